@@ -1,0 +1,91 @@
+# The README's commands. A thin wrapper over CMake: configure, build, run.
+#   make play   install what is missing, build, start the game
+#   make test   install what is missing, build, run every test
+
+BUILD_DIR      ?= build
+ASAN_DIR       ?= build-asan
+BUILD_TYPE     ?= RelWithDebInfo
+VELMORA_WERROR ?= OFF
+JOBS           ?= $(shell nproc 2>/dev/null || echo 2)
+PLAY_ARGS      ?= --headless --scene scene_splash
+CMAKE_ARGS     ?=
+
+SHELL := /bin/bash
+.SHELLFLAGS := -eu -o pipefail -c
+
+# Ninja when it is there; a build folder keeps the generator it was made with.
+GENERATOR = $(if $(shell command -v ninja 2>/dev/null),-G Ninja,)
+
+# configure(dir, build type, extra cmake arguments); warnings and errors still show.
+define configure
+	cmake -S . -B $(1) $(if $(wildcard $(1)/CMakeCache.txt),,$(GENERATOR)) \
+	    -DCMAKE_BUILD_TYPE=$(2) -DVELMORA_WERROR=$(VELMORA_WERROR) $(3) $(CMAKE_ARGS) >/dev/null
+endef
+
+# compile(dir, targets...): on a terminal ninja keeps to one status line; in a
+# log it would print a line per file, so there it prints only what fails.
+define compile
+	if [ -t 1 ] || ! grep -q '^CMAKE_GENERATOR:INTERNAL=Ninja' $(1)/CMakeCache.txt; then \
+	    cmake --build $(1) -j $(JOBS) $(2); \
+	else \
+	    cmake --build $(1) -j $(JOBS) $(2) -- --quiet; \
+	fi
+endef
+
+# ctest(dir): ctest prints two lines for every test; a log keeps only the
+# failures, their output and the summary.
+define ctest
+	cd $(1); \
+	if [ -t 1 ]; then \
+	    ctest --output-on-failure --no-tests=error -j $(JOBS) --progress; \
+	else \
+	    ctest --output-on-failure --no-tests=error -j $(JOBS) \
+	        | grep -vE '^ *Start +[0-9]+: |^ *[0-9]+/[0-9]+ Test +#[0-9]+: .* +Passed +[0-9.]+ sec$$'; \
+	fi
+endef
+
+.PHONY: all deps configure build test play bench format format-check check-content asan-test clean
+
+all: build
+
+deps:
+	@tools/deps.sh
+
+# `make autoplay` is kept free for the headless whole-story run.
+
+configure: deps
+	@$(call configure,$(BUILD_DIR),$(BUILD_TYPE),)
+
+build: configure
+	@$(call compile,$(BUILD_DIR),)
+
+test: build
+	@$(call ctest,$(BUILD_DIR))
+
+play: build
+	$(BUILD_DIR)/velmora $(PLAY_ARGS)
+
+bench: build
+	$(BUILD_DIR)/velmora_bench
+
+check-content: build
+	$(BUILD_DIR)/velmora --check-content
+
+# AddressSanitizer and UndefinedBehaviorSanitizer, in a build folder of their own.
+asan-test: deps
+	@$(call configure,$(ASAN_DIR),Debug,-DVELMORA_SANITIZE=ON)
+	@$(call compile,$(ASAN_DIR),--target velmora_tests velmora)
+	@export ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1 UBSAN_OPTIONS=print_stacktrace=1; \
+	    $(call ctest,$(ASAN_DIR))
+
+FORMAT_FILES = $(shell find src tests bench tools -type f \( -name '*.cpp' -o -name '*.h' -o -name '*.hpp' \) 2>/dev/null | sort)
+
+format: deps
+	@$(if $(FORMAT_FILES),clang-format -i $(FORMAT_FILES),true)
+
+format-check: deps
+	@$(if $(FORMAT_FILES),clang-format --dry-run --Werror $(FORMAT_FILES),true)
+	@echo "format-check: $(words $(FORMAT_FILES)) files follow .clang-format"
+
+clean:
+	rm -rf $(BUILD_DIR) $(ASAN_DIR)
