@@ -92,7 +92,14 @@ if ! $update; then
     # A fresh machine may have no package lists at all, or stale ones.
     apt_get update
 fi
-apt_get install -y --no-install-recommends "${missing[@]}"
+# The install is long and chatty; its log is shown only when it fails.
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+if ! apt_get install -y --no-install-recommends "${missing[@]}" >"$log" 2>&1; then
+    cat "$log" >&2
+    echo "deps: apt-get install failed" >&2
+    exit 1
+fi
 
 mapfile -t still_missing < <(missing_packages)
 if ((${#still_missing[@]})); then
