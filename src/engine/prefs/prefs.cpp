@@ -170,6 +170,26 @@ std::string as_stored_text(std::string_view value) {
     return json::parse(dumped).get<std::string>();
 }
 
+// Sets `key` in `values`, dropping a value of the other type under the same key. Returns whether
+// anything changed.
+template <typename Value, typename Other>
+bool assign(std::map<std::string, Value, std::less<>>& values,
+            std::map<std::string, Other, std::less<>>& others, std::string_view key, const Value& value) {
+    bool changed = false;
+    if (const auto other = others.find(key); other != others.end()) {
+        others.erase(other);
+        changed = true;
+    }
+    if (const auto found = values.find(key); found == values.end()) {
+        values.emplace(std::string(key), value);
+        changed = true;
+    } else if (found->second != value) {
+        found->second = value;
+        changed = true;
+    }
+    return changed;
+}
+
 }  // namespace
 
 Prefs::Prefs(std::filesystem::path file, LogFunction log) : file_(std::move(file)), log_(std::move(log)) {
@@ -193,19 +213,7 @@ bool Prefs::has_key(std::string_view key) const {
 }
 
 void Prefs::set_int(std::string_view key, int value) {
-    bool changed = false;
-    if (const auto as_string = strings_.find(key); as_string != strings_.end()) {
-        strings_.erase(as_string);
-        changed = true;
-    }
-    if (const auto found = ints_.find(key); found == ints_.end()) {
-        ints_.emplace(std::string(key), value);
-        changed = true;
-    } else if (found->second != value) {
-        found->second = value;
-        changed = true;
-    }
-    if (changed || !disk_matches_memory_)
+    if (assign(ints_, strings_, key, value) || !disk_matches_memory_)
         save();
     if (write_observer_)
         write_observer_(key, std::to_string(value));
@@ -213,19 +221,7 @@ void Prefs::set_int(std::string_view key, int value) {
 
 void Prefs::set_string(std::string_view key, std::string_view value) {
     std::string stored = as_stored_text(value);
-    bool changed = false;
-    if (const auto as_int = ints_.find(key); as_int != ints_.end()) {
-        ints_.erase(as_int);
-        changed = true;
-    }
-    if (const auto found = strings_.find(key); found == strings_.end()) {
-        strings_.emplace(std::string(key), stored);
-        changed = true;
-    } else if (found->second != stored) {
-        found->second = stored;
-        changed = true;
-    }
-    if (changed || !disk_matches_memory_)
+    if (assign(strings_, ints_, key, stored) || !disk_matches_memory_)
         save();
     if (write_observer_)
         write_observer_(key, stored);
@@ -286,17 +282,16 @@ void Prefs::save() {
         return;
     }
     disk_matches_memory_ = true;
-    if (!last_write_error_.empty()) {
-        last_write_error_.clear();
+    if (!write_errors_logged_.empty()) {
+        write_errors_logged_.clear();
         log("prefs: saving to " + file_.string() + " works again; every value is on disk");
     }
 }
 
 void Prefs::note_write_failure(const std::string& message) {
     disk_matches_memory_ = false;
-    if (message == last_write_error_)
+    if (!write_errors_logged_.insert(message).second)
         return;
-    last_write_error_ = message;
     log("prefs: cannot save " + file_.string() + " (" + message +
         "); the old file is kept and the new values stay in memory until a later write succeeds");
 }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,8 @@ public:
 
     // Loads `file` (creating its folder if missing). Log lines go to `log`, or to stderr without one.
     explicit Prefs(std::filesystem::path file, LogFunction log = {});
+    Prefs(const Prefs&) = delete;  // two stores on one file would overwrite each other
+    Prefs& operator=(const Prefs&) = delete;
 
     int get_int(std::string_view key) const;
     void set_int(std::string_view key, int value);
@@ -54,7 +57,7 @@ private:
     std::map<std::string, int, std::less<>> ints_;
     std::map<std::string, std::string, std::less<>> strings_;
     bool disk_matches_memory_ = true;
-    std::string last_write_error_;  // empty while writes succeed
+    std::set<std::string> write_errors_logged_;  // since the last write that succeeded
 };
 
 }  // namespace velmora
