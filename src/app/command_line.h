@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace velmora::app {
+
+struct CommandLine {
+  bool headless = false;
+  bool check_content = false;
+  bool help = false;
+  std::string scene;
+  std::optional<long long> frames;
+  std::optional<double> seconds;
+  double fps = 60.0;
+  std::optional<std::uint64_t> seed;
+  std::string profile_dir;
+  std::string trace_file;
+  std::string content_dir;
+};
+
+// Parses the program's arguments; on a problem returns nullopt and sets error to one clear line.
+std::optional<CommandLine> parse_command_line(const std::vector<std::string>& arguments, std::string& error);
+
+// Whole-string number parsing: "12" yes, "12x", "", " 1" and out-of-range values no.
+std::optional<long long> parse_integer(const std::string& text);
+std::optional<double> parse_number(const std::string& text);
+
+std::string usage();
+
+}  // namespace velmora::app
