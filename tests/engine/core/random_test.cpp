@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <ostream>
 #include <set>
 #include <vector>
 
@@ -14,6 +15,9 @@ struct IntRange {
     int a;
     int b;
 };
+void PrintTo(const IntRange& r, std::ostream* out) {
+    *out << "from_" << r.a << "_to_" << r.b;
+}
 
 class RandomIntRangeTest : public ::testing::TestWithParam<IntRange> {};
 
@@ -60,6 +64,9 @@ struct FloatRange {
     float a;
     float b;
 };
+void PrintTo(const FloatRange& r, std::ostream* out) {
+    *out << "from_" << r.a << "_to_" << r.b;
+}
 
 class RandomFloatRangeTest : public ::testing::TestWithParam<FloatRange> {};
 

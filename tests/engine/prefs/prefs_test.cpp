@@ -149,6 +149,9 @@ struct CorruptCase {
     const char* name;
     const char* contents;
 };
+void PrintTo(const CorruptCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class PrefsCorruptFileTest : public PrefsTest, public ::testing::WithParamInterface<CorruptCase> {};
 
@@ -188,8 +191,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CorruptCase{"string_as_number", R"({"string": {"data_awal": 1}})"},
                       CorruptCase{"section_not_object", R"({"int": [1], "string": {}})"},
                       CorruptCase{"unknown_section", R"({"int": {}, "float": {"x": 1.5}})"},
-                      CorruptCase{"key_with_two_types", R"({"int": {"k": 1}, "string": {"k": "1"}})"}),
-    [](const ::testing::TestParamInfo<CorruptCase>& info) { return std::string(info.param.name); });
+                      CorruptCase{"key_with_two_types", R"({"int": {"k": 1}, "string": {"k": "1"}})"}));
 
 TEST_F(PrefsTest, AFileThatIsAFolderIsUnreadableAndReportedWithoutACrash) {
     fs::create_directories(file());
@@ -205,6 +207,9 @@ struct BlockedWriteCase {
     std::function<void(const fs::path& file)> block;
     std::function<void(const fs::path& file)> unblock;
 };
+void PrintTo(const BlockedWriteCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class PrefsBlockedWriteTest : public PrefsTest, public ::testing::WithParamInterface<BlockedWriteCase> {};
 
@@ -246,24 +251,23 @@ TEST_P(PrefsBlockedWriteTest, RetriesOnTheNextWriteEvenOfAnUnchangedValue) {
     EXPECT_EQ(Prefs(file()).get_int("id_skenario"), 5);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ways, PrefsBlockedWriteTest,
-    ::testing::Values(BlockedWriteCase{"read_only_folder", true,
-                                       [](const fs::path& file) {
-                                           ASSERT_EQ(::chmod(file.parent_path().c_str(), 0500), 0);
-                                       },
-                                       [](const fs::path& file) {
-                                           ASSERT_EQ(::chmod(file.parent_path().c_str(), 0700), 0);
-                                       }},
-                      BlockedWriteCase{"tmp_path_taken_by_a_folder", false,
-                                       [](const fs::path& file) {
-                                           const fs::path tmp = file.string() + ".tmp";
-                                           fs::create_directories(tmp / "inside");
-                                       },
-                                       [](const fs::path& file) {
-                                           fs::remove_all(file.string() + ".tmp");
-                                       }}),
-    [](const ::testing::TestParamInfo<BlockedWriteCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Ways, PrefsBlockedWriteTest,
+                         ::testing::Values(BlockedWriteCase{
+                                               "read_only_folder", true,
+                                               [](const fs::path& file) {
+                                                   ASSERT_EQ(::chmod(file.parent_path().c_str(), 0500), 0);
+                                               },
+                                               [](const fs::path& file) {
+                                                   ASSERT_EQ(::chmod(file.parent_path().c_str(), 0700), 0);
+                                               }},
+                                           BlockedWriteCase{"tmp_path_taken_by_a_folder", false,
+                                                            [](const fs::path& file) {
+                                                                const fs::path tmp = file.string() + ".tmp";
+                                                                fs::create_directories(tmp / "inside");
+                                                            },
+                                                            [](const fs::path& file) {
+                                                                fs::remove_all(file.string() + ".tmp");
+                                                            }}));
 
 TEST_F(PrefsTest, AFolderThatCannotExistKeepsTheGameRunningWithOneLogLine) {
     // A path below a plain file cannot be made a folder, not even by root.

@@ -44,6 +44,9 @@ struct ProfileDirCase {
     const char* home;
     const char* expected;
 };
+void PrintTo(const ProfileDirCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class ProfileDirTest : public ::testing::TestWithParam<ProfileDirCase> {};
 
@@ -60,8 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      "/home/suster/.local/share/velmora"},
                       ProfileDirCase{"xdg_empty", "", "/home/suster", "/home/suster/.local/share/velmora"},
                       ProfileDirCase{"xdg_relative_is_ignored", "data", "/home/suster",
-                                     "/home/suster/.local/share/velmora"}),
-    [](const ::testing::TestParamInfo<ProfileDirCase>& info) { return std::string(info.param.name); });
+                                     "/home/suster/.local/share/velmora"}));
 
 TEST(ProfileDirWithoutHomeTest, FallsBackToTheAccountsHomeFolder) {
     const ScopedEnv xdg("XDG_DATA_HOME", nullptr);
