@@ -39,6 +39,8 @@ class Engine {
   Random& random() { return *random_; }
   Log& log() { return log_; }
   Trace& trace() { return trace_; }
+  const Trace& trace() const { return trace_; }
+  const Log& log() const { return log_; }
   Input& input() { return input_; }
   PlatformServices& platform() { return *platform_; }
   const Time& time() const { return time_; }

@@ -49,7 +49,8 @@ bool Tween::advance(double dt) {
     delay_ = 0;
   }
   elapsed_ += dt;
-  const double progress = duration_ <= 0 ? 1.0 : std::min(1.0, elapsed_ / duration_);
+  // The same slack as waits: 210 frames of 1/60 s finish a 3.5 s tween.
+  const double progress = duration_ <= 0 || elapsed_ >= duration_ - 1e-9 ? 1.0 : elapsed_ / duration_;
   if (apply_) apply_(from_ + (to_ - from_) * apply_ease(ease_, static_cast<float>(progress)));
   if (progress < 1.0) return false;
   if (loops_ != 0) {

@@ -24,6 +24,7 @@ class InputField : public Component, public PointerHandler {
   void erase_last();
   void submit();
   bool integer_only() const { return content_ == "integer"; }
+  void set_content(const std::string& content) { content_ = content; }
   void on_pointer_down(const PointerEventData&) override { focused_ = true; }
 
  private:
