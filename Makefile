@@ -83,9 +83,16 @@ FORMAT_FILES = $(shell find src tests bench tools -type f \( -name '*.cpp' -o -n
 format: deps
 	@$(if $(FORMAT_FILES),clang-format -i $(FORMAT_FILES),true)
 
+# Names the files that differ from .clang-format; `make format` fixes them.
 format-check: deps
-	@$(if $(FORMAT_FILES),clang-format --dry-run --Werror $(FORMAT_FILES),true)
-	@echo "format-check: $(words $(FORMAT_FILES)) files follow .clang-format"
+	@unformatted=$$(for f in $(FORMAT_FILES); do \
+	    clang-format --dry-run --Werror "$$f" >/dev/null 2>&1 || echo "$$f"; done); \
+	if [ -n "$$unformatted" ]; then \
+	    echo "format-check: these files do not follow .clang-format (run make format):"; \
+	    printf '  %s\n' $$unformatted; \
+	    exit 1; \
+	fi; \
+	echo "format-check: $(words $(FORMAT_FILES)) files follow .clang-format"
 
 clean:
 	rm -rf $(BUILD_DIR) $(ASAN_DIR)

@@ -29,9 +29,9 @@ if(VELMORA_SANITIZE)
     set(VELMORA_SANITIZER_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_compile_options(${VELMORA_SANITIZER_FLAGS})
     add_link_options(${VELMORA_SANITIZER_FLAGS})
-    # Sanitized builds are for finding faults, not for speed: -O1 keeps the
-    # build quick and the stack traces readable.
+    # A sanitized build is for finding faults: assertions stay on (Debug),
+    # -O1 keeps the tests quick, and line tables (-g1) are all a report needs.
     if(CMAKE_BUILD_TYPE STREQUAL "Debug")
-        add_compile_options(-O1)
+        add_compile_options(-O1 -g1)
     endif()
 endif()
