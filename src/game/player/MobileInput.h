@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/core/behaviour.h"
+#include "engine/core/type_registry.h"
+
+namespace velmora::game {
+
+class sc_JoyStick;
+class FixedTouchField;
+
+// On the player object: every frame copies the joystick's direction into CharacterControl.RunAxis and
+// the look field's movement into its LookAxis.
+class MobileInput : public Behaviour {
+public:
+    static void describe(TypeBuilder<MobileInput>& t);
+
+    void update() override;
+
+    sc_JoyStick* joyStick = nullptr;
+    FixedTouchField* TouchField = nullptr;
+};
+
+}  // namespace velmora::game

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include "engine/core/behaviour.h"
+#include "engine/core/type_registry.h"
+#include "engine/ui/pointer_handler.h"
+
+namespace velmora {
+class AudioSource;
+class Image;
+}  // namespace velmora
+
+namespace velmora::game {
+
+class CharacterControl;
+
+// The on-screen walking stick on its background image, the knob being the background's first child.
+// A press or drag sets InputDirection from where the finger is inside the background (the rim gives
+// length 1) and moves the knob up to a third of the background's size; the release centres it. It
+// also switches the looping footstep source on while a diagonal drag walks the nurse.
+class sc_JoyStick : public Behaviour, public PointerHandler {
+public:
+    static void describe(TypeBuilder<sc_JoyStick>& t);
+
+    void awake() override;
+    void start() override;
+    void update() override;
+
+    void on_pointer_down(const PointerEventData& event) override;
+    void on_drag(const PointerEventData& event) override;
+    void on_pointer_up(const PointerEventData& event) override;
+
+    // Centres the knob, clears the direction and silences the footsteps.
+    void stop_tekan_analog();
+    // false asks the joystick to drop its direction and centre its knob on its next frame.
+    void bisa_gerak(bool bisa);
+
+    // Desktop bridge: a keyboard or gamepad direction (x right, y forward, each -1..1) walks the
+    // nurse exactly as a drag to that point of the stick would; (0, 0) lets go like a release. Only
+    // a change of direction acts, so a front end may call it every frame.
+    void set_keyboard_direction(glm::vec2 direction);
+
+    // The joystick's own reset request, one flag for the whole program; not CharacterControl's lock.
+    static inline bool canMove = true;
+
+    Image* jsContainer = nullptr;
+    Image* joystick = nullptr;
+    Image* bola_joystick = nullptr;
+    CharacterControl* characterControl = nullptr;
+    glm::vec3 InputDirection{0.0f};
+    AudioSource* audio_suara_langkah = nullptr;
+
+private:
+    void arahkan(glm::vec2 arah);
+    void lepaskan();
+
+    glm::vec2 keyboard_direction_{0.0f};
+};
+
+}  // namespace velmora::game
