@@ -230,6 +230,10 @@ private:
     void tulis_indikator_lift();
     // Reads the renderer's materials into `mats`, puts `material` into entry `slot`, writes them back.
     void ganti_material(MeshRenderer* renderer, int slot, Material* material);
+
+    // Which on-screen controls were up when the pause panel opened.
+    bool panel_kontrol_sebelum_pause = false;
+    bool tombol_next_sebelum_pause = false;
 };
 
 }  // namespace velmora::game
