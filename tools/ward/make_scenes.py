@@ -1,0 +1,81 @@
+#!/usr/bin/env python3
+"""Writes content/scenes/*.json: the world part, then the UI part of each scene, on one builder.
+
+    python3 tools/ward/make_scenes.py           check the ward's facts, then write the three scenes
+    python3 tools/ward/make_scenes.py --check   only check; exits non-zero if anything is wrong
+
+The output is deterministic, so a regeneration without changes leaves the files as they are.
+"""
+
+import json
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+
+from scene_builder import SceneBuilder, SceneError  # noqa: E402
+import ui_main  # noqa: E402
+import ui_menu  # noqa: E402
+import ui_splash  # noqa: E402
+import world  # noqa: E402
+import world_facts  # noqa: E402
+
+ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
+CONTENT = os.path.join(ROOT, "content")
+WORLD_FIRST_ID = 1
+
+
+def build_scenes():
+    """The three scenes, each built world first and UI second."""
+    main = SceneBuilder("Scene_fps_fix", WORLD_FIRST_ID)
+    world.build_main(main)
+    ui_main.build_main_ui(main)
+
+    menu = SceneBuilder("scene_menu_awal", WORLD_FIRST_ID)
+    world.build_menu(menu)
+    ui_menu.build_menu_ui(menu)
+
+    splash = SceneBuilder("splash", WORLD_FIRST_ID)
+    world.build_splash(splash)
+    ui_splash.build_splash_ui(splash)
+    return [main, menu, splash]
+
+
+def _load(name):
+    with open(os.path.join(CONTENT, name), encoding="utf-8") as f:
+        return json.load(f)
+
+
+def check(scenes):
+    problems = world_facts.check_main(scenes[0])
+    problems += world_facts.check_content_names(scenes, _load("materials.json"), _load("sounds.json"))
+    for b in scenes:
+        try:
+            b.to_dict()     # resolves every reference and checks ids, parents, tags and layers
+        except SceneError as e:
+            problems.append(str(e))
+    return problems
+
+
+def main(argv):
+    only_check = "--check" in argv[1:]
+    try:
+        scenes = build_scenes()
+    except SceneError as e:
+        print(f"make_scenes: {e}", file=sys.stderr)
+        return 1
+    problems = check(scenes)
+    if problems:
+        for p in problems:
+            print(f"make_scenes: {p}", file=sys.stderr)
+        return 1
+    if not only_check:
+        for b in scenes:
+            b.write(os.path.join(CONTENT, "scenes", b.scene_name + ".json"))
+            print(f"wrote content/scenes/{b.scene_name}.json ({len(b.objects)} objects)")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))

@@ -1,0 +1,198 @@
+"""Facts of the ward that the game's behaviours rely on, checked on every generation.
+
+Each check names what the game does with the object, so a failure says which night would break.
+"""
+
+from world_lobby import DESK_PROPS
+
+# Objects that behaviours look up by scene name: each must be the only active object of that name.
+FOUND_BY_NAME = [
+    "telepon", "monitor", "anak_kecil", "ibu", "bapak_1", "pintu_lift", "tombol_lift_dalam",
+    "Cube_badan_bapak_1", "Cube_kepala_cewek_2", "lokasi_anak_kecil_tag_collider", "pintu_kamar_mawar",
+    "pintu_kamar_mandi", "Cube_tombol_on_off_kamar_mandi", "Cube_tombol_on_off_kamar_kosong",
+    "Cube_ngobrol_sama_cewek", "tirai_panjang_depan_kosong", "botol_infus_dan_selangnya",
+    "Cube_deteksi_ruangan_obat", "Cube_penghenti", "nampan_obat", "nampan_infus", "Cube_kepala_ibu",
+    "Cube_dapat_sinyal", "Cube_pembuka_lift_setengah", "Cube_penghalang_jalan_di_lift",
+    "Cube_berbicara_saat_jadi_hantu", "lift", "kursi_lobby", "Capsule_deteksi_ibu_kamar_mandi",
+    "Cube_melihat_ibu_id_skenario_7", "Cube_melihat_grup_hantu", "tirai_panjang_depan_ruang_nenek",
+]
+
+# Substrings by which the interaction actions recognise what the nurse pressed on: no other object
+# the look ray can hit may contain them.
+CONTAINS_DISPATCH = {
+    "deteksi_ruangan_obat": {"Cube_deteksi_ruangan_obat"},
+    "nampan_obat": {"nampan_obat"},
+    "nampan_infus": {"nampan_infus"},
+    "anak_kecil": {"anak_kecil", "lokasi_anak_kecil_tag_collider"},
+    "telepon": {"telepon"},
+    "monitor": {"monitor"},
+    "botol_infus_dan_selangnya": {"botol_infus_dan_selangnya"},
+}
+
+# (object, child index, what the child must carry)
+CHILD_PARTS = [
+    ("ibu", 1, "Rig"), ("ibu", 3, "skin"),
+    ("anak_kecil", 1, "skin"), ("anak_kecil", 2, "Rig"),
+    ("bapak_1", 1, "skin"), ("bapak_1", 2, "Rig"),
+    ("cewek_2", 0, "skin"),
+    ("jarum_jam_dinding_mati", 0, "TweenAnimation"), ("jarum_jam_dinding_mati", 1, "TweenAnimation"),
+]
+
+# (object, component it needs, slots if a renderer)
+PARTS = [
+    ("telepon", "AudioSource", None), ("monitor", "MeshRenderer", 2), ("tombol_lift_dalam", "MeshRenderer", 1),
+    ("elevator_sign", "MeshRenderer", 1), ("emergency_lamp", "MeshRenderer", 3), ("mesh_banner", "MeshRenderer", 2),
+    ("tangan_dan_hp_suster", "MeshRenderer", 2), ("hp", "MeshRenderer", 1), ("keset", "MeshRenderer", 1),
+    ("mesh_nenek", "MeshRenderer", 2), ("mesh_cewek_penunggu_nenek", "MeshRenderer", 1),
+    ("tempat_tidur_kamar_kosong", "MeshRenderer", 1), ("tirai_panjang_kamar_kosong_1", "MeshRenderer", 1),
+    ("tirai_panjang_kamar_kosong_2", "MeshRenderer", 1), ("mesh_lampu_atas_kamar_mandi", "MeshRenderer", 1),
+    ("mesh_lampu_atas_kamar_kosong", "MeshRenderer", 1), ("ceritanya_lampu_lift", "MeshRenderer", 1),
+    ("pintu_lift_1", "MeshRenderer", 1), ("pintu_lift_2", "MeshRenderer", 1),
+    ("pintu_lift", "Animator", None), ("pintu_kamar_mawar", "Animator", None), ("pintu_kamar_mandi", "Animator", None),
+    ("lampu_lift", "Light", None), ("lampu_lift", "Animator", None), ("badan_player", "Animator", None),
+    ("nenek", "Animator", None), ("cewek", "Animator", None), ("cewek", "NavMeshAgent", None),
+    ("bapak_1", "NavMeshAgent", None), ("cewek_2", "Animator", None), ("rig_head_nenek", "Rig", None),
+    ("Capsule_deteksi_ibu_kamar_mandi", "CapsuleCollider", None), ("Cube_kepala_cewek_2", "BoxCollider", None),
+    ("Cube_ngobrol_sama_cewek", "BoxCollider", None), ("player", "CharacterController", None),
+    ("MainCamera_player", "Camera", None), ("nampan_obat", "RigidBody", None), ("nampan_infus", "RigidBody", None),
+    ("jarum_jam", "TweenAnimation", None), ("jarum_menit", "TweenAnimation", None),
+    ("Spark_tombol_lift", "ParticleSystem", None), ("Smoke_tombol_lift", "ParticleSystem", None),
+    ("darah_ngocor", "ParticleSystem", None), ("lampu_emergency_nyala", "Light", None),
+    # The epilogue turns these box colliders into triggers so the dead nurse walks through them.
+    ("kursi_lobby", "BoxCollider", None), ("dispenser", "BoxCollider", None), ("kursi_roda", "BoxCollider", None),
+    ("pintu_kamar_mawar", "BoxCollider", None), ("pintu_kamar_mandi", "BoxCollider", None),
+    ("tempat_sampah", "BoxCollider", None), ("ngalangin_masuk", "BoxCollider", None),
+    ("kusen_rs_melati_1", "BoxCollider", None), ("box_collider_meja_lobby", "BoxCollider", None),
+]
+
+# The game moves the first object to the second's local position: both must have the same parent.
+PLACED_ON = [
+    ("player", "lokasi_player_dalam_lift"), ("player", "lokasi_player_sudah_mati"),
+    ("jejak_berdarah", "lok_jejak_darah"), ("lantai_kamar_mandi_berdarah", "lok_jejak_darah_kmr_mandi"),
+    ("nampan_obat", "Cube_lokasi_nampan"), ("nampan_infus", "Cube_lokasi_nampan"),
+    ("ibu", "Cube_lokasi_nampan"), ("anak_kecil", "Cube_lokasi_nampan"),
+    ("ibu", "lokasi_ibu_di_kamar_mandi"), ("ibu", "lokasi_ibu_di_depan_lift"),
+    ("ibu", "lokasi_ibu_di_depan_kamar_kosong"), ("ibu", "lok_ibu_duduk_di_kamar_kosong"),
+    ("ibu", "lokasi_ibu_mau_balas_dendam"), ("anak_kecil", "lokasi_anak_lari_awal"),
+    ("anak_kecil", "lokasi_anak_kecil_jumpscare_2"), ("anak_kecil", "lokasi_anak_kecil_mematung_maju"),
+    ("anak_kecil", "lokasi_anak_kecil_tidur"), ("anak_kecil", "lokasi_anak_kecil_depan_kamar_kosong"),
+    ("anak_kecil", "lokasi_anak_kecil_mau_balas_dendam"), ("cewek", "lokasi_cewek_depan_kamar_nenek"),
+    ("cewek", "lokasi_cewek_depan_lobby"), ("cewek", "lokasi_cewek_menangis"),
+    ("bapak_1", "lokasi_bapak_nutup_lift"), ("bapak_1", "lokasi_bapak_mau_balas_dendam"),
+    ("bapak_1", "Cube_lok_bapak_tendang"), ("cewek_2", "lokasi_cewek2_mau_balas_dendam"),
+    ("Cube_penghalang", "lok_penggelap_kamar_kosong"), ("nampan_di_meja_2", "nampan_di_meja_1"),
+    ("cewek_2", "player"), ("bapak_1", "player"), ("anak_kecil", "player"), ("ibu", "player"),
+] + [(name, f"lok_barang_di_meja_{i}") for i, (name, *_rest) in enumerate(DESK_PROPS, start=1)]
+
+# The child's lift-staging and the father's kick read positions in world space.
+AT_ORIGIN = ["Skenario"]
+
+
+def _components(o, type_name):
+    return [c for c in o.components if c["type"] == type_name]
+
+
+def _active_in_hierarchy(o):
+    while o is not None:
+        if not o.active:
+            return False
+        o = o.parent
+    return True
+
+
+def check_main(b):
+    """Returns a list of problems in the main scene (empty when the ward is sound)."""
+    problems = []
+    by_name = {}
+    for o in b.objects:
+        by_name.setdefault(o.name, []).append(o)
+
+    def one(name):
+        found = by_name.get(name, [])
+        if len(found) != 1:
+            problems.append(f"{name}: expected exactly one object of that name, found {len(found)}")
+            return None
+        return found[0]
+
+    for name in FOUND_BY_NAME:
+        active = [o for o in by_name.get(name, []) if _active_in_hierarchy(o)]
+        if not by_name.get(name):
+            problems.append(f"{name}: looked up by name but missing")
+        elif len(active) > 1:
+            problems.append(f"{name}: looked up by name but {len(active)} objects of that name are active")
+
+    for needle, allowed in CONTAINS_DISPATCH.items():
+        for o in b.objects:
+            hittable = any(c["type"] in ("BoxCollider", "CapsuleCollider") for c in o.components)
+            if hittable and needle in o.name and o.name not in allowed and o.layer != "Ignore Raycast":
+                problems.append(f"{o.name}: the look ray can hit it and its name contains '{needle}', "
+                                f"so pressing on it would run that object's action")
+
+    for name, index, part in CHILD_PARTS:
+        o = one(name)
+        if o is None:
+            continue
+        kids = o.children()
+        if index >= len(kids):
+            problems.append(f"{name}: needs a child {index}, has {len(kids)} children")
+            continue
+        kid = kids[index]
+        if part == "skin":
+            r = _components(kid, "MeshRenderer")
+            if not r or not r[0].get("skinned") or len(r[0].get("materials", [])) < 2:
+                problems.append(f"{name} child {index} ({kid.name}): needs a skinned renderer with two slots")
+        elif not _components(kid, part):
+            problems.append(f"{name} child {index} ({kid.name}): needs a {part}")
+
+    for name, part, slots in PARTS:
+        o = one(name)
+        if o is None:
+            continue
+        found = _components(o, part)
+        if not found:
+            problems.append(f"{name}: needs a {part}")
+        elif slots is not None and len(found[0].get("materials", [])) < slots:
+            problems.append(f"{name}: its renderer needs at least {slots} material slots")
+
+    for moved, place in PLACED_ON:
+        a, m = one(moved), one(place)
+        if a is not None and m is not None and a.parent is not m.parent:
+            pa = a.parent.name if a.parent else "the scene root"
+            pm = m.parent.name if m.parent else "the scene root"
+            problems.append(f"{moved} is placed on {place}'s local position but their parents differ "
+                            f"({pa} / {pm})")
+
+    for name in AT_ORIGIN:
+        o = one(name)
+        if o is not None and (o.parent is not None or any(o.pos) or any(o.rot) or o.scale != (1, 1, 1)):
+            problems.append(f"{name}: must sit at the origin of the scene, unrotated, unscaled")
+
+    lift = one("lift")
+    if lift is not None and (lift.parent is None or not _components(lift.parent, "Animator")):
+        problems.append("lift: its parent must carry the lift's animator")
+    short = one("tirai_pendek_kamar_kosong")
+    room = one("kamar_kosong")
+    if short is not None and short.parent is not room:
+        problems.append("tirai_pendek_kamar_kosong: its parent must be kamar_kosong, which carries the "
+                        "curtain conversation")
+    talk = one("Cube_ngobrol_sama_cewek")
+    if talk is not None and (talk.parent is None or talk.parent.name != "cewek"):
+        problems.append("Cube_ngobrol_sama_cewek: must go where the daughter goes (a child of cewek)")
+    return problems
+
+
+def check_content_names(builders, materials, sounds):
+    """Every material and clip a scene names must exist in content/materials.json and sounds.json."""
+    problems = []
+    for b in builders:
+        for o in b.objects:
+            for c in o.components:
+                if c["type"] == "MeshRenderer":
+                    for m in c.get("materials", []):
+                        if m not in materials:
+                            problems.append(f"{b.scene_name}/{o.name}: material {m} is not in materials.json")
+                elif c["type"] == "AudioSource":
+                    clip = c.get("clip", "")
+                    if clip and clip not in sounds:
+                        problems.append(f"{b.scene_name}/{o.name}: clip {clip} is not in sounds.json")
+    return problems
