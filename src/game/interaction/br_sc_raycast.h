@@ -137,6 +137,34 @@ public:
     AudioClip* suara_ngambil_obat_di_tas = nullptr;
     AudioClip* suara_pintu_lift = nullptr;
     AudioClip* suara_pintu_lift_rusak = nullptr;
+
+private:
+    int id_skenario() const;
+    void lihat_benda(GameObject& benda);
+    void tampilkan_tombol_E();
+    void mainkan(AudioSource* sumber, AudioClip* klip);
+    void beri_tag(const std::string& nama, const std::string& tag);
+    void mulai_percakapan_nenek(int id_dialog);
+    br_sc_dialog_depan_tirai* percakapan_tirai_kamar_kosong() const;
+    void munculkan_dialog_tirai_kamar_kosong();
+    void diamkan_suara_di_kamar_mandi();
+
+    // The rows of the interact press, one per kind of object.
+    void saklar_kamar_mandi(GameObject& saklar);
+    void saklar_kamar_kosong(GameObject& saklar);
+    void pintu(GameObject& daun_pintu);
+    void ngobrol_sama_cewek(GameObject& kotak);
+    void ruangan_obat(GameObject& kotak);
+    void ambil_nampan(GameObject& nampan);
+    void tirai_depan_kamar_kosong(GameObject& tirai);
+    void tirai_depan_ruang_nenek(GameObject& tirai);
+    void anak_kecil_diajak_bicara(GameObject& anak);
+    void angkat_telepon(GameObject& telepon);
+    void pakai_komputer(GameObject& monitor);
+    void tombol_lift(GameObject& tombol);
+    void pasang_infus(GameObject& botol);
+    void kursi_lobby(GameObject& kursi);
+    void percakapan_lift(GameObject& benda, int id_dialog, bool kunci_gerak);
 };
 
 }  // namespace velmora::game

@@ -1,0 +1,933 @@
+#include "game/interaction/br_sc_raycast.h"
+
+#include <glm/glm.hpp>
+
+#include "engine/components/animator.h"
+#include "engine/components/audio_source.h"
+#include "engine/components/tween_animation.h"
+#include "engine/core/game_object.h"
+#include "engine/core/layers.h"
+#include "engine/core/scene.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/physics_world.h"
+#include "engine/prefs/prefs.h"
+#include "engine/ui/button.h"
+#include "engine/ui/graphic.h"
+#if __has_include("game/characters/br_sc_anak_kecil.h") && \
+                  __has_include("game/characters/br_sc_anak_kecil.cpp")
+#include "game/characters/br_sc_anak_kecil.h"
+#define ADA_ANAK 1
+#else
+#define ADA_ANAK 0
+#endif
+#if __has_include("game/characters/br_sc_ibu.h") && __has_include("game/characters/br_sc_ibu.cpp")
+#include "game/characters/br_sc_ibu.h"
+#define ADA_IBU 1
+#else
+#define ADA_IBU 0
+#endif
+#if __has_include("game/characters/br_sc_komputer.h") && __has_include("game/characters/br_sc_komputer.cpp")
+#include "game/characters/br_sc_komputer.h"
+#define ADA_KOMPUTER 1
+#else
+#define ADA_KOMPUTER 0
+#endif
+#if __has_include("game/characters/br_sc_telepon.h") && __has_include("game/characters/br_sc_telepon.cpp")
+#include "game/characters/br_sc_telepon.h"
+#define ADA_TELEPON 1
+#else
+#define ADA_TELEPON 0
+#endif
+#include "game/common/language.h"
+#include "game/common/stored_keys.h"
+#if __has_include("game/dialogue/br_sc_dialog_depan_tirai.h") && \
+                  __has_include("game/dialogue/br_sc_dialog_depan_tirai.cpp")
+#include "game/dialogue/br_sc_dialog_depan_tirai.h"
+#define ADA_TIRAI 1
+#else
+#define ADA_TIRAI 0
+#endif
+#if __has_include("game/dialogue/br_sc_interak_nenek.h") && \
+                  __has_include("game/dialogue/br_sc_interak_nenek.cpp")
+#include "game/dialogue/br_sc_interak_nenek.h"
+#define ADA_NENEK 1
+#else
+#define ADA_NENEK 0
+#endif
+#if __has_include("game/interaction/br_sc_ganti_layer.h") && \
+                  __has_include("game/interaction/br_sc_ganti_layer.cpp")
+#include "game/interaction/br_sc_ganti_layer.h"
+#define ADA_LAYER 1
+#else
+#define ADA_LAYER 0
+#endif
+#if __has_include("game/interaction/br_sc_player_melihat_target.h") && \
+                  __has_include("game/interaction/br_sc_player_melihat_target.cpp")
+#include "game/interaction/br_sc_player_melihat_target.h"
+#define ADA_MELIHAT 1
+#else
+#define ADA_MELIHAT 0
+#endif
+#if __has_include("game/interaction/sc_buka_pintu.h") && __has_include("game/interaction/sc_buka_pintu.cpp")
+#include "game/interaction/sc_buka_pintu.h"
+#define ADA_PINTU 1
+#else
+#define ADA_PINTU 0
+#endif
+#if __has_include("game/interaction/sc_pergerakan_barang.h") && \
+                  __has_include("game/interaction/sc_pergerakan_barang.cpp")
+#include "game/interaction/sc_pergerakan_barang.h"
+#define ADA_BARANG 1
+#else
+#define ADA_BARANG 0
+#endif
+#if __has_include("game/lighting/br_sc_lampu_mati.h") && __has_include("game/lighting/br_sc_lampu_mati.cpp")
+#include "game/lighting/br_sc_lampu_mati.h"
+#define ADA_LAMPU 1
+#else
+#define ADA_LAMPU 0
+#endif
+#if __has_include("game/lighting/sc_nyala_lampu.h") && __has_include("game/lighting/sc_nyala_lampu.cpp")
+#include "game/lighting/sc_nyala_lampu.h"
+#define ADA_SAKLAR 1
+#else
+#define ADA_SAKLAR 0
+#endif
+#if __has_include("game/player/CharacterControl.h") && __has_include("game/player/CharacterControl.cpp")
+#include "game/player/CharacterControl.h"
+#define ADA_CC 1
+#else
+#define ADA_CC 0
+#endif
+#if __has_include("game/player/FixedTouchField.h") && __has_include("game/player/FixedTouchField.cpp")
+#include "game/player/FixedTouchField.h"
+#define ADA_TOUCH 1
+#else
+#define ADA_TOUCH 0
+#endif
+#if __has_include("game/scenario/br_sc_skenario.h") && __has_include("game/scenario/br_sc_skenario.cpp")
+#include "game/scenario/br_sc_skenario.h"
+#define ADA_SKENARIO 1
+#else
+#define ADA_SKENARIO 0
+#endif
+
+// Until every behaviour the actions call is built, the rows that call it are left out of this build.
+#pragma GCC diagnostic ignored "-Wunused-parameter"
+
+namespace velmora::game {
+
+namespace {
+
+const glm::vec4 warna_tombol_aktif{255.0f / 255.0f, 246.0f / 255.0f, 100.0f / 255.0f, 175.0f / 255.0f};
+const glm::vec4 warna_tombol_mati{156.0f / 255.0f, 156.0f / 255.0f, 156.0f / 255.0f, 175.0f / 255.0f};
+
+bool berisi(const std::string& nama, const char* potongan) {
+    return nama.find(potongan) != std::string::npos;
+}
+
+}  // namespace
+
+void br_sc_raycast::describe(TypeBuilder<br_sc_raycast>& t) {
+    t.field("maxDistance", &br_sc_raycast::maxDistance)
+        .field("nama_interact", &br_sc_raycast::nama_interact)
+        .field("jenis_dialog", &br_sc_raycast::jenis_dialog)
+        .field("text_e_to_intract", &br_sc_raycast::text_e_to_intract)
+        .field("nama_interaksinya", &br_sc_raycast::nama_interaksinya)
+        .field("Button_interak", &br_sc_raycast::Button_interak)
+        .field("Button_next_dialog", &br_sc_raycast::Button_next_dialog)
+        .field("Panel_tombol2x_controller", &br_sc_raycast::Panel_tombol2x_controller)
+        .field("crosshair", &br_sc_raycast::crosshair)
+#if ADA_CC
+        .field("characterControl", &br_sc_raycast::characterControl)
+#endif
+#if ADA_TOUCH
+        .field("touch_screen", &br_sc_raycast::touch_screen)
+#endif
+        .field("anak_kecil", &br_sc_raycast::anak_kecil)
+        .field("audio_s_efek", &br_sc_raycast::audio_s_efek)
+        .field("audio_s_tombol", &br_sc_raycast::audio_s_tombol)
+        .field("suara_bel_horor_2", &br_sc_raycast::suara_bel_horor_2)
+        .field("suara_anak_kecil_cekikikan", &br_sc_raycast::suara_anak_kecil_cekikikan)
+        .field("suara_klik", &br_sc_raycast::suara_klik)
+#if ADA_MELIHAT
+        .field("sc_Player_Melihat_Target", &br_sc_raycast::sc_Player_Melihat_Target)
+#endif
+#if ADA_IBU
+        .field("sc_Ibu", &br_sc_raycast::sc_Ibu)
+#endif
+#if ADA_NENEK
+        .field("sc_Interak_Nenek", &br_sc_raycast::sc_Interak_Nenek)
+#endif
+#if ADA_TIRAI
+        .field("sc_Dialog_Depan_Tirai", &br_sc_raycast::sc_Dialog_Depan_Tirai)
+#endif
+#if ADA_TELEPON
+        .field("sc_Telepon", &br_sc_raycast::sc_Telepon)
+#endif
+        .field("sekali_anak_kecil_mematung", &br_sc_raycast::sekali_anak_kecil_mematung)
+        .field("sekali_lihat_yuna", &br_sc_raycast::sekali_lihat_yuna)
+        .field("id_obat", &br_sc_raycast::id_obat)
+        .field("id_kursi_lobby", &br_sc_raycast::id_kursi_lobby)
+        .field("jumlah_klik_tombol_lift_rusak", &br_sc_raycast::jumlah_klik_tombol_lift_rusak)
+        .field("id_komputer", &br_sc_raycast::id_komputer)
+        .field("menyalakan_lampu_kamar_kosong", &br_sc_raycast::menyalakan_lampu_kamar_kosong)
+        .field("pintu_kamar_mandi_kebuka", &br_sc_raycast::pintu_kamar_mandi_kebuka)
+        .field("finish_3_ready", &br_sc_raycast::finish_3_ready)
+        .field("tirai_panjang_kamar_kosong", &br_sc_raycast::tirai_panjang_kamar_kosong)
+        .field("tirai_pendek_kamar_kosong", &br_sc_raycast::tirai_pendek_kamar_kosong)
+        .field("kamar_kosong", &br_sc_raycast::kamar_kosong)
+        .field("ibu", &br_sc_raycast::ibu)
+        .field("bg_merah", &br_sc_raycast::bg_merah)
+        .field("tangan_dan_obat", &br_sc_raycast::tangan_dan_obat)
+        .field("nampan_infus", &br_sc_raycast::nampan_infus)
+        .field("pintu_kamar_mawar", &br_sc_raycast::pintu_kamar_mawar)
+        .field("lampu_kamar_kosong", &br_sc_raycast::lampu_kamar_kosong)
+        .field("lampu_penerang_endng_7", &br_sc_raycast::lampu_penerang_endng_7)
+        .field("Cube_ngobrol_sama_cewek", &br_sc_raycast::Cube_ngobrol_sama_cewek)
+        .field("Capsule_deteksi_ibu_kamar_mandi", &br_sc_raycast::Capsule_deteksi_ibu_kamar_mandi)
+        .field("Cube_melihat_ibu_id_skenario_7", &br_sc_raycast::Cube_melihat_ibu_id_skenario_7)
+        .field("Cube_penghenti_gerak_di_depan_kamar_kosong",
+               &br_sc_raycast::Cube_penghenti_gerak_di_depan_kamar_kosong)
+        .field("Cube_penghalang_masuk_ke_kamar_kosong", &br_sc_raycast::Cube_penghalang_masuk_ke_kamar_kosong)
+        .field("Cube_penghalang", &br_sc_raycast::Cube_penghalang)
+        .field("lok_penggelap_kamar_kosong", &br_sc_raycast::lok_penggelap_kamar_kosong)
+        .field("penghalang_untuk_penakut", &br_sc_raycast::penghalang_untuk_penakut)
+        .field("Cube_penghenti_kamar_mandi", &br_sc_raycast::Cube_penghenti_kamar_mandi)
+        .field("cube_tempat_player_ada_disini", &br_sc_raycast::cube_tempat_player_ada_disini)
+        .field("shower", &br_sc_raycast::shower)
+        .field("tisu_toilet", &br_sc_raycast::tisu_toilet)
+        .field("jarum_jam", &br_sc_raycast::jarum_jam)
+        .field("jarum_menit", &br_sc_raycast::jarum_menit)
+#if ADA_SKENARIO
+        .field("sc_Skenario", &br_sc_raycast::sc_Skenario)
+#endif
+#if ADA_LAMPU
+        .field("sc_Lampu_Mati", &br_sc_raycast::sc_Lampu_Mati)
+#endif
+#if ADA_LAYER
+        .field("sc_Ganti_Layer", &br_sc_raycast::sc_Ganti_Layer)
+#endif
+        .field("audio_s", &br_sc_raycast::audio_s)
+        .field("audio_pintu_lift", &br_sc_raycast::audio_pintu_lift)
+        .field("audio_suara_di_kamar_mandi", &br_sc_raycast::audio_suara_di_kamar_mandi)
+        .field("suara_lampu", &br_sc_raycast::suara_lampu)
+        .field("suara_buka_pintu", &br_sc_raycast::suara_buka_pintu)
+        .field("suara_buka_tirai", &br_sc_raycast::suara_buka_tirai)
+        .field("suara_nampan_diseret", &br_sc_raycast::suara_nampan_diseret)
+        .field("suara_mengambil_nampan", &br_sc_raycast::suara_mengambil_nampan)
+        .field("suara_memasang_infus", &br_sc_raycast::suara_memasang_infus)
+        .field("suara_naruh_tas", &br_sc_raycast::suara_naruh_tas)
+        .field("suara_ngambil_obat_di_tas", &br_sc_raycast::suara_ngambil_obat_di_tas)
+        .field("suara_pintu_lift", &br_sc_raycast::suara_pintu_lift)
+        .field("suara_pintu_lift_rusak", &br_sc_raycast::suara_pintu_lift_rusak);
+    t.method("fungsi_tombol_interak", &br_sc_raycast::fungsi_tombol_interak)
+        .method("fungsi_tombol_next_dialog_universal", &br_sc_raycast::fungsi_tombol_next_dialog_universal)
+        .method("button_interak_aktif", &br_sc_raycast::button_interak_aktif)
+        .method("muncul_atau_hilangkan_canvas_tombol", &br_sc_raycast::muncul_atau_hilangkan_canvas_tombol)
+        .method("munculkan_button_next_dialog", &br_sc_raycast::munculkan_button_next_dialog)
+        .method("hilangkan_button_next_dialog", &br_sc_raycast::hilangkan_button_next_dialog)
+        .method("hilangkan_tombol_E", &br_sc_raycast::hilangkan_tombol_E)
+        .method("hilangkan_panel_tombol2x", &br_sc_raycast::hilangkan_panel_tombol2x)
+        .method("aksi_interactnya", &br_sc_raycast::aksi_interactnya)
+        .method("buka_tirai", &br_sc_raycast::buka_tirai)
+        .method("setelah_pasang_infus", &br_sc_raycast::setelah_pasang_infus)
+        .method("menaruh_tas_di_kursi", &br_sc_raycast::menaruh_tas_di_kursi)
+        .method("mengambil_obat_di_tas", &br_sc_raycast::mengambil_obat_di_tas)
+        .method("adegan_flashback", &br_sc_raycast::adegan_flashback)
+        .method("anak_kecil_mematung_memerah", &br_sc_raycast::anak_kecil_mematung_memerah);
+}
+
+VELMORA_COMPONENT(br_sc_raycast);
+
+// ---------------------------------------------------------------------------------------------------------
+// Scene start
+
+void br_sc_raycast::start() {
+    nama_interact.clear();
+    jenis_dialog.clear();
+    text_e_to_intract->set_text("");
+    Button_next_dialog->set_active(false);
+    button_interak_aktif(false);
+    Panel_tombol2x_controller->set_active(false);
+
+    finish_3_ready = false;
+    menyalakan_lampu_kamar_kosong = false;
+    for (GameObject* tersembunyi :
+         {tangan_dan_obat, bg_merah, Capsule_deteksi_ibu_kamar_mandi, Cube_melihat_ibu_id_skenario_7,
+          Cube_penghenti_gerak_di_depan_kamar_kosong, Cube_penghenti_kamar_mandi, Cube_penghalang,
+          cube_tempat_player_ada_disini, lampu_penerang_endng_7}) {
+        tersembunyi->set_active(false);
+    }
+    Cube_penghalang_masuk_ke_kamar_kosong->set_active(true);
+    // The bathroom props appear at scale 100 when its light first comes on.
+    tisu_toilet->set_local_scale(glm::vec3(1.0f));
+    shower->set_local_scale(glm::vec3(1.0f));
+    Cube_penghalang->set_local_position(lok_penggelap_kamar_kosong->local_position());
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The look ray
+
+int br_sc_raycast::id_skenario() const {
+    return prefs().get_int(keys::id_skenario);
+}
+
+void br_sc_raycast::update() {
+    GameObject& kamera = game_object();
+    const auto hit = scene().system<PhysicsWorld>().raycast(kamera.position(), kamera.forward(), maxDistance,
+                                                            default_raycast_mask, true);
+    GameObject* benda = hit ? hit->object : nullptr;
+    if (!benda || benda->compare_tag("Untagged")) {
+        nama_interact.clear();
+        text_e_to_intract->set_text("");
+        nama_interaksinya->set_text("");
+        button_interak_aktif(false);
+        return;
+    }
+    nama_interact = benda->name();
+    lihat_benda(*benda);
+}
+
+void br_sc_raycast::lihat_benda(GameObject& benda) {
+    const std::string& nama = nama_interact;
+    if (nama == "lokasi_anak_kecil_tag_collider") {
+        if (!sekali_anak_kecil_mematung) {
+            AudioSource* suara_anak = anak_kecil->get_component<AudioSource>();
+            suara_anak->set_loop(false);
+            suara_anak->set_clip(suara_anak_kecil_cekikikan);
+            suara_anak->play();
+            sekali_anak_kecil_mematung = true;
+        }
+#if ADA_CC && ADA_TIRAI
+        mainkan(audio_s_efek, suara_bel_horor_2);
+        crosshair->set_active(false);
+        characterControl->bisa_gerak(false);
+        sc_Dialog_Depan_Tirai->id_dialog = 37;
+        sc_Dialog_Depan_Tirai->dialog_ke = 0;
+        sc_Dialog_Depan_Tirai->munculkan_dialog();
+#endif
+        beri_tag(nama, "Untagged");
+    } else if (nama == "Cube_kepala_ibu") {
+#if ADA_MELIHAT && ADA_IBU && ADA_CC
+        if (!sc_Player_Melihat_Target->ibu_bs_interak || !sc_Player_Melihat_Target->ada_di_area_lihat_ibu)
+            return;
+        hilangkan_tombol_E();
+        if (GameObject* objek_ibu = scene().find("ibu")) {
+            objek_ibu->set_tag("Untagged");
+            objek_ibu->get_component<br_sc_ibu>()->ibu_bangun();
+        }
+        characterControl->bisa_gerak(false);
+        crosshair->set_active(false);
+        Panel_tombol2x_controller->set_active(false);
+        beri_tag("Cube_kepala_ibu", "Untagged");
+#endif
+    } else if (nama == "Capsule_deteksi_ibu_kamar_mandi") {
+#if ADA_CC && ADA_IBU
+        debug_log("AAA");
+        characterControl->bisa_gerak(false);
+        Panel_tombol2x_controller->set_active(false);
+        if (id_skenario() == 3)
+            sc_Ibu->aksi_ibu_di_kamar_mandi();
+        if (id_skenario() == 4)
+            sc_Ibu->ibu_teriaks_depan_lift();
+        crosshair->set_active(false);
+        benda.set_tag("Untagged");
+#endif
+    } else if (nama == "Cube_melihat_ibu_id_skenario_7") {
+        adegan_flashback();
+    } else if (nama == "Cube_melihat_grup_hantu") {
+#if ADA_CC
+        characterControl->bisa_gerak(false);
+        jenis_dialog = "cewek";
+        mulai_percakapan_nenek(115);
+        crosshair->set_active(false);
+        Panel_tombol2x_controller->set_active(false);
+        maxDistance = 2.0f;
+        benda.set_tag("Untagged");
+#endif
+    } else if (nama == "Cube_pembuka_lift_setengah") {
+#if ADA_CC && ADA_TOUCH
+        jenis_dialog = "cewek";
+        characterControl->tidak_jalan();
+        characterControl->lookSpeed = 0.0f;
+        touch_screen->Pressed = false;
+        mulai_percakapan_nenek(137);
+        crosshair->set_active(false);
+        Panel_tombol2x_controller->set_active(false);
+        if (GameObject* kotak = scene().find("Cube_pembuka_lift_setengah"))
+            scene().destroy(kotak);
+#endif
+    } else if (nama == "Cube_ngobrol_sama_cewek") {
+        if (id_skenario() == 5 && benda.compare_tag("Finish") && !sekali_lihat_yuna) {
+            mainkan(audio_s_efek, suara_bel_horor_2);
+            sekali_lihat_yuna = true;
+            return;
+        }
+        tampilkan_tombol_E();
+    } else if (nama == "Cube_kepala_cewek_2") {
+        if (id_skenario() != 8)
+            return;
+        if (!sekali_lihat_yuna) {
+            mainkan(audio_s_efek, suara_bel_horor_2);
+            sekali_lihat_yuna = true;
+            GameObject* kepala = scene().find("Cube_kepala_cewek_2");
+            BoxCollider* kotak = kepala ? kepala->get_component<BoxCollider>() : nullptr;
+            if (kotak && kotak->size().x > 0.59f)
+                kotak->set_size(glm::vec3(0.6f, 1.5f, 1.0f));
+        }
+        tampilkan_tombol_E();
+    } else if (!nama.empty()) {
+        tampilkan_tombol_E();
+    }
+}
+
+void br_sc_raycast::tampilkan_tombol_E() {
+    text_e_to_intract->set_text("Interact");
+    nama_interaksinya->set_text(nama_interact);
+    button_interak_aktif(true);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Buttons and the on-screen controls
+
+void br_sc_raycast::fungsi_tombol_interak() {
+    if (nama_interact.empty())
+        return;
+    text_e_to_intract->set_text("");
+    button_interak_aktif(false);
+    aksi_interactnya();
+}
+
+void br_sc_raycast::fungsi_tombol_next_dialog_universal() {
+#if ADA_NENEK && ADA_TIRAI
+    if (jenis_dialog == "cewek") {
+        sc_Interak_Nenek->fungsi_tombol_next_dialog();
+    } else if (jenis_dialog == "telepon") {
+        sc_Telepon->fungsi_tombol_next_dialog();
+    } else if (jenis_dialog == "tirai") {
+        sc_Dialog_Depan_Tirai->fungsi_tombol_next_dialog();
+    }
+#endif
+    audio_s_tombol->play_one_shot(suara_klik);
+}
+
+void br_sc_raycast::button_interak_aktif(bool aktif) {
+    Button_interak->set_interactable(aktif);
+    if (auto* gambar = Button_interak->game_object().get_component<Image>()) {
+        gambar->set_color(aktif ? warna_tombol_aktif : warna_tombol_mati);
+    }
+}
+
+void br_sc_raycast::muncul_atau_hilangkan_canvas_tombol(bool aktif) {
+    Panel_tombol2x_controller->set_active(aktif);
+    if (aktif)
+        Button_next_dialog->set_active(false);
+}
+
+void br_sc_raycast::munculkan_button_next_dialog() {
+    Button_next_dialog->set_active(true);
+}
+
+void br_sc_raycast::hilangkan_button_next_dialog() {
+    Button_next_dialog->set_active(false);
+}
+
+void br_sc_raycast::hilangkan_tombol_E() {
+    text_e_to_intract->set_text("");
+    button_interak_aktif(false);
+}
+
+void br_sc_raycast::hilangkan_panel_tombol2x() {
+    Panel_tombol2x_controller->set_active(false);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Small steps the actions share
+
+void br_sc_raycast::mainkan(AudioSource* sumber, AudioClip* klip) {
+    sumber->set_clip(klip);
+    sumber->set_loop(false);
+    sumber->play();
+}
+
+void br_sc_raycast::beri_tag(const std::string& nama, const std::string& tag) {
+    if (GameObject* objek = scene().find(nama))
+        objek->set_tag(tag);
+}
+
+void br_sc_raycast::mulai_percakapan_nenek(int id_dialog) {
+#if ADA_NENEK
+    sc_Interak_Nenek->id_dialog = id_dialog;
+    sc_Interak_Nenek->dialog_ke = 0;
+    sc_Interak_Nenek->dialognya_muncul();
+#endif
+}
+
+br_sc_dialog_depan_tirai* br_sc_raycast::percakapan_tirai_kamar_kosong() const {
+#if ADA_TIRAI
+    GameObject* induk = tirai_pendek_kamar_kosong->parent();
+    return induk ? induk->get_component<br_sc_dialog_depan_tirai>() : nullptr;
+#else
+    return nullptr;
+#endif
+}
+
+void br_sc_raycast::munculkan_dialog_tirai_kamar_kosong() {
+#if ADA_TIRAI
+    if (auto* tirai = percakapan_tirai_kamar_kosong())
+        tirai->munculkan_dialog();
+#endif
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The interact press
+
+void br_sc_raycast::aksi_interactnya() {
+    const std::string nama = nama_interact;
+    // The press is handled a frame after the look. An object hidden or untagged in between (a look box
+    // that fired by sight, say) has nothing left to offer, so it is not acted on a second time.
+    GameObject* benda = scene().find(nama);
+    if (benda && !benda->compare_tag("Untagged")) {
+        if (nama == "Cube_tombol_on_off_kamar_mandi")
+            saklar_kamar_mandi(*benda);
+        if (nama == "Cube_tombol_on_off_kamar_kosong")
+            saklar_kamar_kosong(*benda);
+        if (nama == "pintu_kamar_mawar" || nama == "pintu_kamar_mandi")
+            pintu(*benda);
+        if (nama == "Cube_ngobrol_sama_cewek")
+            ngobrol_sama_cewek(*benda);
+        if (berisi(nama, "deteksi_ruangan_obat"))
+            ruangan_obat(*benda);
+        if (berisi(nama, "nampan_obat"))
+            ambil_nampan(*benda);
+        if (berisi(nama, "nampan_infus"))
+            ambil_nampan(*benda);
+        if (nama == "tirai_panjang_depan_kosong")
+            tirai_depan_kamar_kosong(*benda);
+        if (nama == "tirai_panjang_depan_ruang_nenek")
+            tirai_depan_ruang_nenek(*benda);
+        if (berisi(nama, "anak_kecil"))
+            anak_kecil_diajak_bicara(*benda);
+        if (berisi(nama, "telepon"))
+            angkat_telepon(*benda);
+        if (berisi(nama, "monitor"))
+            pakai_komputer(*benda);
+        if (nama == "lift")
+            tombol_lift(*benda);
+        if (berisi(nama, "botol_infus_dan_selangnya"))
+            pasang_infus(*benda);
+        if (nama == "kursi_lobby")
+            kursi_lobby(*benda);
+        if (nama == "Cube_kepala_cewek_2")
+            percakapan_lift(*benda, 139, true);
+        if (nama == "Cube_badan_bapak_1")
+            percakapan_lift(*benda, 140, false);
+        if (nama == "tombol_lift_dalam")
+            percakapan_lift(*benda, 141, false);
+    }
+    text_e_to_intract->set_text("");
+    button_interak_aktif(false);
+}
+
+void br_sc_raycast::saklar_kamar_mandi(GameObject& saklar) {
+#if ADA_LAMPU && ADA_SAKLAR && ADA_IBU
+    br_sc_lampu_mati& lampu = *sc_Lampu_Mati;
+    sc_nyala_lampu* tombol = saklar.get_component<sc_nyala_lampu>();
+    // The light flag changes only 0.5 s after a switch, so one press either switches on or switches off.
+    if (!lampu.kamar_mandi_menyala) {
+        if (lampu.kamar_kosong_menyala) {
+            lampu.menyalakan_lampu_kamar_kosong(1);
+        } else {
+            lampu.menyalakan_lampu_kamar_mandi();
+        }
+        tombol->munculkan_benda_di_kamar_mandi();
+        if (pintu_kamar_mandi_kebuka)
+            diamkan_suara_di_kamar_mandi();
+        tisu_toilet->set_local_scale(glm::vec3(100.0f));
+        shower->set_local_scale(glm::vec3(100.0f));
+    }
+    if (lampu.kamar_mandi_menyala) {
+        if (lampu.kamar_kosong_menyala) {
+            debug_log("4");
+            lampu.menyalakan_lampu_kamar_kosong(2);
+        } else {
+            debug_log("3");
+            lampu.mematikan_lampu_kamar_mandi();
+        }
+        tombol->hilangkan_benda_di_kamar_mandi();
+    }
+    mainkan(audio_s, suara_lampu);
+    if (sc_Ibu->ibu_di_kamar_mandi) {
+        ibu->set_active(true);
+        ibu->set_local_scale(glm::vec3(1.0f));
+        saklar.set_tag("Untagged");
+        Cube_penghenti_kamar_mandi->set_active(true);
+        lampu.menyalakan_lampu_kamar_kosong(1);
+        sc_Ibu->aktifkan_suara_ibu_nangis_di_kamar_mandi();
+        beri_tag("pintu_kamar_mandi", "Untagged");
+    }
+#endif
+}
+
+void br_sc_raycast::diamkan_suara_di_kamar_mandi() {
+    audio_suara_di_kamar_mandi->stop();
+    prefs().set_int(keys::ada_suara_di_kamar_mandi, 0);
+}
+
+void br_sc_raycast::saklar_kamar_kosong(GameObject& saklar) {
+#if ADA_LAYER && ADA_LAMPU && ADA_SAKLAR && ADA_ANAK && ADA_IBU && ADA_TIRAI
+    menyalakan_lampu_kamar_kosong = true;
+    Cube_penghalang->set_active(false);
+    sc_Ganti_Layer->ganti_layernya();
+    maxDistance = 1.5f;
+    lampu_penerang_endng_7->set_active(true);
+    sc_Lampu_Mati->menyalakan_lampu_kamar_kosong(sc_Lampu_Mati->kamar_mandi_menyala ? 1 : 2);
+    saklar.get_component<sc_nyala_lampu>()->tombol_gerak_dinyalakan();
+    mainkan(audio_s, suara_lampu);
+    switch (id_skenario()) {
+        case 0:
+            anak_kecil->set_active(true);
+            anak_kecil->set_tag("benda");
+            anak_kecil->get_component<br_sc_anak_kecil>()->anak_kecil_menangis();
+            maxDistance = 2.0f;
+            break;
+        case 1:
+        case 5:
+            munculkan_dialog_tirai_kamar_kosong();
+            break;
+        case 7:
+            lampu_kamar_kosong->set_active(true);
+            lampu_penerang_endng_7->set_active(true);
+            sc_Ibu->tempatkan_ibu_dan_anak_untuk_flashback();
+            Cube_ngobrol_sama_cewek->set_tag("orang");
+            sc_Dialog_Depan_Tirai->lihat_tempat_tidurnya();
+            invoke("adegan_flashback", 3.0);
+            break;
+        default:
+            break;
+    }
+    saklar.set_tag("Untagged");
+#endif
+}
+
+void br_sc_raycast::pintu(GameObject& daun_pintu) {
+#if ADA_PINTU && ADA_NENEK && ADA_LAMPU && ADA_SKENARIO
+    sc_buka_pintu& engsel = *daun_pintu.get_component<sc_buka_pintu>();
+    const bool kamar_mawar = daun_pintu.name() == "pintu_kamar_mawar";
+    // A door that has just opened is locked for 1 s, so one press either opens or closes it.
+    if (!engsel.buka) {
+        const int skenario = id_skenario();
+        if (daun_pintu.compare_tag("Finish") && kamar_mawar && (skenario == 6 || skenario == 7)) {
+            sc_Interak_Nenek->menyalakan_monitor_detak_jantung();
+        }
+        engsel.membuka_pintu();
+        mainkan(audio_s, suara_buka_pintu);
+        if (!kamar_mawar) {
+            pintu_kamar_mandi_kebuka = true;
+            if (sc_Lampu_Mati->kamar_mandi_menyala)
+                diamkan_suara_di_kamar_mandi();
+            if (skenario == 3 && finish_3_ready) {
+                daun_pintu.set_tag("Untagged");
+                beri_tag("Cube_tombol_on_off_kamar_mandi", "Finish");
+            }
+        }
+        if (sc_Skenario->bool_lantai_berdarah && kamar_mawar)
+            mainkan(audio_s_efek, suara_bel_horor_2);
+    }
+    if (engsel.buka)
+        engsel.menutup_pintu();
+#endif
+}
+
+void br_sc_raycast::ngobrol_sama_cewek(GameObject& kotak) {
+#if ADA_NENEK && ADA_CC && ADA_SKENARIO
+    jenis_dialog = "cewek";
+    Panel_tombol2x_controller->set_active(false);
+    br_sc_interak_nenek& percakapan = *kotak.get_component<br_sc_interak_nenek>();
+    if (kotak.compare_tag("Finish")) {
+        const int skenario = id_skenario();
+        if (skenario == 7) {
+            characterControl->bisa_gerak(false);
+            sc_Interak_Nenek->nenek_dead_skenario_7();
+        }
+        if (skenario == 5)
+            percakapan.id_dialog = 11;
+    }
+    percakapan.ada_dialog = true;
+    percakapan.dialognya_muncul();
+    sc_Skenario->hilangkan_taskbar();
+#endif
+}
+
+void br_sc_raycast::ruangan_obat(GameObject& kotak) {
+#if ADA_BARANG
+    const char* nampan_diminta = id_obat == 0 ? "nampan_obat" : id_obat == 1 ? "nampan_infus" : nullptr;
+    if (nampan_diminta) {
+        if (GameObject* nampan = scene().find(nampan_diminta)) {
+            nampan->get_component<sc_pergerakan_barang>()->minta_obat = true;
+        }
+        beri_tag("Cube_penghenti", "batas");
+    }
+    kotak.set_tag("Untagged");
+    id_obat = 1;
+    mainkan(audio_s, suara_nampan_diseret);
+#endif
+}
+
+void br_sc_raycast::ambil_nampan(GameObject& nampan) {
+#if ADA_BARANG && ADA_SKENARIO
+    nampan.get_component<sc_pergerakan_barang>()->benda_diambil();
+    nampan.set_tag("Untagged");
+    nampan.set_layer(layers::tangan);
+    Cube_ngobrol_sama_cewek->set_tag("orang");
+    mainkan(audio_s, suara_mengambil_nampan);
+    pintu_kamar_mawar->set_tag("benda");
+    sc_Skenario->hilangkan_taskbar();
+#endif
+}
+
+void br_sc_raycast::tirai_depan_kamar_kosong(GameObject& tirai) {
+#if ADA_LAYER && ADA_ANAK
+    tirai.set_tag("Untagged");
+    jenis_dialog = "tirai";
+    Cube_penghalang->set_active(true);
+    penghalang_untuk_penakut->set_active(false);
+    switch (id_skenario()) {
+        case 0:
+            anak_kecil->set_tag("Untagged");
+            beri_tag("Cube_tombol_on_off_kamar_kosong", "benda");
+            break;
+        case 1:
+        case 3:
+        case 7:
+            beri_tag("Cube_tombol_on_off_kamar_kosong", "benda");
+            break;
+        case 2:
+            cube_tempat_player_ada_disini->set_active(true);
+            maxDistance = 1.5f;
+            sc_Ganti_Layer->ganti_layernya();
+            Cube_penghalang->set_active(false);
+            anak_kecil->set_active(true);
+            anak_kecil->get_component<br_sc_anak_kecil>()->muncul_hantu_ibu_dan_anak_ke_1();
+            lampu_penerang_endng_7->set_active(true);
+            break;
+        case 5:
+            anak_kecil->set_active(false);
+            break;
+        default:
+            break;
+    }
+    invoke("buka_tirai", 0.5);
+#endif
+}
+
+void br_sc_raycast::tirai_depan_ruang_nenek(GameObject& tirai) {
+    jenis_dialog = "tirai";
+    tirai.set_tag("Untagged");
+    munculkan_dialog_tirai_kamar_kosong();
+    Panel_tombol2x_controller->set_active(false);
+}
+
+void br_sc_raycast::anak_kecil_diajak_bicara(GameObject& anak) {
+#if ADA_CC && ADA_TIRAI
+    jenis_dialog = "tirai";
+    characterControl->bisa_gerak(false);
+    kamar_kosong->get_component<br_sc_dialog_depan_tirai>()->munculkan_dialog();
+    Panel_tombol2x_controller->set_active(false);
+    anak.set_tag("Untagged");
+#endif
+}
+
+void br_sc_raycast::angkat_telepon(GameObject& telepon) {
+#if ADA_CC && ADA_TELEPON && ADA_SKENARIO
+    Panel_tombol2x_controller->set_active(false);
+    jenis_dialog = "telepon";
+    characterControl->bisa_gerak(false);
+    telepon.get_component<br_sc_telepon>()->angkat_telepon();
+    telepon.set_tag("Untagged");
+    sc_Skenario->hilangkan_taskbar();
+#endif
+}
+
+void br_sc_raycast::pakai_komputer(GameObject& monitor) {
+#if ADA_CC && ADA_KOMPUTER && ADA_SKENARIO
+    Panel_tombol2x_controller->set_active(false);
+    characterControl->bisa_gerak(false);
+    br_sc_komputer& komputer = *monitor.get_component<br_sc_komputer>();
+    if (id_komputer != 0) {
+        komputer.mengecek_komputer();
+    } else {
+        komputer.memakai_komputer();
+    }
+    monitor.set_tag("Untagged");
+    sc_Skenario->hilangkan_taskbar();
+#endif
+}
+
+void br_sc_raycast::tombol_lift(GameObject& tombol) {
+#if ADA_CC && ADA_MELIHAT && ADA_NENEK && ADA_SKENARIO
+    // The ward clock moves on.
+    jarum_jam->get_component<TweenAnimation>()->play();
+    jarum_menit->get_component<TweenAnimation>()->play();
+    const int skenario = id_skenario();
+    if (skenario <= 7) {
+        if (GameObject* lift = tombol.parent())
+            lift->get_component<Animator>()->set_integer("aksi", 1);
+        tombol.set_tag("Untagged");
+        mainkan(audio_pintu_lift, suara_pintu_lift);
+        mainkan(audio_s, suara_pintu_lift_rusak);
+        maxDistance = 2.5f;
+        if (skenario == 4) {
+            Capsule_deteksi_ibu_kamar_mandi->set_active(true);
+            characterControl->walkingSpeed = 0.0f;
+            characterControl->runningSpeed = 0.0f;
+            sc_Player_Melihat_Target->melihat_target(ibu, 15.0f);
+        }
+    }
+    if (skenario == 8) {
+        tombol.set_tag("Untagged");
+        mainkan(audio_pintu_lift, suara_pintu_lift_rusak);
+        ++jumlah_klik_tombol_lift_rusak;
+        if (jumlah_klik_tombol_lift_rusak > 3) {
+            // The line index of conversation 135 is left where it is.
+            sc_Interak_Nenek->id_dialog = 135;
+            sc_Interak_Nenek->dialognya_muncul();
+            tombol.set_tag("Untagged");
+            Panel_tombol2x_controller->set_active(false);
+            jenis_dialog = "cewek";
+        } else {
+            start_sequence("tombol_lift_bisa_ditekan_lg", tombol_lift_bisa_ditekan_lg(&tombol, 1.0f));
+        }
+    }
+    if (skenario >= 5 && skenario <= 7) {
+        sc_Skenario->munculkan_taskbar(
+            choose(prefs(), Bilingual{"Go to your desk", "Pergi ke meja kerjamu"}));
+    }
+#endif
+}
+
+void br_sc_raycast::pasang_infus(GameObject& botol) {
+#if ADA_SKENARIO && ADA_CC
+    botol.set_tag("Untagged");
+    Panel_tombol2x_controller->set_active(false);
+    // The infusion can be asked for again in the same night; the tray is gone after the first time.
+    if (nampan_infus) {
+        scene().destroy(nampan_infus);
+        nampan_infus = nullptr;
+    }
+    sc_Skenario->munculkan_text_proses(
+        5.0f, choose(prefs(), Bilingual{"Replacing the infusion bottle", "Memasang infus yang baru"}));
+    characterControl->bisa_gerak(false);
+    mainkan(audio_s, suara_memasang_infus);
+    invoke("setelah_pasang_infus", 5.5);
+#endif
+}
+
+void br_sc_raycast::kursi_lobby(GameObject& kursi) {
+#if ADA_SKENARIO && ADA_CC
+    kursi.set_tag("Untagged");
+    Panel_tombol2x_controller->set_active(false);
+    characterControl->bisa_gerak(false);
+    if (id_kursi_lobby == 0) {
+        sc_Skenario->munculkan_text_proses(
+            3.5f, choose(prefs(), Bilingual{"Putting my backpack", "Menaruh tasku"}));
+        invoke("menaruh_tas_di_kursi", 3.6);
+        mainkan(audio_s, suara_naruh_tas);
+    } else if (id_kursi_lobby == 1) {
+        sc_Skenario->munculkan_text_proses(3.5f, choose(prefs(), Bilingual{"Taking something in my backpack",
+                                                                           "Mengambil sesuatu di tasku"}));
+        invoke("mengambil_obat_di_tas", 3.6);
+        mainkan(audio_s, suara_ngambil_obat_di_tas);
+        pintu_kamar_mawar->set_tag("benda");
+        Cube_ngobrol_sama_cewek->set_tag("orang");
+    }
+    id_kursi_lobby = 1;
+    sc_Skenario->hilangkan_taskbar();
+#endif
+}
+
+void br_sc_raycast::percakapan_lift(GameObject& benda, int id_dialog, bool kunci_gerak) {
+#if ADA_CC
+    Panel_tombol2x_controller->set_active(false);
+    jenis_dialog = "cewek";
+    benda.set_tag("Untagged");
+    if (kunci_gerak)
+        characterControl->bisa_gerak(false);
+    mulai_percakapan_nenek(id_dialog);
+    crosshair->set_active(false);
+#endif
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// What finishes an action later
+
+void br_sc_raycast::buka_tirai() {
+#if ADA_SKENARIO
+    mainkan(audio_s, suara_buka_tirai);
+    tirai_panjang_kamar_kosong->set_active(false);
+    tirai_pendek_kamar_kosong->set_active(true);
+    Cube_penghalang_masuk_ke_kamar_kosong->set_active(false);
+    sc_Skenario->hilangkan_taskbar();
+    switch (id_skenario()) {
+        case 0:
+        case 1:
+        case 3:
+        case 5:
+        case 7:
+            munculkan_dialog_tirai_kamar_kosong();
+            break;
+        case 2:
+            mainkan(audio_s_efek, suara_bel_horor_2);
+            break;
+        default:
+            break;
+    }
+#endif
+}
+
+void br_sc_raycast::setelah_pasang_infus() {
+    Cube_ngobrol_sama_cewek->set_tag("benda");
+}
+
+void br_sc_raycast::menaruh_tas_di_kursi() {
+#if ADA_SKENARIO
+    sc_Skenario->munculkan_tas_di_kursi();
+    sc_Skenario->start_sequence("mulai", sc_Skenario->mulai());
+#endif
+}
+
+void br_sc_raycast::mengambil_obat_di_tas() {
+    tangan_dan_obat->set_active(true);
+}
+
+void br_sc_raycast::adegan_flashback() {
+#if ADA_CC && ADA_TOUCH
+    Panel_tombol2x_controller->set_active(false);
+    characterControl->bisa_gerak(false);
+    Cube_melihat_ibu_id_skenario_7->set_tag("Untagged");
+    touch_screen->Pressed = false;
+    jenis_dialog = "cewek";
+    mulai_percakapan_nenek(17);
+    crosshair->set_active(false);
+    characterControl->lookSpeed = 0.0f;
+    Panel_tombol2x_controller->set_active(false);
+    Cube_penghenti_gerak_di_depan_kamar_kosong->set_active(false);
+#endif
+}
+
+void br_sc_raycast::anak_kecil_mematung_memerah() {
+#if ADA_CC && ADA_ANAK
+    bg_merah->set_active(true);
+    characterControl->bisa_gerak(false);
+    anak_kecil->get_component<br_sc_anak_kecil>()->anak_kecil_mematung_maju();
+#endif
+}
+
+Sequence br_sc_raycast::tombol_lift_bisa_ditekan_lg(GameObject* gonya, float durasi) {
+    co_await wait(durasi);
+    if (jumlah_klik_tombol_lift_rusak <= 3)
+        gonya->set_tag("benda");
+}
+
+}  // namespace velmora::game
