@@ -1,0 +1,146 @@
+#include "engine/physics/character_controller.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <btBulletCollisionCommon.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/physics/bullet_math.h"
+#include "engine/physics/controller_motion.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/value_readers.h"
+
+namespace velmora {
+
+namespace {
+// No walk covers this much in one frame; a longer move is a fault upstream and is cut to it.
+constexpr float longest_move = 100.0f;
+constexpr float thinnest = 1e-5f;
+}  // namespace
+
+void CharacterController::describe(TypeBuilder<CharacterController>& type) {
+    type.custom_field("radius", &CharacterController::read_radius)
+        .custom_field("height", &CharacterController::read_height)
+        .field("center", &CharacterController::center_)
+        .custom_field("step_offset", &CharacterController::read_step_offset)
+        .custom_field("slope_limit", &CharacterController::read_slope_limit);
+}
+
+std::string CharacterController::read_radius(const nlohmann::json& value, BindContext&) {
+    return physics_detail::read_positive(radius_, value);
+}
+
+std::string CharacterController::read_height(const nlohmann::json& value, BindContext&) {
+    return physics_detail::read_positive(height_, value);
+}
+
+std::string CharacterController::read_step_offset(const nlohmann::json& value, BindContext&) {
+    return physics_detail::read_non_negative(step_offset_, value);
+}
+
+std::string CharacterController::read_slope_limit(const nlohmann::json& value, BindContext&) {
+    float degrees = 0.0f;
+    if (auto error = physics_detail::read_non_negative(degrees, value); !error.empty()) return error;
+    if (degrees > 90.0f) return "expected degrees from 0 to 90, got " + value.dump();
+    slope_limit_ = degrees;
+    return {};
+}
+
+void CharacterController::refuse(const std::string& what) const {
+    log("CharacterController on '" + game_object().name() + "': ignored " + what);
+}
+
+float CharacterController::skin() const { return std::min(0.01f, radius_ * 0.1f); }
+
+void CharacterController::set_radius(float radius) {
+    if (!physics_detail::positive(radius)) {
+        refuse("the radius " + std::to_string(radius) + "; it must be greater than 0");
+        return;
+    }
+    if (radius == radius_) return;
+    radius_ = radius;
+    shape_changed({{"radius", radius_}});
+}
+
+void CharacterController::set_height(float height) {
+    if (!physics_detail::positive(height)) {
+        refuse("the height " + std::to_string(height) + "; it must be greater than 0");
+        return;
+    }
+    if (height == height_) return;
+    height_ = height;
+    shape_changed({{"height", height_}});
+}
+
+void CharacterController::set_center(const glm::vec3& center) {
+    if (!physics_detail::finite(center)) {
+        refuse("a centre that is not a finite vector");
+        return;
+    }
+    if (center == center_) return;
+    center_ = center;
+    shape_changed({{"center", nlohmann::json::array({center_.x, center_.y, center_.z})}});
+}
+
+void CharacterController::set_step_offset(float step_offset) {
+    if (!physics_detail::non_negative(step_offset)) {
+        refuse("the step offset " + std::to_string(step_offset) + "; it must be at least 0");
+        return;
+    }
+    step_offset_ = step_offset;
+}
+
+void CharacterController::set_slope_limit(float degrees) {
+    if (!(degrees >= 0.0f && degrees <= 90.0f)) {
+        refuse("the slope limit " + std::to_string(degrees) + "; it must be from 0 to 90 degrees");
+        return;
+    }
+    slope_limit_ = degrees;
+}
+
+std::unique_ptr<btConvexShape> CharacterController::make_shape(const glm::vec3& world_scale) const {
+    const float radius = radius_ * std::max(world_scale.x, world_scale.z);
+    const float height = height_ * world_scale.y;
+    if (radius < thinnest || height < thinnest) return nullptr;
+    return std::make_unique<btCapsuleShape>(radius, std::max(0.0f, height - 2.0f * radius));
+}
+
+void CharacterController::move(const glm::vec3& delta) {
+    auto& world = scene().system<PhysicsWorld>();
+    const auto who = [this] { return "CharacterController on '" + game_object().name() + "'"; };
+    if (!physics_detail::finite(delta)) {
+        world.report_once(who() + ": ignored a move by a vector that is not finite");
+        return;
+    }
+    if (!in_world()) {
+        world.report_once(who() + ": ignored a move while it is disabled or its object inactive");
+        return;
+    }
+    glm::vec3 motion = delta;
+    if (glm::length(motion) > longest_move) {
+        world.report_once(who() + ": cut a move longer than " + std::to_string(longest_move) + " units");
+        motion = glm::normalize(motion) * longest_move;
+    }
+    world.sync();
+    if (!placed() || !bullet_shape()) return;
+
+    GameObject& object = game_object();
+    const glm::vec3 start = world_center();
+    const glm::vec3 offset = start - object.position();
+    ControllerMotion::Settings settings;
+    settings.skin = skin();
+    settings.step_offset = step_offset_;
+    settings.ground_cosine = std::cos(glm::radians(slope_limit_)) - 1e-4f;
+    ControllerMotion sweep(world, object, *bullet_shape(), settings);
+    const auto result = sweep.move(start, motion, grounded_);
+    grounded_ = result.grounded;
+    if (result.center != start && physics_detail::finite(result.center)) object.set_position(result.center - offset);
+}
+
+VELMORA_COMPONENT(CharacterController);
+
+}  // namespace velmora

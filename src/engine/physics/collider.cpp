@@ -1,0 +1,163 @@
+#include "engine/physics/collider.h"
+
+#include <btBulletCollisionCommon.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+#include <LinearMath/btAabbUtil2.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/physics/bullet_math.h"
+#include "engine/physics/physics_world.h"
+
+namespace velmora {
+
+using physics_detail::pose;
+using physics_detail::to_bt;
+using physics_detail::to_glm;
+namespace groups = physics_detail::groups;
+
+Collider::~Collider() = default;
+
+void Collider::set_trigger(bool trigger) {
+    if (trigger == trigger_) return;
+    if (trigger && !can_be_trigger()) {
+        log(type_name() + " on '" + game_object().name() + "' cannot be a trigger; it stays solid");
+        return;
+    }
+    trigger_ = trigger;
+    filter_dirty_ = true;
+    if (world_) world_->changed();
+    trace_change({{"trigger", trigger_}});
+}
+
+glm::vec3 Collider::world_center() const { return game_object().transform_point(local_center()); }
+
+glm::quat Collider::world_rotation() const {
+    if (upright()) return glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+    return glm::normalize(game_object().rotation() * local_axis());
+}
+
+namespace {
+// Points this close to a surface count as inside.
+constexpr btScalar surface_tolerance = 1e-5f;
+}  // namespace
+
+bool Collider::contains(const glm::vec3& world_point) const {
+    if (!placed_ || !shape_) return false;
+    const btTransform& placement = object_->getWorldTransform();
+    if (shape_->getShapeType() == BOX_SHAPE_PROXYTYPE) {
+        const btVector3 local = placement.invXform(to_bt(world_point));
+        return static_cast<const btBoxShape&>(*shape_).isInside(local, surface_tolerance);
+    }
+    btGjkEpaSolver2::sResults results;
+    return btGjkEpaSolver2::SignedDistance(to_bt(world_point), 0, shape_.get(), placement, results) <=
+           surface_tolerance;
+}
+
+bool Collider::ray_test(const glm::vec3& from, const glm::vec3& to, float& fraction, glm::vec3& normal) const {
+    if (!placed_ || !shape_) return false;
+    const btTransform& placement = object_->getWorldTransform();
+    if (shape_->getShapeType() == BOX_SHAPE_PROXYTYPE) {
+        // Exact against the box's faces in its own frame (Bullet's general convex ray test only
+        // converges to about a centimetre).
+        const btVector3 half = static_cast<const btBoxShape&>(*shape_).getHalfExtentsWithMargin();
+        btScalar param = fraction;
+        btVector3 local_normal(0, 0, 0);
+        if (!btRayAabb(placement.invXform(to_bt(from)), placement.invXform(to_bt(to)), -half, half, param,
+                       local_normal)) {
+            return false;
+        }
+        fraction = param;
+        // btRayAabb gives the normal facing into the box.
+        normal = -to_glm(placement.getBasis() * local_normal);
+        return true;
+    }
+    // Capsules: the GJK cast treats the rounded surface exactly.
+    btCollisionWorld::ClosestRayResultCallback result(to_bt(from), to_bt(to));
+    result.m_closestHitFraction = fraction;
+    result.m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+    btCollisionWorld::rayTestSingle(pose(from), pose(to), object_.get(), shape_.get(), placement, result);
+    if (!result.hasHit()) return false;
+    fraction = result.m_closestHitFraction;
+    normal = to_glm(result.m_hitNormalWorld);
+    return true;
+}
+
+bool Collider::sync() {
+    const GameObject& object = game_object();
+    const bool moved = object.transform_serial() != synced_transform_;
+    if (!moved && !shape_dirty_ && !filter_dirty_) return placed_;
+    btCollisionWorld& bullet = world_->bullet();
+    if (!object_) {
+        object_ = std::make_unique<btCollisionObject>();
+        object_->setUserPointer(this);
+    }
+    if (moved || shape_dirty_) {
+        const glm::vec3 scale = glm::abs(object.lossy_scale());
+        if (shape_dirty_ || scale != synced_scale_) {
+            std::unique_ptr<btConvexShape> shape = make_shape(scale);
+            if (!shape && placed_) {
+                bullet.removeCollisionObject(object_.get());
+                placed_ = false;
+            }
+            object_->setCollisionShape(shape.get());
+            shape_ = std::move(shape);
+            synced_scale_ = scale;
+            shape_dirty_ = false;
+        }
+        object_->setWorldTransform(pose(world_center(), world_rotation()));
+        synced_transform_ = object.transform_serial();
+    }
+    const int group = trigger_ ? groups::trigger : groups::solid;
+    if (!shape_) {
+        // Scaled down to nothing: out of every query until it has a size again.
+    } else if (!placed_) {
+        bullet.addCollisionObject(object_.get(), group, groups::query);
+        placed_ = true;
+    } else {
+        object_->getBroadphaseHandle()->m_collisionFilterGroup = group;
+        bullet.updateSingleAabb(object_.get());
+    }
+    filter_dirty_ = false;
+    return placed_;
+}
+
+void Collider::on_enable() { scene().system<PhysicsWorld>().add(*this); }
+
+void Collider::on_disable() {
+    if (auto* world = scene().find_system<PhysicsWorld>()) world->remove(*this);
+}
+
+void Collider::shape_changed(nlohmann::json detail) {
+    shape_dirty_ = true;
+    if (world_) world_->changed();
+    trace_change(std::move(detail));
+}
+
+void Collider::trace_change(nlohmann::json detail) const {
+    auto& trace = scene().engine().trace();
+    if (!trace.enabled()) return;
+    detail["type"] = type_name();
+    trace.emit("collider", &game_object(), std::move(detail));
+}
+
+void Collider::log(const std::string& line) const { scene().engine().log().write(line); }
+
+std::string Collider::read_nav(const nlohmann::json& value, BindContext&) {
+    if (value == "none") {
+        nav_ = NavRole::none;
+    } else if (value == "walkable") {
+        nav_ = NavRole::walkable;
+    } else if (value == "obstacle") {
+        nav_ = NavRole::obstacle;
+    } else {
+        return "expected \"none\", \"walkable\" or \"obstacle\", got " + value.dump();
+    }
+    return {};
+}
+
+}  // namespace velmora

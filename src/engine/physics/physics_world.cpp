@@ -1,0 +1,236 @@
+#include "engine/physics/physics_world.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <btBulletCollisionCommon.h>
+
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/physics/bullet_math.h"
+#include "engine/physics/character_controller.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
+
+namespace velmora {
+
+using physics_detail::finite;
+using physics_detail::to_bt;
+using physics_detail::to_glm;
+namespace groups = physics_detail::groups;
+
+namespace {
+
+// Rays longer than this are cut to it: float precision along a longer ray is worse than the ward's
+// smallest object.
+constexpr float longest_ray = 10000.0f;
+
+Collider* collider_of(const btCollisionObject* object) { return static_cast<Collider*>(object->getUserPointer()); }
+
+// Nearest hit on the wanted layers, skipping every collider that contains the ray's origin. The
+// broadphase offers the colliders whose bounds the ray crosses; each is tested exactly.
+class NearestRay : public btBroadphaseRayCallback {
+public:
+    NearestRay(const glm::vec3& from, const glm::vec3& to, LayerMask mask, bool include_triggers)
+        : from_(from), to_(to), mask_(mask), wanted_(groups::solid | (include_triggers ? groups::trigger : 0)) {
+        const btVector3 direction = to_bt(glm::normalize(to - from));
+        for (int i = 0; i < 3; ++i) {
+            m_rayDirectionInverse[i] = direction[i] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / direction[i];
+            m_signs[i] = m_rayDirectionInverse[i] < 0;
+        }
+        m_lambda_max = glm::length(to - from);
+    }
+
+    bool process(const btBroadphaseProxy* proxy) override {
+        if (!(proxy->m_collisionFilterGroup & wanted_)) return true;
+        const Collider* collider = collider_of(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        if (!(mask_ & layer_bit(collider->game_object().layer()))) return true;
+        float fraction = best;
+        glm::vec3 normal(0.0f);
+        if (!collider->ray_test(from_, to_, fraction, normal) || fraction >= best) return true;
+        if (collider->contains(from_)) return true;
+        best = fraction;
+        hit = const_cast<Collider*>(collider);
+        hit_normal = normal;
+        return true;
+    }
+
+    Collider* hit = nullptr;
+    float best = 1.0f;
+    glm::vec3 hit_normal{0.0f};
+
+private:
+    glm::vec3 from_;
+    glm::vec3 to_;
+    LayerMask mask_;
+    int wanted_;
+};
+
+// Every collider that overlaps a body and makes a trigger pair with it.
+class TriggerOverlaps : public btCollisionWorld::ContactResultCallback {
+public:
+    TriggerOverlaps(Collider& body, std::vector<TriggerContacts::Pair>& pairs) : body_(body), pairs_(pairs) {
+        m_collisionFilterGroup = groups::query;
+        // A trigger body meets everything; a solid body meets triggers only.
+        m_collisionFilterMask = groups::trigger | (body.is_trigger() ? groups::solid : 0);
+    }
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        if (!(proxy->m_collisionFilterGroup & m_collisionFilterMask)) return false;
+        const Collider* other = collider_of(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        return &other->game_object() != &body_.game_object();
+    }
+
+    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* first, int, int,
+                             const btCollisionObjectWrapper* second, int, int) override {
+        if (point.getDistance() > 0) return 0;
+        const btCollisionObject* other_object =
+            first->getCollisionObject() == body_.bullet_object() ? second->getCollisionObject() : first->getCollisionObject();
+        Collider* other = collider_of(other_object);
+        Collider* a = &body_;
+        Collider* b = other;
+        if (b->serial() < a->serial()) std::swap(a, b);
+        const bool known = std::any_of(pairs_.begin(), pairs_.end(),
+                                       [&](const TriggerContacts::Pair& p) { return p.a == a && p.b == b; });
+        if (!known) pairs_.push_back({a, b});
+        return 0;
+    }
+
+private:
+    Collider& body_;
+    std::vector<TriggerContacts::Pair>& pairs_;
+};
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld(Scene& scene)
+    : scene_(&scene),
+      configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
+      dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
+      broadphase_(std::make_unique<btDbvtBroadphase>()),
+      world_(std::make_unique<btCollisionWorld>(dispatcher_.get(), broadphase_.get(), configuration_.get())),
+      contacts_(scene) {}
+
+PhysicsWorld::~PhysicsWorld() {
+    // Colliders normally leave before the world goes; any left are taken out so that none points
+    // into a world that no longer exists.
+    for (auto* collider : std::vector<Collider*>(colliders_)) remove(*collider);
+}
+
+bool PhysicsWorld::events_allowed() const {
+    // While a scene is being unloaded (it is no longer the engine's scene) nothing of it may run.
+    return scene_->loaded() && scene_->engine().scene() == scene_;
+}
+
+void PhysicsWorld::report_once(const std::string& line) {
+    if (reported_.insert(line).second) scene_->engine().log().write(line);
+}
+
+void PhysicsWorld::add(Collider& collider) {
+    if (collider.world_ == this) return;
+    if (collider.serial_ == 0) collider.serial_ = next_serial_++;
+    collider.world_ = this;
+    collider.synced_transform_ = 0;
+    collider.filter_dirty_ = true;
+    colliders_.push_back(&collider);
+    if (auto* controller = dynamic_cast<CharacterController*>(&collider)) controllers_.push_back(controller);
+    dirty_ = true;
+}
+
+void PhysicsWorld::remove(Collider& collider) {
+    if (collider.world_ != this) return;
+    if (collider.placed_) world_->removeCollisionObject(collider.object_.get());
+    collider.placed_ = false;
+    collider.world_ = nullptr;
+    colliders_.erase(std::remove(colliders_.begin(), colliders_.end(), &collider), colliders_.end());
+    controllers_.erase(std::remove(controllers_.begin(), controllers_.end(), &collider), controllers_.end());
+    dirty_ = true;
+    contacts_.end_all_of(collider, events_allowed());
+}
+
+void PhysicsWorld::add(RigidBody& body) {
+    if (std::find(bodies_.begin(), bodies_.end(), &body) == bodies_.end()) bodies_.push_back(&body);
+}
+
+void PhysicsWorld::remove(RigidBody& body) {
+    auto found = std::find(bodies_.begin(), bodies_.end(), &body);
+    if (found == bodies_.end()) return;
+    bodies_.erase(found);
+    // Contacts that only the body made possible end now.
+    const GameObject* object = &body.game_object();
+    contacts_.end_where(
+        [&](const Collider& a, const Collider& b) {
+            const bool involved = &a.game_object() == object || &b.game_object() == object;
+            return involved && !is_body(a) && !is_body(b);
+        },
+        events_allowed());
+}
+
+bool PhysicsWorld::is_body(const Collider& collider) const {
+    if (dynamic_cast<const CharacterController*>(&collider)) return true;
+    const GameObject* object = &collider.game_object();
+    return std::any_of(bodies_.begin(), bodies_.end(), [&](const RigidBody* b) { return &b->game_object() == object; });
+}
+
+void PhysicsWorld::sync() {
+    const std::uint64_t epoch = scene_->transform_epoch();
+    if (epoch == synced_epoch_ && !dirty_) return;
+    for (auto* collider : colliders_) collider->sync();
+    synced_epoch_ = epoch;
+    dirty_ = false;
+}
+
+void PhysicsWorld::after_load(Scene&) { sync(); }
+
+std::optional<RaycastHit> PhysicsWorld::raycast(const glm::vec3& origin, const glm::vec3& direction,
+                                                float max_distance, LayerMask mask, bool include_triggers) {
+    if (!finite(origin) || !finite(direction)) {
+        report_once("raycast ignored: its origin or direction is not a finite vector");
+        return std::nullopt;
+    }
+    const float length = glm::length(direction);
+    if (!(length > 1e-6f)) {
+        report_once("raycast ignored: its direction has no length");
+        return std::nullopt;
+    }
+    if (std::isnan(max_distance) || max_distance <= 0.0f) {
+        report_once("raycast ignored: its length must be greater than 0");
+        return std::nullopt;
+    }
+    const float reach = std::min(max_distance, longest_ray);
+    sync();
+    const glm::vec3 unit = direction / length;
+    const glm::vec3 end = origin + unit * reach;
+    NearestRay ray(origin, end, mask, include_triggers);
+    broadphase_->rayTest(to_bt(origin), to_bt(end), ray);
+    if (!ray.hit) return std::nullopt;
+    RaycastHit hit;
+    hit.collider = ray.hit;
+    hit.object = &ray.hit->game_object();
+    hit.distance = ray.best * reach;
+    hit.point = origin + unit * hit.distance;
+    const float normal_length = glm::length(ray.hit_normal);
+    hit.normal = normal_length > 0 ? ray.hit_normal / normal_length : -unit;
+    return hit;
+}
+
+void PhysicsWorld::find_overlaps(Collider& body, std::vector<TriggerContacts::Pair>& pairs) {
+    if (!body.placed()) return;
+    TriggerOverlaps overlaps(body, pairs);
+    world_->contactTest(body.bullet_object(), overlaps);
+}
+
+void PhysicsWorld::after_updates(Scene&) {
+    sync();
+    std::vector<TriggerContacts::Pair> pairs;
+    for (auto* controller : controllers_) find_overlaps(*controller, pairs);
+    for (auto* body : bodies_) {
+        for (auto* collider : body->game_object().get_components<Collider>()) {
+            if (collider->world_ == this) find_overlaps(*collider, pairs);
+        }
+    }
+    contacts_.update(pairs, events_allowed());
+}
+
+}  // namespace velmora

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/layers.h"
+#include "engine/core/scene_system.h"
+#include "engine/physics/raycast_hit.h"
+#include "engine/physics/trigger_contacts.h"
+
+class btCollisionWorld;
+class btDefaultCollisionConfiguration;
+class btCollisionDispatcher;
+class btBroadphaseInterface;
+
+namespace velmora {
+
+class CharacterController;
+class Collider;
+class RigidBody;
+class Scene;
+
+// The scene's collision world (Bullet's collision module): ray queries, trigger volumes and the
+// sweeps of character controllers. Colliders add themselves while they are enabled on an active
+// object. Before every query the world takes the objects' current placement from the scene.
+class PhysicsWorld : public SceneSystem {
+public:
+    explicit PhysicsWorld(Scene& scene);
+    ~PhysicsWorld() override;
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    int order() const override { return system_order::physics; }
+    void after_load(Scene& scene) override;
+    // Trigger overlaps of this frame: enter, stay and exit on both objects' behaviours.
+    void after_updates(Scene& scene) override;
+
+    // The nearest collider along the ray within max_distance, on the layers of the mask. A collider
+    // that contains the origin is never hit, so a player standing in a trigger box sees past it.
+    std::optional<RaycastHit> raycast(const glm::vec3& origin, const glm::vec3& direction, float max_distance,
+                                      LayerMask mask = default_raycast_mask, bool include_triggers = true);
+
+    // Whether a trigger contact between the two is under way (entered and not yet left).
+    bool in_contact(const Collider& a, const Collider& b) const { return contacts_.in_contact(a, b); }
+    int contact_count() const { return contacts_.count(); }
+
+    // Brings Bullet up to date with the scene. Cheap when nothing moved.
+    void sync();
+
+    Scene& scene() const { return *scene_; }
+    btCollisionWorld& bullet() { return *world_; }
+    // Writes a problem to the log the first time it is seen, so a fault repeated every frame
+    // leaves one line.
+    void report_once(const std::string& line);
+
+    // Bookkeeping of the components.
+    void add(Collider& collider);
+    void remove(Collider& collider);
+    void add(RigidBody& body);
+    void remove(RigidBody& body);
+    void changed() { dirty_ = true; }
+    // Whether the collider moves as a body (a character controller or a collider of a rigid body),
+    // which is what trigger volumes notice.
+    bool is_body(const Collider& collider) const;
+
+private:
+    void find_overlaps(Collider& body, std::vector<TriggerContacts::Pair>& pairs);
+    bool events_allowed() const;
+
+    Scene* scene_;
+    std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
+    std::unique_ptr<btCollisionDispatcher> dispatcher_;
+    std::unique_ptr<btBroadphaseInterface> broadphase_;
+    std::unique_ptr<btCollisionWorld> world_;
+
+    std::vector<Collider*> colliders_;
+    std::vector<CharacterController*> controllers_;
+    std::vector<RigidBody*> bodies_;
+    std::uint64_t next_serial_ = 1;
+    std::uint64_t synced_epoch_ = 0;
+    bool dirty_ = true;
+    TriggerContacts contacts_;
+    std::set<std::string> reported_;
+};
+
+}  // namespace velmora
