@@ -42,11 +42,6 @@ public:
     float time_perkata = 0.0f;
     float timer = 0.0f;
     bool ada_dialog = false;
-
-private:
-    std::u16string utf16_;      // textToWrite as 16-bit code units
-    std::string utf16_sumber_;  // the textToWrite that utf16_ was made from
-    const std::u16string& utf16();
 };
 
 }  // namespace velmora::game
