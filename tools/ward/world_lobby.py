@@ -123,7 +123,7 @@ def _wall_things(b, lobby):
     # The wall clock with two sets of hands: the running ones and, for the epilogue, the stopped ones.
     prop(b, lobby, "jam_dinding", at(6.9, 2.2, NORTH_FACE), (0.36, 0.02, 0.36), "m_jam_dinding",
          rot=(90, 0, 0), mesh="cylinder", static=True)
-    _clock_hands(b, lobby, "jarum_jam_dinding_normal", ("jarum_jam", 225.0), ("jarum_menit", 180.0), active=True)
+    _clock_hands(b, lobby, "jarum_jam_dinding_normal", ("jarum_jam", 225.0), ("jarum_menit", 183.0), active=True)
     _clock_hands(b, lobby, "jarum_jam_dinding_mati", ("jarum_jam_mati", 231.0), ("jarum_menit_mati", 252.0),
                  active=False)
 
@@ -131,14 +131,17 @@ def _wall_things(b, lobby):
 def _clock_hands(b, lobby, name, hour, minute, active):
     """One set of hands on the clock face: the hour hand (child 0) and the minute hand (child 1).
 
-    Each hand turns clockwise about the face's normal; its prepared tween moves it on by a quarter of
-    an hour (the minute hand 90 degrees) over 15 minutes.
+    Angles are clockwise from twelve. Each hand turns about the face's normal, and its prepared tween
+    moves it on by a quarter of an hour over 15 minutes. The tween interpolates from the hand's
+    rotation as read back (an angle in -180..180), so the start angle is written in that range.
     """
     hands = b.obj(name, lobby, pos=at(6.9, 2.2, NORTH_FACE - 0.02), rot=(0, 180, 0), active=active)
     for (hand_name, angle), length, turn, lift in ((hour, 0.1, 7.5, 0.005), (minute, 0.15, 90.0, 0.01)):
-        hand = b.obj(hand_name, hands, pos=(0, 0, lift), rot=(0, 0, -angle),
+        z = -angle % 360
+        z = z - 360 if z > 180 else z
+        hand = b.obj(hand_name, hands, pos=(0, 0, lift), rot=(0, 0, z),
                      components=[comp("TweenAnimation", tween_id=f"{hand_name}_jalan", property="rotation",
-                                      to=[0, 0, -(angle + turn)], duration=900.0)])
+                                      to=[0, 0, z - turn], duration=900.0)])
         prop(b, hand, "batang_jarum", (0, length / 2, 0), (0.012, length, 0.004), "m_jarum_jam")
 
 

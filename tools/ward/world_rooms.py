@@ -83,9 +83,9 @@ def _mawar(b):
         prop(b, t, "isi_" + name, (0, 0.05, 0), (0.16, 0.07, 0.1), "m_obat")
 
     # The over-bed table with the meal tray, full or eaten.
-    solid(b, room, "meja_makan_nenek", at(-4.75, 0.4, -2.4), (0.5, 0.8, 0.7), "m_kayu")
+    solid(b, room, "meja_makan_nenek", at(-4.75, 0.4, -1.95), (0.5, 0.8, 0.7), "m_kayu")
     for name, food, active in (("nampan_makan", "m_makanan", True), ("nampan_udah_makan", "m_makanan_habis", False)):
-        t = prop(b, room, name, at(-4.75, 0.82, -2.4), (0.42, 0.03, 0.32), "m_nampan", active=active)
+        t = prop(b, room, name, at(-4.75, 0.82, -1.95), (0.42, 0.03, 0.32), "m_nampan", active=active)
         prop(b, t, "isi_" + name, (0, 0.04, 0), (0.3, 0.05, 0.2), food)
 
     # The infusion stand at the head of the bed; the bottle (child) is taken down while a task runs.
@@ -189,7 +189,11 @@ def _kosong(b):
          active=False)
     audio(b, "audio_tangis_ibu", room, pos=at(-9.0, 1.1, -2.6), clip="suara_ibu_nangis_1", loop=True)
 
-    trigger_box(b, "cube_tempat_player_ada_disini", at(ox, 0.9, 0.05), (1.8, 1.8, 1.3), active=False)
+    # The player's place covers the whole room: leaving it once the mother's head can be looked at
+    # spoils that look for the rest of the night, so the nurse must not step out of it by walking
+    # closer to her.
+    trigger_box(b, "cube_tempat_player_ada_disini", at((x0 + x1) / 2, 0.9, (z0 + z1) / 2 - 0.05),
+                (x1 - x0 - 0.2, 1.8, z1 - z0 - 0.3), active=False)
     look_box(b, "Cube_melihat_ibu_id_skenario_7", at(-9.0, 0.9, -2.6), (0.8, 1.8, 0.8), active=False)
     trigger_box(b, "Cube_penghenti_gerak_di_depan_kamar_kosong", at(ox, 0.9, 2.2), (1.8, 1.8, 2.0),
                 active=False)
