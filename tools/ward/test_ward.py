@@ -1,0 +1,119 @@
+"""Tests of the scene builder and of the ward's facts check.
+
+    python3 -m unittest discover -s tools/ward -p 'test_*.py'
+"""
+
+import json
+import os
+import sys
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from scene_builder import Ref, SceneBuilder, SceneError, behaviour, comp  # noqa: E402
+import make_scenes  # noqa: E402
+import world_facts  # noqa: E402
+
+
+class ReferencesResolveOnWrite(unittest.TestCase):
+    def test_refs_by_name_handle_and_index_become_ids_anywhere_in_a_component(self):
+        b = SceneBuilder("t", 1)
+        room = b.obj("room")
+        b.obj("lamp", room)
+        b.obj("lamp", room)
+        b.obj("switch").add(behaviour("br_x", target=Ref("room"), lamps=[Ref("lamp", 0), Ref("lamp", 1)],
+                                      nested={"self": Ref(room)}))
+        fields = b.to_dict()["objects"][-1]["components"][0]["fields"]
+        self.assertEqual(fields, {"target": 1, "lamps": [2, 3], "nested": {"self": 1}})
+
+    def test_a_name_that_is_missing_or_ambiguous_without_an_index_is_refused(self):
+        cases = [("nothing here", "ghost", "no object named 'ghost'"),
+                 ("two lamps", "lamp", "2 objects are named 'lamp'")]
+        for label, name, message in cases:
+            with self.subTest(label):
+                b = SceneBuilder("t", 1)
+                b.obj("lamp")
+                b.obj("lamp")
+                b.obj("switch").add(behaviour("br_x", target=Ref(name)))
+                with self.assertRaisesRegex(SceneError, message):
+                    b.to_dict()
+
+    def test_an_index_past_the_objects_of_that_name_is_refused(self):
+        b = SceneBuilder("t", 1)
+        b.obj("lamp")
+        b.obj("switch").add(behaviour("br_x", target=Ref("lamp", 1)))
+        with self.assertRaisesRegex(SceneError, "only 1 objects"):
+            b.to_dict()
+
+
+class ObjectsAndOutput(unittest.TestCase):
+    def test_world_and_ui_id_ranges_never_collide(self):
+        b = SceneBuilder("t", 1)
+        b.obj("a")
+        b.id_range(20000)
+        b.obj("canvas")
+        b.id_range(1)
+        b.obj("b")
+        self.assertEqual([o["id"] for o in b.to_dict()["objects"]], [1, 20000, 2])
+
+    def test_unknown_engine_keys_tags_and_layers_are_refused(self):
+        cases = [("engine key", lambda b: b.obj("x").add(comp("BoxCollider", sise=[1, 1, 1])) and b.to_dict()),
+                 ("behaviour key", lambda b: b.obj("x").add({"type": "br_x", "target": 1}) and b.to_dict()),
+                 ("nav kind", lambda b: b.obj("x").add(comp("BoxCollider", nav="floor")) and b.to_dict()),
+                 ("tag", lambda b: b.obj("x", tag="pintuu")),
+                 ("layer", lambda b: b.obj("x", layer="ghosts"))]
+        for label, make in cases:
+            with self.subTest(label):
+                with self.assertRaises(SceneError):
+                    make(SceneBuilder("t", 1))
+
+    def test_floats_are_rounded_and_the_layout_is_plain_json(self):
+        b = SceneBuilder("t", 1)
+        b.obj("x", pos=(1.23456, -0.00001, 2)).add(comp("Light", intensity=0.333333, color=[1, 0.5, 0.25, 1]))
+        data = json.loads(b.dumps())
+        self.assertEqual(data["objects"][0]["position"], [1.2346, 0.0, 2])
+        self.assertEqual(data["objects"][0]["components"][0]["intensity"], 0.3333)
+
+
+class TheWard(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.scenes = make_scenes.build_scenes()
+
+    def test_the_generated_ward_is_sound(self):
+        self.assertEqual(make_scenes.check(self.scenes), [])
+
+    def test_the_check_catches_what_would_break_a_night(self):
+        def duplicate_telephone(b):
+            b.obj("telepon")
+
+        def marker_under_a_room(b):
+            b.find("lokasi_ibu_di_kamar_mandi").parent = b.find("kamar_mandi")
+
+        def child_order_swapped(b):
+            ibu = b.find("ibu")
+            kids = [o for o in b.objects if o.parent is ibu]
+            i, j = b.objects.index(kids[1]), b.objects.index(kids[3])
+            b.objects[i], b.objects[j] = b.objects[j], b.objects[i]
+
+        def talk_box_left_behind(b):
+            b.find("Cube_ngobrol_sama_cewek").parent = None
+
+        def hittable_name_clash(b):
+            b.obj("monitor_detak_jantung").add(comp("BoxCollider"))
+
+        cases = [("two active telephones", duplicate_telephone, "telepon"),
+                 ("a marker under another parent", marker_under_a_room, "lokasi_ibu_di_kamar_mandi"),
+                 ("the mother's renderer not at child 3", child_order_swapped, "ibu child"),
+                 ("the talk box not with the daughter", talk_box_left_behind, "Cube_ngobrol_sama_cewek"),
+                 ("a hittable name containing monitor", hittable_name_clash, "monitor_detak_jantung")]
+        for label, breakage, expected in cases:
+            with self.subTest(label):
+                main = make_scenes.build_scenes()[0]
+                breakage(main)
+                problems = world_facts.check_main(main)
+                self.assertTrue(any(expected in p for p in problems), problems)
+
+
+if __name__ == "__main__":
+    unittest.main()
