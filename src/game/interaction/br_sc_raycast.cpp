@@ -280,9 +280,7 @@ void br_sc_raycast::update() {
     GameObject* benda = hit ? hit->object : nullptr;
     if (!benda || benda->compare_tag("Untagged")) {
         nama_interact.clear();
-        text_e_to_intract->set_text("");
-        nama_interaksinya->set_text("");
-        button_interak_aktif(false);
+        kosongkan_tombol_E();
         return;
     }
     nama_interact = benda->name();
@@ -310,8 +308,10 @@ void br_sc_raycast::lihat_benda(GameObject& benda) {
         beri_tag(nama, "Untagged");
     } else if (nama == "Cube_kepala_ibu") {
 #if ADA_MELIHAT && ADA_IBU && ADA_CC
-        if (!sc_Player_Melihat_Target->ibu_bs_interak || !sc_Player_Melihat_Target->ada_di_area_lihat_ibu)
+        if (!sc_Player_Melihat_Target->ibu_bs_interak || !sc_Player_Melihat_Target->ada_di_area_lihat_ibu) {
+            kosongkan_tombol_E();
             return;
+        }
         hilangkan_tombol_E();
         if (GameObject* objek_ibu = scene().find("ibu")) {
             objek_ibu->set_tag("Untagged");
@@ -362,12 +362,15 @@ void br_sc_raycast::lihat_benda(GameObject& benda) {
         if (id_skenario() == 5 && benda.compare_tag("Finish") && !sekali_lihat_yuna) {
             mainkan(audio_s_efek, suara_bel_horor_2);
             sekali_lihat_yuna = true;
+            kosongkan_tombol_E();
             return;
         }
         tampilkan_tombol_E();
     } else if (nama == "Cube_kepala_cewek_2") {
-        if (id_skenario() != 8)
+        if (id_skenario() != 8) {
+            kosongkan_tombol_E();
             return;
+        }
         if (!sekali_lihat_yuna) {
             mainkan(audio_s_efek, suara_bel_horor_2);
             sekali_lihat_yuna = true;
@@ -379,7 +382,17 @@ void br_sc_raycast::lihat_benda(GameObject& benda) {
         tampilkan_tombol_E();
     } else if (!nama.empty()) {
         tampilkan_tombol_E();
+    } else {
+        kosongkan_tombol_E();
     }
+}
+
+// What is in sight offers nothing now. A prompt left from the last frame would keep the button live
+// for an object that is not offered, so it goes too.
+void br_sc_raycast::kosongkan_tombol_E() {
+    text_e_to_intract->set_text("");
+    nama_interaksinya->set_text("");
+    button_interak_aktif(false);
 }
 
 void br_sc_raycast::tampilkan_tombol_E() {

@@ -142,6 +142,7 @@ private:
     int id_skenario() const;
     void lihat_benda(GameObject& benda);
     void tampilkan_tombol_E();
+    void kosongkan_tombol_E();
     void mainkan(AudioSource* sumber, AudioClip* klip);
     void beri_tag(const std::string& nama, const std::string& tag);
     void mulai_percakapan_nenek(int id_dialog);
