@@ -22,6 +22,8 @@ class Animator : public Component {
   double changed_at() const { return changed_at_; }
 
  private:
+  void play_pose_tweens(int value);
+
   std::string controller_;
   std::map<std::string, int> params_;
   double changed_at_ = 0.0;

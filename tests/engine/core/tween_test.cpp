@@ -1,3 +1,7 @@
+#include <nlohmann/json.hpp>
+
+#include "engine/components/animator.h"
+#include "engine/components/tween_animation.h"
 #include "support/engine_fixture.h"
 
 namespace velmora::testing {
@@ -43,6 +47,52 @@ TEST_F(TweenTest, ZeroDurationLandsAtItsEndOnTheNextFrame) {
   engine_.scene()->tween(&target, 0.0f, 4.0f, 0.0, [&](float v) { value = v; });
   step();
   EXPECT_FLOAT_EQ(value, 4.0f);
+}
+
+}  // namespace
+}  // namespace velmora::testing
+
+namespace velmora::testing {
+namespace {
+
+// Plain values only: no references to resolve.
+class NoReferences final : public BindContext {
+ public:
+  GameObject* object_by_id(int) override { return nullptr; }
+  Material* material(const std::string&) override { return nullptr; }
+  AudioClip* clip(const std::string&) override { return nullptr; }
+};
+
+void set_field(Component& component, const char* name, const nlohmann::json& value) {
+  NoReferences none;
+  ASSERT_EQ(component.type().field(name)->assign(component, value, none), "") << name;
+}
+
+TEST_F(TweenTest, SettingAksiPlaysThePoseTweensBelowTheAnimator) {
+  auto& scene = new_scene();
+  auto& door = scene.create_object("pintu_kamar_mandi");
+  auto& animator = door.add_component<Animator>();
+  auto& leaf = scene.create_object("daun_pintu", 0, &door);
+  auto& open = leaf.add_component<TweenAnimation>();
+  auto& close = leaf.add_component<TweenAnimation>();
+  start();
+  // Set up by hand what the scene file would say.
+  set_field(open, "tween_id", "aksi:1");
+  set_field(close, "tween_id", "aksi:2");
+  set_field(open, "property", "rotation");
+  set_field(open, "to", nlohmann::json::array({0, 90, 0}));
+  set_field(open, "duration", 1.0);
+  set_field(close, "property", "rotation");
+  set_field(close, "to", nlohmann::json::array({0, 0, 0}));
+  set_field(close, "duration", 1.0);
+  animator.set_integer("aksi", 1);
+  run_seconds(0.5);
+  animator.set_integer("aksi", 2);  // closing half way: the opening stops, the closing takes over
+  run_seconds(1.0);
+  EXPECT_NEAR(euler_degrees_from_quat(leaf.local_rotation()).y, 0.0f, 0.5f);
+  animator.set_integer("aksi", 1);
+  run_seconds(1.0);
+  EXPECT_NEAR(euler_degrees_from_quat(leaf.local_rotation()).y, 90.0f, 0.5f);
 }
 
 }  // namespace
