@@ -106,7 +106,7 @@ def _father(b):
         comp("AudioSource", clip="suara_pukul", loop=False, volume=1.0, spatial=True,
              min_distance=1.0, max_distance=12.0),
     ])
-    b.obj("Cube_badan_bapak_1", dad, pos=(0, 0.95, 0), components=[box_collider((1.0, 1.9, 0.5), trigger=True)])
+    b.obj("Cube_badan_bapak_1", dad, pos=(0, 0.95, 0), components=[box_collider((0.8, 1.9, 0.5), trigger=True)])
     body(b, dad, "mesh_bapak", 1.8, 0.5, ["m_bapak_solid", "m_mata_normal"])
     rig(b, dad, "rig_kepala_bapak", (0, 1.65, 0))
 
