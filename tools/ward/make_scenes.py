@@ -7,6 +7,8 @@
 The output is deterministic, so a regeneration without changes leaves the files as they are.
 """
 
+import glob
+import importlib
 import json
 import os
 import sys
@@ -39,6 +41,13 @@ def build_scenes():
     splash = SceneBuilder("splash", WORLD_FIRST_ID)
     world.build_splash(splash)
     ui_splash.build_splash_ui(splash)
+
+    # Then each behaviour area's wiring, tools/ward/wire_*.py, in name order.
+    for path in sorted(glob.glob(os.path.join(HERE, "wire_*.py"))):
+        wire = importlib.import_module(os.path.splitext(os.path.basename(path))[0])
+        for function, scene in (("wire_main", main), ("wire_menu", menu), ("wire_splash", splash)):
+            if hasattr(wire, function):
+                getattr(wire, function)(scene)
     return [main, menu, splash]
 
 
