@@ -119,6 +119,9 @@ namespace velmora::game {
 
 namespace {
 
+// Until every behaviour the actions call is built and on the scene, their references may stay unset.
+constexpr FieldFlags interim_optional = optional_field;
+
 const glm::vec4 warna_tombol_aktif{255.0f / 255.0f, 246.0f / 255.0f, 100.0f / 255.0f, 175.0f / 255.0f};
 const glm::vec4 warna_tombol_mati{156.0f / 255.0f, 156.0f / 255.0f, 156.0f / 255.0f, 175.0f / 255.0f};
 
@@ -139,10 +142,10 @@ void br_sc_raycast::describe(TypeBuilder<br_sc_raycast>& t) {
         .field("Panel_tombol2x_controller", &br_sc_raycast::Panel_tombol2x_controller)
         .field("crosshair", &br_sc_raycast::crosshair)
 #if ADA_CC
-        .field("characterControl", &br_sc_raycast::characterControl)
+        .field("characterControl", &br_sc_raycast::characterControl, interim_optional)
 #endif
 #if ADA_TOUCH
-        .field("touch_screen", &br_sc_raycast::touch_screen)
+        .field("touch_screen", &br_sc_raycast::touch_screen, interim_optional)
 #endif
         .field("anak_kecil", &br_sc_raycast::anak_kecil)
         .field("audio_s_efek", &br_sc_raycast::audio_s_efek)
@@ -151,19 +154,19 @@ void br_sc_raycast::describe(TypeBuilder<br_sc_raycast>& t) {
         .field("suara_anak_kecil_cekikikan", &br_sc_raycast::suara_anak_kecil_cekikikan)
         .field("suara_klik", &br_sc_raycast::suara_klik)
 #if ADA_MELIHAT
-        .field("sc_Player_Melihat_Target", &br_sc_raycast::sc_Player_Melihat_Target)
+        .field("sc_Player_Melihat_Target", &br_sc_raycast::sc_Player_Melihat_Target, interim_optional)
 #endif
 #if ADA_IBU
-        .field("sc_Ibu", &br_sc_raycast::sc_Ibu)
+        .field("sc_Ibu", &br_sc_raycast::sc_Ibu, interim_optional)
 #endif
 #if ADA_NENEK
-        .field("sc_Interak_Nenek", &br_sc_raycast::sc_Interak_Nenek)
+        .field("sc_Interak_Nenek", &br_sc_raycast::sc_Interak_Nenek, interim_optional)
 #endif
 #if ADA_TIRAI
-        .field("sc_Dialog_Depan_Tirai", &br_sc_raycast::sc_Dialog_Depan_Tirai)
+        .field("sc_Dialog_Depan_Tirai", &br_sc_raycast::sc_Dialog_Depan_Tirai, interim_optional)
 #endif
 #if ADA_TELEPON
-        .field("sc_Telepon", &br_sc_raycast::sc_Telepon)
+        .field("sc_Telepon", &br_sc_raycast::sc_Telepon, interim_optional)
 #endif
         .field("sekali_anak_kecil_mematung", &br_sc_raycast::sekali_anak_kecil_mematung)
         .field("sekali_lihat_yuna", &br_sc_raycast::sekali_lihat_yuna)
@@ -200,13 +203,13 @@ void br_sc_raycast::describe(TypeBuilder<br_sc_raycast>& t) {
         .field("jarum_jam", &br_sc_raycast::jarum_jam)
         .field("jarum_menit", &br_sc_raycast::jarum_menit)
 #if ADA_SKENARIO
-        .field("sc_Skenario", &br_sc_raycast::sc_Skenario)
+        .field("sc_Skenario", &br_sc_raycast::sc_Skenario, interim_optional)
 #endif
 #if ADA_LAMPU
-        .field("sc_Lampu_Mati", &br_sc_raycast::sc_Lampu_Mati)
+        .field("sc_Lampu_Mati", &br_sc_raycast::sc_Lampu_Mati, interim_optional)
 #endif
 #if ADA_LAYER
-        .field("sc_Ganti_Layer", &br_sc_raycast::sc_Ganti_Layer)
+        .field("sc_Ganti_Layer", &br_sc_raycast::sc_Ganti_Layer, interim_optional)
 #endif
         .field("audio_s", &br_sc_raycast::audio_s)
         .field("audio_pintu_lift", &br_sc_raycast::audio_pintu_lift)
