@@ -8,17 +8,17 @@
 namespace velmora::app {
 
 struct CommandLine {
-  bool headless = false;
-  bool check_content = false;
-  bool help = false;
-  std::string scene;
-  std::optional<long long> frames;
-  std::optional<double> seconds;
-  double fps = 60.0;
-  std::optional<std::uint64_t> seed;
-  std::string profile_dir;
-  std::string trace_file;
-  std::string content_dir;
+    bool headless = false;
+    bool check_content = false;
+    bool help = false;
+    std::string scene;
+    std::optional<long long> frames;
+    std::optional<double> seconds;
+    double fps = 60.0;
+    std::optional<std::uint64_t> seed;
+    std::string profile_dir;
+    std::string trace_file;
+    std::string content_dir;
 };
 
 // Parses the program's arguments; on a problem returns nullopt and sets error to one clear line.

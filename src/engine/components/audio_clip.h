@@ -12,23 +12,23 @@ namespace velmora {
 // A named sound. The engine knows its length (for play state); the front end makes or decodes the samples
 // from its recipe.
 struct AudioClip {
-  std::string name;
-  double length = 1.0;
-  bool loop_hint = false;
-  nlohmann::json recipe;
+    std::string name;
+    double length = 1.0;
+    bool loop_hint = false;
+    nlohmann::json recipe;
 };
 
 // The scene's clips, read from content/sounds.json when the scene loads.
 class ClipLibrary {
- public:
-  std::string load_file(const std::filesystem::path& file);
-  std::string load_text(const std::string& text, const std::string& file_name);
-  AudioClip* find(const std::string& name) const;
-  AudioClip& add(const std::string& name, double length = 1.0);
-  std::size_t size() const { return clips_.size(); }
+public:
+    std::string load_file(const std::filesystem::path& file);
+    std::string load_text(const std::string& text, const std::string& file_name);
+    AudioClip* find(const std::string& name) const;
+    AudioClip& add(const std::string& name, double length = 1.0);
+    std::size_t size() const { return clips_.size(); }
 
- private:
-  std::map<std::string, std::unique_ptr<AudioClip>, std::less<>> clips_;
+private:
+    std::map<std::string, std::unique_ptr<AudioClip>, std::less<>> clips_;
 };
 
 }  // namespace velmora

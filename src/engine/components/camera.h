@@ -7,11 +7,11 @@ namespace velmora {
 
 // The player's view. Its forward is the look ray.
 class Camera : public Component {
- public:
-  static void describe(TypeBuilder<Camera>& type);
-  float fov = 60.0f;
-  float near_plane = 0.05f;
-  float far_plane = 100.0f;
+public:
+    static void describe(TypeBuilder<Camera>& type);
+    float fov = 60.0f;
+    float near_plane = 0.05f;
+    float far_plane = 100.0f;
 };
 
 }  // namespace velmora

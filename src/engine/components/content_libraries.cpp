@@ -8,131 +8,145 @@ namespace velmora {
 namespace {
 
 std::string read_whole(const std::filesystem::path& file, std::string& error) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    error = file.string() + ": cannot be read";
-    return {};
-  }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error = file.string() + ": cannot be read";
+        return {};
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
 std::string parse(const std::string& text, const std::string& file_name, nlohmann::json& out) {
-  try {
-    out = nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& error) {
-    return file_name + ": malformed JSON: " + error.what();
-  }
-  if (!out.is_object()) return file_name + ": expected an object of names";
-  return {};
+    try {
+        out = nlohmann::json::parse(text);
+    } catch (const nlohmann::json::parse_error& error) {
+        return file_name + ": malformed JSON: " + error.what();
+    }
+    if (!out.is_object())
+        return file_name + ": expected an object of names";
+    return {};
 }
 
 bool read_numbers(const nlohmann::json& value, float* out, int count) {
-  if (!value.is_array() || static_cast<int>(value.size()) != count) return false;
-  for (int i = 0; i < count; ++i) {
-    if (!value[static_cast<std::size_t>(i)].is_number()) return false;
-    out[i] = value[static_cast<std::size_t>(i)].get<float>();
-  }
-  return true;
+    if (!value.is_array() || static_cast<int>(value.size()) != count)
+        return false;
+    for (int i = 0; i < count; ++i) {
+        if (!value[static_cast<std::size_t>(i)].is_number())
+            return false;
+        out[i] = value[static_cast<std::size_t>(i)].get<float>();
+    }
+    return true;
 }
 
 }  // namespace
 
 std::string MaterialLibrary::load_file(const std::filesystem::path& file) {
-  std::string error;
-  const std::string text = read_whole(file, error);
-  if (!error.empty()) return error;
-  return load_text(text, file.filename().string());
+    std::string error;
+    const std::string text = read_whole(file, error);
+    if (!error.empty())
+        return error;
+    return load_text(text, file.filename().string());
 }
 
 std::string MaterialLibrary::load_text(const std::string& text, const std::string& file_name) {
-  nlohmann::json root;
-  if (auto error = parse(text, file_name, root); !error.empty()) return error;
-  for (auto it = root.begin(); it != root.end(); ++it) {
-    const std::string where = file_name + ": material '" + it.key() + "'";
-    if (!it.value().is_object()) return where + ": expected an object";
-    Material& material = add(it.key());
-    for (auto field = it.value().begin(); field != it.value().end(); ++field) {
-      const auto& key = field.key();
-      const auto& value = field.value();
-      bool ok = true;
-      if (key == "color") {
-        ok = read_numbers(value, &material.color[0], 4);
-      } else if (key == "emission") {
-        ok = read_numbers(value, &material.emission[0], 3);
-      } else if (key == "transparent") {
-        ok = value.is_boolean();
-        if (ok) material.transparent = value.get<bool>();
-      } else if (key == "texture") {
-        ok = value.is_string();
-        if (ok) material.texture = value.get<std::string>();
-      } else if (key == "about" || key == "use") {
-        ok = value.is_string();
-      } else {
-        return where + ": unknown field '" + key + "'";
-      }
-      if (!ok) return where + ": field '" + key + "' has the wrong type";
+    nlohmann::json root;
+    if (auto error = parse(text, file_name, root); !error.empty())
+        return error;
+    for (auto it = root.begin(); it != root.end(); ++it) {
+        const std::string where = file_name + ": material '" + it.key() + "'";
+        if (!it.value().is_object())
+            return where + ": expected an object";
+        Material& material = add(it.key());
+        for (auto field = it.value().begin(); field != it.value().end(); ++field) {
+            const auto& key = field.key();
+            const auto& value = field.value();
+            bool ok = true;
+            if (key == "color") {
+                ok = read_numbers(value, &material.color[0], 4);
+            } else if (key == "emission") {
+                ok = read_numbers(value, &material.emission[0], 3);
+            } else if (key == "transparent") {
+                ok = value.is_boolean();
+                if (ok)
+                    material.transparent = value.get<bool>();
+            } else if (key == "texture") {
+                ok = value.is_string();
+                if (ok)
+                    material.texture = value.get<std::string>();
+            } else if (key == "about" || key == "use") {
+                ok = value.is_string();
+            } else {
+                return where + ": unknown field '" + key + "'";
+            }
+            if (!ok)
+                return where + ": field '" + key + "' has the wrong type";
+        }
     }
-  }
-  return {};
+    return {};
 }
 
 Material* MaterialLibrary::find(const std::string& name) const {
-  auto found = materials_.find(name);
-  return found == materials_.end() ? nullptr : found->second.get();
+    auto found = materials_.find(name);
+    return found == materials_.end() ? nullptr : found->second.get();
 }
 
 Material& MaterialLibrary::add(const std::string& name) {
-  auto& slot = materials_[name];
-  if (!slot) {
-    slot = std::make_unique<Material>();
-    slot->name = name;
-  }
-  return *slot;
+    auto& slot = materials_[name];
+    if (!slot) {
+        slot = std::make_unique<Material>();
+        slot->name = name;
+    }
+    return *slot;
 }
 
 std::string ClipLibrary::load_file(const std::filesystem::path& file) {
-  std::string error;
-  const std::string text = read_whole(file, error);
-  if (!error.empty()) return error;
-  return load_text(text, file.filename().string());
+    std::string error;
+    const std::string text = read_whole(file, error);
+    if (!error.empty())
+        return error;
+    return load_text(text, file.filename().string());
 }
 
 std::string ClipLibrary::load_text(const std::string& text, const std::string& file_name) {
-  nlohmann::json root;
-  if (auto error = parse(text, file_name, root); !error.empty()) return error;
-  for (auto it = root.begin(); it != root.end(); ++it) {
-    const std::string where = file_name + ": clip '" + it.key() + "'";
-    if (!it.value().is_object()) return where + ": expected an object";
-    AudioClip& clip = add(it.key());
-    const auto& entry = it.value();
-    if (entry.contains("length")) {
-      if (!entry["length"].is_number() || entry["length"].get<double>() <= 0) return where + ": 'length' must be a positive number";
-      clip.length = entry["length"].get<double>();
+    nlohmann::json root;
+    if (auto error = parse(text, file_name, root); !error.empty())
+        return error;
+    for (auto it = root.begin(); it != root.end(); ++it) {
+        const std::string where = file_name + ": clip '" + it.key() + "'";
+        if (!it.value().is_object())
+            return where + ": expected an object";
+        AudioClip& clip = add(it.key());
+        const auto& entry = it.value();
+        if (entry.contains("length")) {
+            if (!entry["length"].is_number() || entry["length"].get<double>() <= 0)
+                return where + ": 'length' must be a positive number";
+            clip.length = entry["length"].get<double>();
+        }
+        if (entry.contains("loop")) {
+            if (!entry["loop"].is_boolean())
+                return where + ": 'loop' must be a bool";
+            clip.loop_hint = entry["loop"].get<bool>();
+        }
+        clip.recipe = entry;
     }
-    if (entry.contains("loop")) {
-      if (!entry["loop"].is_boolean()) return where + ": 'loop' must be a bool";
-      clip.loop_hint = entry["loop"].get<bool>();
-    }
-    clip.recipe = entry;
-  }
-  return {};
+    return {};
 }
 
 AudioClip* ClipLibrary::find(const std::string& name) const {
-  auto found = clips_.find(name);
-  return found == clips_.end() ? nullptr : found->second.get();
+    auto found = clips_.find(name);
+    return found == clips_.end() ? nullptr : found->second.get();
 }
 
 AudioClip& ClipLibrary::add(const std::string& name, double length) {
-  auto& slot = clips_[name];
-  if (!slot) {
-    slot = std::make_unique<AudioClip>();
-    slot->name = name;
-    slot->length = length;
-  }
-  return *slot;
+    auto& slot = clips_[name];
+    if (!slot) {
+        slot = std::make_unique<AudioClip>();
+        slot->name = name;
+        slot->length = length;
+    }
+    return *slot;
 }
 
 }  // namespace velmora

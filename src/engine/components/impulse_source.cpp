@@ -6,14 +6,15 @@
 namespace velmora {
 
 void ImpulseSource::describe(TypeBuilder<ImpulseSource>& type) {
-  type.field("strength", &ImpulseSource::strength_).field("duration", &ImpulseSource::duration_);
+    type.field("strength", &ImpulseSource::strength_).field("duration", &ImpulseSource::duration_);
 }
 
 void ImpulseSource::generate_impulse() {
-  ++count_;
-  last_at_ = scene().time().time();
-  auto& trace = scene().engine().trace();
-  if (trace.enabled()) trace.emit("impulse", &game_object());
+    ++count_;
+    last_at_ = scene().time().time();
+    auto& trace = scene().engine().trace();
+    if (trace.enabled())
+        trace.emit("impulse", &game_object());
 }
 
 VELMORA_COMPONENT(ImpulseSource);

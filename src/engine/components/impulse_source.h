@@ -7,19 +7,19 @@ namespace velmora {
 
 // A camera-shake impulse. The front end shakes the view for `duration` after each impulse.
 class ImpulseSource : public Component {
- public:
-  static void describe(TypeBuilder<ImpulseSource>& type);
-  void generate_impulse();
-  int impulse_count() const { return count_; }
-  double last_impulse_at() const { return last_at_; }
-  float strength() const { return strength_; }
-  float duration() const { return duration_; }
+public:
+    static void describe(TypeBuilder<ImpulseSource>& type);
+    void generate_impulse();
+    int impulse_count() const { return count_; }
+    double last_impulse_at() const { return last_at_; }
+    float strength() const { return strength_; }
+    float duration() const { return duration_; }
 
- private:
-  float strength_ = 1.0f;
-  float duration_ = 0.3f;
-  int count_ = 0;
-  double last_at_ = -1.0;
+private:
+    float strength_ = 1.0f;
+    float duration_ = 0.3f;
+    int count_ = 0;
+    double last_at_ = -1.0;
 };
 
 }  // namespace velmora

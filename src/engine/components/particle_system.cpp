@@ -6,23 +6,26 @@
 namespace velmora {
 
 void ParticleSystem::describe(TypeBuilder<ParticleSystem>& type) {
-  type.field("effect", &ParticleSystem::effect_).field("play_on_awake", &ParticleSystem::play_on_awake_);
+    type.field("effect", &ParticleSystem::effect_).field("play_on_awake", &ParticleSystem::play_on_awake_);
 }
 
 void ParticleSystem::play() {
-  playing_ = true;
-  auto& trace = scene().engine().trace();
-  if (trace.enabled()) trace.emit("particles", &game_object(), {{"playing", true}});
+    playing_ = true;
+    auto& trace = scene().engine().trace();
+    if (trace.enabled())
+        trace.emit("particles", &game_object(), {{"playing", true}});
 }
 
 void ParticleSystem::stop() {
-  playing_ = false;
-  auto& trace = scene().engine().trace();
-  if (trace.enabled()) trace.emit("particles", &game_object(), {{"playing", false}});
+    playing_ = false;
+    auto& trace = scene().engine().trace();
+    if (trace.enabled())
+        trace.emit("particles", &game_object(), {{"playing", false}});
 }
 
 void ParticleSystem::on_enable() {
-  if (play_on_awake_) play();
+    if (play_on_awake_)
+        play();
 }
 
 VELMORA_COMPONENT(ParticleSystem);

@@ -21,7 +21,9 @@ using LayerMask = std::uint32_t;
 
 std::optional<int> layer_from_name(std::string_view name);
 std::string layer_name(int layer);
-constexpr LayerMask layer_bit(int layer) { return LayerMask{1} << layer; }
+constexpr LayerMask layer_bit(int layer) {
+    return LayerMask{1} << layer;
+}
 // Every layer but "Ignore Raycast": what a ray sees unless told otherwise.
 constexpr LayerMask default_raycast_mask = ~layer_bit(layers::ignore_raycast);
 

@@ -26,132 +26,132 @@ class MaterialLibrary;
 class ClipLibrary;
 
 struct SequenceState {
-  std::string name;
-  Behaviour* owner = nullptr;
-  Sequence::Handle handle;
-  std::uint64_t serial = 0;
-  bool running = false;
-  bool ended = false;
+    std::string name;
+    Behaviour* owner = nullptr;
+    Sequence::Handle handle;
+    std::uint64_t serial = 0;
+    bool running = false;
+    bool ended = false;
 };
 
 // One loaded scene: its objects in scene order and everything that runs on its clock.
 class Scene {
- public:
-  Scene(Engine& engine, std::string name);
-  ~Scene();
-  Scene(const Scene&) = delete;
-  Scene& operator=(const Scene&) = delete;
+public:
+    Scene(Engine& engine, std::string name);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
 
-  Engine& engine() const { return *engine_; }
-  const std::string& name() const { return name_; }
-  const Time& time() const;
+    Engine& engine() const { return *engine_; }
+    const std::string& name() const { return name_; }
+    const Time& time() const;
 
-  // Objects.
-  GameObject& create_object(const std::string& name, int id = 0, GameObject* parent = nullptr);
-  const std::vector<GameObject*>& objects() const { return order_; }
-  GameObject* object_by_id(int id) const;
-  // The first object active in the hierarchy with this name, in scene order.
-  GameObject* find(const std::string& name) const;
-  // Destroyed at the end of the frame, with its children.
-  void destroy(GameObject* object);
+    // Objects.
+    GameObject& create_object(const std::string& name, int id = 0, GameObject* parent = nullptr);
+    const std::vector<GameObject*>& objects() const { return order_; }
+    GameObject* object_by_id(int id) const;
+    // The first object active in the hierarchy with this name, in scene order.
+    GameObject* find(const std::string& name) const;
+    // Destroyed at the end of the frame, with its children.
+    void destroy(GameObject* object);
 
-  template <class T>
-  T* find_component() const;
-  template <class T>
-  std::vector<T*> find_components() const;
+    template <class T>
+    T* find_component() const;
+    template <class T>
+    std::vector<T*> find_components() const;
 
-  // Called once every object and field is in place: on_loaded, then activation (awake, on_enable).
-  void finish_loading();
-  bool loaded() const { return loaded_; }
+    // Called once every object and field is in place: on_loaded, then activation (awake, on_enable).
+    void finish_loading();
+    bool loaded() const { return loaded_; }
 
-  // Timed sequences.
-  void start_sequence(Behaviour& owner, std::string name, Sequence sequence);
-  void schedule_wait(Sequence::Handle handle, double seconds);
-  void schedule_next_frame(Sequence::Handle handle);
-  int running_sequence_count() const;
-  // Delayed calls (fire even on an inactive object; dropped with their owner).
-  void invoke(Behaviour& owner, std::string name, double seconds, std::function<void()> call);
-  int pending_invoke_count() const;
-  bool is_invoking(const Behaviour& owner, const std::string& name) const;
-  void cancel_invoke(const Behaviour& owner, const std::string& name);
+    // Timed sequences.
+    void start_sequence(Behaviour& owner, std::string name, Sequence sequence);
+    void schedule_wait(Sequence::Handle handle, double seconds);
+    void schedule_next_frame(Sequence::Handle handle);
+    int running_sequence_count() const;
+    // Delayed calls (fire even on an inactive object; dropped with their owner).
+    void invoke(Behaviour& owner, std::string name, double seconds, std::function<void()> call);
+    int pending_invoke_count() const;
+    bool is_invoking(const Behaviour& owner, const std::string& name) const;
+    void cancel_invoke(const Behaviour& owner, const std::string& name);
 
-  // Tweens on scaled time.
-  Tween& tween(GameObject* target, float from, float to, double duration, std::function<void(float)> apply);
-  Tween& tween_scale(GameObject& target, const glm::vec3& to, double duration);
-  Tween& tween_scale_x(GameObject& target, float to, double duration);
-  Tween& tween_local_position(GameObject& target, const glm::vec3& to, double duration);
-  int active_tween_count() const;
-  void kill_tweens_of(const GameObject& target);
+    // Tweens on scaled time.
+    Tween& tween(GameObject* target, float from, float to, double duration, std::function<void(float)> apply);
+    Tween& tween_scale(GameObject& target, const glm::vec3& to, double duration);
+    Tween& tween_scale_x(GameObject& target, float to, double duration);
+    Tween& tween_local_position(GameObject& target, const glm::vec3& to, double duration);
+    int active_tween_count() const;
+    void kill_tweens_of(const GameObject& target);
 
-  // Per-scene engine services, created on first use.
-  template <class T>
-  T& system();
-  template <class T>
-  T* find_system() const;
+    // Per-scene engine services, created on first use.
+    template <class T>
+    T& system();
+    template <class T>
+    T* find_system() const;
 
-  MaterialLibrary& materials() const { return *materials_; }
-  ClipLibrary& clips() const { return *clips_; }
+    MaterialLibrary& materials() const { return *materials_; }
+    ClipLibrary& clips() const { return *clips_; }
 
-  // One frame, phases 2 to 6 (the engine runs input first).
-  void run_frame();
+    // One frame, phases 2 to 6 (the engine runs input first).
+    void run_frame();
 
-  // Bookkeeping called by objects and components.
-  void on_object_deactivated(GameObject& object);
-  void on_behaviour_destroyed(Behaviour& behaviour);
-  void on_transform_changed() { ++transform_epoch_; }
-  std::uint64_t transform_epoch() const { return transform_epoch_; }
-  void register_behaviour(Behaviour& behaviour);
+    // Bookkeeping called by objects and components.
+    void on_object_deactivated(GameObject& object);
+    void on_behaviour_destroyed(Behaviour& behaviour);
+    void on_transform_changed() { ++transform_epoch_; }
+    std::uint64_t transform_epoch() const { return transform_epoch_; }
+    void register_behaviour(Behaviour& behaviour);
 
- private:
-  struct PendingWait {
-    double due;
-    std::int64_t not_before_frame;
-    std::uint64_t order;
-    SequenceState* sequence;
-  };
-  struct DelayedCall {
-    double due;
-    std::uint64_t order;
-    Behaviour* owner;
-    std::string name;
-    std::function<void()> call;
-    bool dropped = false;
-  };
+private:
+    struct PendingWait {
+        double due;
+        std::int64_t not_before_frame;
+        std::uint64_t order;
+        SequenceState* sequence;
+    };
+    struct DelayedCall {
+        double due;
+        std::uint64_t order;
+        Behaviour* owner;
+        std::string name;
+        std::function<void()> call;
+        bool dropped = false;
+    };
 
-  void resume(SequenceState& sequence);
-  void end_sequence(SequenceState& sequence);
-  void run_due_timers();
-  void run_tweens();
-  void run_destroys();
-  void destroy_now(GameObject& object);
-  void sort_systems();
-  SequenceState* state_of(Sequence::Handle handle) const;
+    void resume(SequenceState& sequence);
+    void end_sequence(SequenceState& sequence);
+    void run_due_timers();
+    void run_tweens();
+    void run_destroys();
+    void destroy_now(GameObject& object);
+    void sort_systems();
+    SequenceState* state_of(Sequence::Handle handle) const;
 
-  Engine* engine_;
-  std::string name_;
-  bool loaded_ = false;
-  std::vector<std::unique_ptr<GameObject>> storage_;
-  std::vector<GameObject*> order_;
-  std::map<int, GameObject*> by_id_;
-  int next_free_id_ = 1'000'000;
-  std::vector<Behaviour*> behaviours_;
-  std::vector<GameObject*> destroy_queue_;
+    Engine* engine_;
+    std::string name_;
+    bool loaded_ = false;
+    std::vector<std::unique_ptr<GameObject>> storage_;
+    std::vector<GameObject*> order_;
+    std::map<int, GameObject*> by_id_;
+    int next_free_id_ = 1'000'000;
+    std::vector<Behaviour*> behaviours_;
+    std::vector<GameObject*> destroy_queue_;
 
-  std::deque<std::unique_ptr<SequenceState>> sequences_;
-  std::vector<PendingWait> waits_;
-  std::vector<DelayedCall> delayed_;
-  std::uint64_t timer_order_ = 0;
-  std::uint64_t sequence_serial_ = 0;
+    std::deque<std::unique_ptr<SequenceState>> sequences_;
+    std::vector<PendingWait> waits_;
+    std::vector<DelayedCall> delayed_;
+    std::uint64_t timer_order_ = 0;
+    std::uint64_t sequence_serial_ = 0;
 
-  std::vector<std::unique_ptr<Tween>> tweens_;
-  std::uint64_t tween_serial_ = 0;
+    std::vector<std::unique_ptr<Tween>> tweens_;
+    std::uint64_t tween_serial_ = 0;
 
-  std::map<std::type_index, std::unique_ptr<SceneSystem>> systems_;
-  std::vector<SceneSystem*> system_order_;
-  std::uint64_t transform_epoch_ = 1;
+    std::map<std::type_index, std::unique_ptr<SceneSystem>> systems_;
+    std::vector<SceneSystem*> system_order_;
+    std::uint64_t transform_epoch_ = 1;
 
-  std::unique_ptr<MaterialLibrary> materials_;
-  std::unique_ptr<ClipLibrary> clips_;
+    std::unique_ptr<MaterialLibrary> materials_;
+    std::unique_ptr<ClipLibrary> clips_;
 };
 
 }  // namespace velmora
@@ -162,35 +162,37 @@ namespace velmora {
 
 template <class T>
 T* Scene::find_component() const {
-  for (auto* object : order_) {
-    if (auto* found = object->get_component<T>()) return found;
-  }
-  return nullptr;
+    for (auto* object : order_) {
+        if (auto* found = object->get_component<T>())
+            return found;
+    }
+    return nullptr;
 }
 
 template <class T>
 std::vector<T*> Scene::find_components() const {
-  std::vector<T*> found;
-  for (auto* object : order_) {
-    for (auto* component : object->get_components<T>()) found.push_back(component);
-  }
-  return found;
+    std::vector<T*> found;
+    for (auto* object : order_) {
+        for (auto* component : object->get_components<T>())
+            found.push_back(component);
+    }
+    return found;
 }
 
 template <class T>
 T& Scene::system() {
-  auto& slot = systems_[typeid(T)];
-  if (!slot) {
-    slot = std::make_unique<T>(*this);
-    sort_systems();
-  }
-  return static_cast<T&>(*slot);
+    auto& slot = systems_[typeid(T)];
+    if (!slot) {
+        slot = std::make_unique<T>(*this);
+        sort_systems();
+    }
+    return static_cast<T&>(*slot);
 }
 
 template <class T>
 T* Scene::find_system() const {
-  auto found = systems_.find(typeid(T));
-  return found == systems_.end() ? nullptr : static_cast<T*>(found->second.get());
+    auto found = systems_.find(typeid(T));
+    return found == systems_.end() ? nullptr : static_cast<T*>(found->second.get());
 }
 
 }  // namespace velmora

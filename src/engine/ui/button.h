@@ -13,33 +13,33 @@ namespace velmora {
 
 // A pressable control. A click (press and release over it) calls its bindings while interactable.
 class Button : public Component, public PointerHandler {
- public:
-  static void describe(TypeBuilder<Button>& type);
+public:
+    static void describe(TypeBuilder<Button>& type);
 
-  bool interactable() const { return interactable_; }
-  void set_interactable(bool interactable);
-  const glm::vec4& normal_color() const { return normal_color_; }
-  const glm::vec4& disabled_color() const { return disabled_color_; }
-  const glm::vec4& pressed_color() const { return pressed_color_; }
-  bool pressed() const { return pressed_; }
+    bool interactable() const { return interactable_; }
+    void set_interactable(bool interactable);
+    const glm::vec4& normal_color() const { return normal_color_; }
+    const glm::vec4& disabled_color() const { return disabled_color_; }
+    const glm::vec4& pressed_color() const { return pressed_color_; }
+    bool pressed() const { return pressed_; }
 
-  // Presses it as a click would (keyboard shortcuts of the front end and tests).
-  void click();
-  void on_pointer_down(const PointerEventData&) override;
-  void on_pointer_up(const PointerEventData&) override;
-  void on_pointer_click(const PointerEventData&) override;
-  const std::vector<UiBinding>& bindings() const { return on_click_; }
-  void add_binding(UiBinding binding) { on_click_.push_back(std::move(binding)); }
+    // Presses it as a click would (keyboard shortcuts of the front end and tests).
+    void click();
+    void on_pointer_down(const PointerEventData&) override;
+    void on_pointer_up(const PointerEventData&) override;
+    void on_pointer_click(const PointerEventData&) override;
+    const std::vector<UiBinding>& bindings() const { return on_click_; }
+    void add_binding(UiBinding binding) { on_click_.push_back(std::move(binding)); }
 
- private:
-  std::string read_on_click(const nlohmann::json& value, BindContext& context);
+private:
+    std::string read_on_click(const nlohmann::json& value, BindContext& context);
 
-  bool interactable_ = true;
-  bool pressed_ = false;
-  glm::vec4 normal_color_{1.0f};
-  glm::vec4 pressed_color_{0.78f, 0.78f, 0.78f, 1.0f};
-  glm::vec4 disabled_color_{0.78f, 0.78f, 0.78f, 0.5f};
-  std::vector<UiBinding> on_click_;
+    bool interactable_ = true;
+    bool pressed_ = false;
+    glm::vec4 normal_color_{1.0f};
+    glm::vec4 pressed_color_{0.78f, 0.78f, 0.78f, 1.0f};
+    glm::vec4 disabled_color_{0.78f, 0.78f, 0.78f, 0.5f};
+    std::vector<UiBinding> on_click_;
 };
 
 }  // namespace velmora

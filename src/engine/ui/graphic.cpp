@@ -6,27 +6,31 @@
 namespace velmora {
 
 void Text::describe(TypeBuilder<Text>& type) {
-  describe_graphic(type);
-  type.field("text", &Text::text_)
-      .field("font_size", &Text::font_size_)
-      .field("align", &Text::align_)
-      .field("valign", &Text::valign_)
-      .field("rich", &Text::rich_);
+    describe_graphic(type);
+    type.field("text", &Text::text_)
+        .field("font_size", &Text::font_size_)
+        .field("align", &Text::align_)
+        .field("valign", &Text::valign_)
+        .field("rich", &Text::rich_);
 }
 
 void Text::set_text(const std::string& text) {
-  if (text == text_) return;
-  text_ = text;
-  auto& trace = scene().engine().trace();
-  if (trace.enabled()) trace.emit("text", &game_object(), {{"text", text_}});
+    if (text == text_)
+        return;
+    text_ = text;
+    auto& trace = scene().engine().trace();
+    if (trace.enabled())
+        trace.emit("text", &game_object(), {{"text", text_}});
 }
 
 void Image::describe(TypeBuilder<Image>& type) {
-  describe_graphic(type);
-  type.field("sprite", &Image::sprite_);
+    describe_graphic(type);
+    type.field("sprite", &Image::sprite_);
 }
 
-void PointerArea::describe(TypeBuilder<PointerArea>& type) { type.field("raycast_target", &PointerArea::raycast_target_); }
+void PointerArea::describe(TypeBuilder<PointerArea>& type) {
+    type.field("raycast_target", &PointerArea::raycast_target_);
+}
 
 VELMORA_COMPONENT(Text);
 VELMORA_COMPONENT(Image);

@@ -11,55 +11,55 @@ namespace velmora {
 
 // Something drawn on a canvas that may take pointers.
 class Graphic : public Component {
- public:
-  bool raycast_target() const { return raycast_target_; }
-  const glm::vec4& color() const { return color_; }
-  void set_color(const glm::vec4& color) { color_ = color; }
+public:
+    bool raycast_target() const { return raycast_target_; }
+    const glm::vec4& color() const { return color_; }
+    void set_color(const glm::vec4& color) { color_ = color; }
 
- protected:
-  bool raycast_target_ = true;
-  glm::vec4 color_{1.0f};
-  template <class T>
-  static void describe_graphic(TypeBuilder<T>& type) {
-    type.field("color", &T::color_).field("raycast_target", &T::raycast_target_);
-  }
+protected:
+    bool raycast_target_ = true;
+    glm::vec4 color_{1.0f};
+    template <class T>
+    static void describe_graphic(TypeBuilder<T>& type) {
+        type.field("color", &T::color_).field("raycast_target", &T::raycast_target_);
+    }
 };
 
 // A rich-text element.
 class Text : public Graphic {
- public:
-  static void describe(TypeBuilder<Text>& type);
-  Text() { raycast_target_ = false; }
+public:
+    static void describe(TypeBuilder<Text>& type);
+    Text() { raycast_target_ = false; }
 
-  const std::string& text() const { return text_; }
-  void set_text(const std::string& text);
-  int font_size() const { return font_size_; }
-  const std::string& align() const { return align_; }
-  const std::string& valign() const { return valign_; }
-  bool rich() const { return rich_; }
+    const std::string& text() const { return text_; }
+    void set_text(const std::string& text);
+    int font_size() const { return font_size_; }
+    const std::string& align() const { return align_; }
+    const std::string& valign() const { return valign_; }
+    bool rich() const { return rich_; }
 
- private:
-  std::string text_;
-  int font_size_ = 28;
-  std::string align_ = "left";
-  std::string valign_ = "top";
-  bool rich_ = true;
+private:
+    std::string text_;
+    int font_size_ = 28;
+    std::string align_ = "left";
+    std::string valign_ = "top";
+    bool rich_ = true;
 };
 
 class Image : public Graphic {
- public:
-  static void describe(TypeBuilder<Image>& type);
-  const std::string& sprite() const { return sprite_; }
-  void set_sprite(const std::string& sprite) { sprite_ = sprite; }
+public:
+    static void describe(TypeBuilder<Image>& type);
+    const std::string& sprite() const { return sprite_; }
+    void set_sprite(const std::string& sprite) { sprite_ = sprite; }
 
- private:
-  std::string sprite_;
+private:
+    std::string sprite_;
 };
 
 // An invisible area that takes pointers.
 class PointerArea : public Graphic {
- public:
-  static void describe(TypeBuilder<PointerArea>& type);
+public:
+    static void describe(TypeBuilder<PointerArea>& type);
 };
 
 }  // namespace velmora

@@ -13,28 +13,28 @@ namespace velmora {
 // A one-line text field. A press focuses it; typed text goes in; Enter (or submit()) ends the edit and
 // calls its bindings with the text. An integer field takes only an optional minus and digits.
 class InputField : public Component, public PointerHandler {
- public:
-  static void describe(TypeBuilder<InputField>& type);
+public:
+    static void describe(TypeBuilder<InputField>& type);
 
-  const std::string& text() const { return text_; }
-  void set_text(const std::string& text);
-  bool focused() const { return focused_; }
-  void focus() { focused_ = true; }
-  void type_text(const std::string& typed);
-  void erase_last();
-  void submit();
-  bool integer_only() const { return content_ == "integer"; }
-  void set_content(const std::string& content) { content_ = content; }
-  void on_pointer_down(const PointerEventData&) override { focused_ = true; }
+    const std::string& text() const { return text_; }
+    void set_text(const std::string& text);
+    bool focused() const { return focused_; }
+    void focus() { focused_ = true; }
+    void type_text(const std::string& typed);
+    void erase_last();
+    void submit();
+    bool integer_only() const { return content_ == "integer"; }
+    void set_content(const std::string& content) { content_ = content; }
+    void on_pointer_down(const PointerEventData&) override { focused_ = true; }
 
- private:
-  std::string read_on_submit(const nlohmann::json& value, BindContext& context);
+private:
+    std::string read_on_submit(const nlohmann::json& value, BindContext& context);
 
-  std::string text_;
-  std::string content_ = "standard";
-  int character_limit_ = 0;
-  bool focused_ = false;
-  std::vector<UiBinding> on_submit_;
+    std::string text_;
+    std::string content_ = "standard";
+    int character_limit_ = 0;
+    bool focused_ = false;
+    std::vector<UiBinding> on_submit_;
 };
 
 }  // namespace velmora

@@ -11,10 +11,10 @@ namespace velmora {
 
 // A UI event bound on the scene to a method of a component by name: {"target", "behaviour", "method", "arg"}.
 struct UiBinding {
-  Component* target = nullptr;
-  const MethodInfo* method = nullptr;
-  MethodArg arg;
-  bool pass_event_value = false;  // the slider's value or the field's text goes in as the argument
+    Component* target = nullptr;
+    const MethodInfo* method = nullptr;
+    MethodArg arg;
+    bool pass_event_value = false;  // the slider's value or the field's text goes in as the argument
 };
 
 // Reads a list of bindings; returns "" or what is wrong.

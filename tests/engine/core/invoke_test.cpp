@@ -5,74 +5,74 @@ namespace velmora::testing {
 namespace {
 
 class InvokeTest : public EngineTest {
- protected:
-  Probe& probe() {
-    auto& object = new_scene().create_object("owner");
-    return object.add_component<Probe>();
-  }
+protected:
+    Probe& probe() {
+        auto& object = new_scene().create_object("owner");
+        return object.add_component<Probe>();
+    }
 };
 
 TEST_F(InvokeTest, CallsTheNamedMethodWhenDue) {
-  auto& p = probe();
-  start();
-  p.invoke("ping", 1.0);
-  run_seconds(0.99);
-  EXPECT_EQ(p.pings, 0);
-  step();
-  EXPECT_EQ(p.pings, 1);
-  EXPECT_EQ(count_events("invoke"), 1);
+    auto& p = probe();
+    start();
+    p.invoke("ping", 1.0);
+    run_seconds(0.99);
+    EXPECT_EQ(p.pings, 0);
+    step();
+    EXPECT_EQ(p.pings, 1);
+    EXPECT_EQ(count_events("invoke"), 1);
 }
 
 TEST_F(InvokeTest, FiresEvenWhileTheObjectIsInactive) {
-  auto& p = probe();
-  start();
-  p.invoke("ping", 0.5);
-  p.game_object().set_active(false);
-  run_seconds(1);
-  EXPECT_EQ(p.pings, 1);
+    auto& p = probe();
+    start();
+    p.invoke("ping", 0.5);
+    p.game_object().set_active(false);
+    run_seconds(1);
+    EXPECT_EQ(p.pings, 1);
 }
 
 TEST_F(InvokeTest, IsDroppedWhenTheOwnerIsDestroyed) {
-  auto& p = probe();
-  start();
-  p.invoke("ping", 0.5);
-  engine_.scene()->destroy(&p.game_object());
-  run_seconds(1);
-  EXPECT_EQ(p.pings, 0);
-  EXPECT_EQ(engine_.scene()->pending_invoke_count(), 0);
+    auto& p = probe();
+    start();
+    p.invoke("ping", 0.5);
+    engine_.scene()->destroy(&p.game_object());
+    run_seconds(1);
+    EXPECT_EQ(p.pings, 0);
+    EXPECT_EQ(engine_.scene()->pending_invoke_count(), 0);
 }
 
 TEST_F(InvokeTest, AnUnknownMethodIsLoggedAndNothingIsScheduled) {
-  auto& p = probe();
-  start();
-  p.invoke("no_such_method", 0.1);
-  p.invoke("ping_with", 0.1);  // needs an argument
-  EXPECT_EQ(engine_.scene()->pending_invoke_count(), 0);
-  EXPECT_TRUE(engine_.log().contains("no method no_such_method"));
+    auto& p = probe();
+    start();
+    p.invoke("no_such_method", 0.1);
+    p.invoke("ping_with", 0.1);  // needs an argument
+    EXPECT_EQ(engine_.scene()->pending_invoke_count(), 0);
+    EXPECT_TRUE(engine_.log().contains("no method no_such_method"));
 }
 
 TEST_F(InvokeTest, FreezesAtTimeScaleZero) {
-  auto& p = probe();
-  start();
-  p.invoke("ping", 0.5);
-  engine_.set_time_scale(0);
-  run_seconds(5);
-  EXPECT_EQ(p.pings, 0);
-  engine_.set_time_scale(1);
-  run_seconds(0.5);
-  EXPECT_EQ(p.pings, 1);
+    auto& p = probe();
+    start();
+    p.invoke("ping", 0.5);
+    engine_.set_time_scale(0);
+    run_seconds(5);
+    EXPECT_EQ(p.pings, 0);
+    engine_.set_time_scale(1);
+    run_seconds(0.5);
+    EXPECT_EQ(p.pings, 1);
 }
 
 TEST_F(InvokeTest, CallsDueInOneFrameRunInOrderOfTheirDueTime) {
-  auto& p = probe();
-  start();
-  std::vector<int> order;
-  p.on_update = nullptr;
-  engine_.scene()->invoke(p, "b", 0.02, [&] { order.push_back(2); });
-  engine_.scene()->invoke(p, "a", 0.01, [&] { order.push_back(1); });
-  engine_.scene()->invoke(p, "c", 0.02, [&] { order.push_back(3); });
-  step(1, 0.1);
-  EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
+    auto& p = probe();
+    start();
+    std::vector<int> order;
+    p.on_update = nullptr;
+    engine_.scene()->invoke(p, "b", 0.02, [&] { order.push_back(2); });
+    engine_.scene()->invoke(p, "a", 0.01, [&] { order.push_back(1); });
+    engine_.scene()->invoke(p, "c", 0.02, [&] { order.push_back(3); });
+    step(1, 0.1);
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
 }
 
 }  // namespace

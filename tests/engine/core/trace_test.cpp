@@ -13,61 +13,65 @@ namespace {
 
 using TraceTest = EngineTest;
 
-Sequence short_steps() { co_await wait(0.1); }
+Sequence short_steps() {
+    co_await wait(0.1);
+}
 
 TEST_F(TraceTest, WritesOneJsonLinePerEventWithFrameTimeAndObject) {
-  const auto file = profile_.path() / "t.jsonl";
-  ASSERT_TRUE(engine_.trace().open_file(file));
-  auto& scene = new_scene();
-  auto& lift = scene.create_object("lift", 12);
-  auto& probe = lift.add_component<Probe>();
-  auto& source = lift.add_component<AudioSource>();
-  auto& clip = scene.clips().add("suara_lift", 2.0);
-  start();
-  step(3);
-  lift.set_tag("benda");
-  probe.start_sequence("proses_lift_naik", short_steps());
-  source.set_clip(&clip);
-  source.play();
-  probe.debug_log("skenario:0");
-  run_seconds(0.2);
-  engine_.trace().flush();
+    const auto file = profile_.path() / "t.jsonl";
+    ASSERT_TRUE(engine_.trace().open_file(file));
+    auto& scene = new_scene();
+    auto& lift = scene.create_object("lift", 12);
+    auto& probe = lift.add_component<Probe>();
+    auto& source = lift.add_component<AudioSource>();
+    auto& clip = scene.clips().add("suara_lift", 2.0);
+    start();
+    step(3);
+    lift.set_tag("benda");
+    probe.start_sequence("proses_lift_naik", short_steps());
+    source.set_clip(&clip);
+    source.play();
+    probe.debug_log("skenario:0");
+    run_seconds(0.2);
+    engine_.trace().flush();
 
-  std::ifstream in(file);
-  std::vector<nlohmann::json> lines;
-  for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
-  auto find = [&](const std::string& kind) {
-    for (const auto& line : lines) {
-      if (line["ev"] == kind) return line;
-    }
-    return nlohmann::json();
-  };
-  const auto tag = find("tag");
-  ASSERT_FALSE(tag.is_null());
-  EXPECT_EQ(tag["obj"], "lift");
-  EXPECT_EQ(tag["id"], 12);
-  EXPECT_EQ(tag["tag"], "benda");
-  EXPECT_EQ(tag["frame"], engine_.time().frame() - 12);
-  EXPECT_NEAR(tag["t"].get<double>(), 3.0 / 60.0, 1e-9);
-  EXPECT_EQ(find("sound_play")["clip"], "suara_lift");
-  EXPECT_EQ(find("log")["text"], "skenario:0");
-  EXPECT_EQ(find("sequence_started")["name"], "proses_lift_naik");
-  EXPECT_EQ(find("sequence_ended")["name"], "proses_lift_naik");
+    std::ifstream in(file);
+    std::vector<nlohmann::json> lines;
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(nlohmann::json::parse(line));
+    auto find = [&](const std::string& kind) {
+        for (const auto& line : lines) {
+            if (line["ev"] == kind)
+                return line;
+        }
+        return nlohmann::json();
+    };
+    const auto tag = find("tag");
+    ASSERT_FALSE(tag.is_null());
+    EXPECT_EQ(tag["obj"], "lift");
+    EXPECT_EQ(tag["id"], 12);
+    EXPECT_EQ(tag["tag"], "benda");
+    EXPECT_EQ(tag["frame"], engine_.time().frame() - 12);
+    EXPECT_NEAR(tag["t"].get<double>(), 3.0 / 60.0, 1e-9);
+    EXPECT_EQ(find("sound_play")["clip"], "suara_lift");
+    EXPECT_EQ(find("log")["text"], "skenario:0");
+    EXPECT_EQ(find("sequence_started")["name"], "proses_lift_naik");
+    EXPECT_EQ(find("sequence_ended")["name"], "proses_lift_naik");
 }
 
 TEST_F(TraceTest, IsOffUntilAskedFor) {
-  Engine quiet(options());
-  EXPECT_FALSE(quiet.trace().enabled());
-  quiet.trace().emit("tag", nullptr);
-  EXPECT_TRUE(quiet.trace().recorded().empty());
+    Engine quiet(options());
+    EXPECT_FALSE(quiet.trace().enabled());
+    quiet.trace().emit("tag", nullptr);
+    EXPECT_TRUE(quiet.trace().recorded().empty());
 }
 
 TEST_F(TraceTest, PrefsWritesAreTraced) {
-  new_scene();
-  start();
-  engine_.prefs().set_int("id_skenario", 3);
-  ASSERT_EQ(count_events("prefs"), 1);
-  EXPECT_EQ(engine_.trace().recorded().back().detail["key"], "id_skenario");
+    new_scene();
+    start();
+    engine_.prefs().set_int("id_skenario", 3);
+    ASSERT_EQ(count_events("prefs"), 1);
+    EXPECT_EQ(engine_.trace().recorded().back().detail["key"], "id_skenario");
 }
 
 }  // namespace

@@ -10,43 +10,43 @@ namespace {
 using TweenTest = EngineTest;
 
 TEST_F(TweenTest, AnimatesOnScaledTimeAndCallsItsCompletionOnce) {
-  auto& bar = new_scene().create_object("image_progressbar");
-  bar.set_local_scale({0, 1, 1});
-  start();
-  int completions = 0;
-  engine_.scene()->tween_scale_x(bar, 1.0f, 3.5).on_complete([&] { ++completions; });
-  run_seconds(1.75);
-  EXPECT_NEAR(bar.local_scale().x, 0.5f, 0.01f);
-  engine_.set_time_scale(0);
-  run_seconds(10);
-  EXPECT_NEAR(bar.local_scale().x, 0.5f, 0.01f);
-  engine_.set_time_scale(1);
-  run_seconds(1.75);
-  EXPECT_FLOAT_EQ(bar.local_scale().x, 1.0f);
-  EXPECT_EQ(completions, 1);
-  run_seconds(1);
-  EXPECT_EQ(completions, 1);
-  EXPECT_EQ(engine_.scene()->active_tween_count(), 0);
+    auto& bar = new_scene().create_object("image_progressbar");
+    bar.set_local_scale({0, 1, 1});
+    start();
+    int completions = 0;
+    engine_.scene()->tween_scale_x(bar, 1.0f, 3.5).on_complete([&] { ++completions; });
+    run_seconds(1.75);
+    EXPECT_NEAR(bar.local_scale().x, 0.5f, 0.01f);
+    engine_.set_time_scale(0);
+    run_seconds(10);
+    EXPECT_NEAR(bar.local_scale().x, 0.5f, 0.01f);
+    engine_.set_time_scale(1);
+    run_seconds(1.75);
+    EXPECT_FLOAT_EQ(bar.local_scale().x, 1.0f);
+    EXPECT_EQ(completions, 1);
+    run_seconds(1);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(engine_.scene()->active_tween_count(), 0);
 }
 
 TEST_F(TweenTest, IsKilledWithItsTargetAndNeverCompletes) {
-  auto& target = new_scene().create_object("mother");
-  start();
-  int completions = 0;
-  engine_.scene()->tween_scale(target, {2, 2, 2}, 1.0).on_complete([&] { ++completions; });
-  engine_.scene()->destroy(&target);
-  run_seconds(2);
-  EXPECT_EQ(completions, 0);
-  EXPECT_EQ(engine_.scene()->active_tween_count(), 0);
+    auto& target = new_scene().create_object("mother");
+    start();
+    int completions = 0;
+    engine_.scene()->tween_scale(target, {2, 2, 2}, 1.0).on_complete([&] { ++completions; });
+    engine_.scene()->destroy(&target);
+    run_seconds(2);
+    EXPECT_EQ(completions, 0);
+    EXPECT_EQ(engine_.scene()->active_tween_count(), 0);
 }
 
 TEST_F(TweenTest, ZeroDurationLandsAtItsEndOnTheNextFrame) {
-  auto& target = new_scene().create_object("bar");
-  start();
-  float value = -1;
-  engine_.scene()->tween(&target, 0.0f, 4.0f, 0.0, [&](float v) { value = v; });
-  step();
-  EXPECT_FLOAT_EQ(value, 4.0f);
+    auto& target = new_scene().create_object("bar");
+    start();
+    float value = -1;
+    engine_.scene()->tween(&target, 0.0f, 4.0f, 0.0, [&](float v) { value = v; });
+    step();
+    EXPECT_FLOAT_EQ(value, 4.0f);
 }
 
 }  // namespace
@@ -57,42 +57,42 @@ namespace {
 
 // Plain values only: no references to resolve.
 class NoReferences final : public BindContext {
- public:
-  GameObject* object_by_id(int) override { return nullptr; }
-  Material* material(const std::string&) override { return nullptr; }
-  AudioClip* clip(const std::string&) override { return nullptr; }
+public:
+    GameObject* object_by_id(int) override { return nullptr; }
+    Material* material(const std::string&) override { return nullptr; }
+    AudioClip* clip(const std::string&) override { return nullptr; }
 };
 
 void set_field(Component& component, const char* name, const nlohmann::json& value) {
-  NoReferences none;
-  ASSERT_EQ(component.type().field(name)->assign(component, value, none), "") << name;
+    NoReferences none;
+    ASSERT_EQ(component.type().field(name)->assign(component, value, none), "") << name;
 }
 
 TEST_F(TweenTest, SettingAksiPlaysThePoseTweensBelowTheAnimator) {
-  auto& scene = new_scene();
-  auto& door = scene.create_object("pintu_kamar_mandi");
-  auto& animator = door.add_component<Animator>();
-  auto& leaf = scene.create_object("daun_pintu", 0, &door);
-  auto& open = leaf.add_component<TweenAnimation>();
-  auto& close = leaf.add_component<TweenAnimation>();
-  start();
-  // Set up by hand what the scene file would say.
-  set_field(open, "tween_id", "aksi:1");
-  set_field(close, "tween_id", "aksi:2");
-  set_field(open, "property", "rotation");
-  set_field(open, "to", nlohmann::json::array({0, 90, 0}));
-  set_field(open, "duration", 1.0);
-  set_field(close, "property", "rotation");
-  set_field(close, "to", nlohmann::json::array({0, 0, 0}));
-  set_field(close, "duration", 1.0);
-  animator.set_integer("aksi", 1);
-  run_seconds(0.5);
-  animator.set_integer("aksi", 2);  // closing half way: the opening stops, the closing takes over
-  run_seconds(1.0);
-  EXPECT_NEAR(euler_degrees_from_quat(leaf.local_rotation()).y, 0.0f, 0.5f);
-  animator.set_integer("aksi", 1);
-  run_seconds(1.0);
-  EXPECT_NEAR(euler_degrees_from_quat(leaf.local_rotation()).y, 90.0f, 0.5f);
+    auto& scene = new_scene();
+    auto& door = scene.create_object("pintu_kamar_mandi");
+    auto& animator = door.add_component<Animator>();
+    auto& leaf = scene.create_object("daun_pintu", 0, &door);
+    auto& open = leaf.add_component<TweenAnimation>();
+    auto& close = leaf.add_component<TweenAnimation>();
+    start();
+    // Set up by hand what the scene file would say.
+    set_field(open, "tween_id", "aksi:1");
+    set_field(close, "tween_id", "aksi:2");
+    set_field(open, "property", "rotation");
+    set_field(open, "to", nlohmann::json::array({0, 90, 0}));
+    set_field(open, "duration", 1.0);
+    set_field(close, "property", "rotation");
+    set_field(close, "to", nlohmann::json::array({0, 0, 0}));
+    set_field(close, "duration", 1.0);
+    animator.set_integer("aksi", 1);
+    run_seconds(0.5);
+    animator.set_integer("aksi", 2);  // closing half way: the opening stops, the closing takes over
+    run_seconds(1.0);
+    EXPECT_NEAR(euler_degrees_from_quat(leaf.local_rotation()).y, 0.0f, 0.5f);
+    animator.set_integer("aksi", 1);
+    run_seconds(1.0);
+    EXPECT_NEAR(euler_degrees_from_quat(leaf.local_rotation()).y, 90.0f, 0.5f);
 }
 
 }  // namespace

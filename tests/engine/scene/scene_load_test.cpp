@@ -5,59 +5,61 @@ namespace velmora::testing {
 namespace {
 
 class SceneLoadTest : public ContentTest {
- protected:
-  SceneLoadTest() {
-    write_scene("first", R"({"scene": "first", "objects": [{"id": 1, "name": "director", "components": [{"type": "Probe"}]}]})");
-    write_scene("second", R"({"scene": "second", "objects": [{"id": 1, "name": "menu"}]})");
-  }
+protected:
+    SceneLoadTest() {
+        write_scene(
+            "first",
+            R"({"scene": "first", "objects": [{"id": 1, "name": "director", "components": [{"type": "Probe"}]}]})");
+        write_scene("second", R"({"scene": "second", "objects": [{"id": 1, "name": "menu"}]})");
+    }
 };
 
 Sequence count_after(int* counter, double seconds) {
-  co_await wait(seconds);
-  ++*counter;
+    co_await wait(seconds);
+    ++*counter;
 }
 
 TEST_F(SceneLoadTest, ALoadEndsEverySequenceDelayedCallAndTweenOfTheOldScene) {
-  ASSERT_TRUE(engine().load_scene_now("first"));
-  auto* director = engine().scene()->find("director");
-  auto* probe = director->get_component<Probe>();
-  int sequences = 0;
-  int calls = 0;
-  int tweens = 0;
-  probe->start_sequence("later", count_after(&sequences, 0.5));
-  engine().scene()->invoke(*probe, "later", 0.5, [&] { ++calls; });
-  engine().scene()->tween(director, 0, 1, 0.5, nullptr).on_complete([&] { ++tweens; });
-  ASSERT_TRUE(engine().load_scene("second"));
-  EXPECT_EQ(engine().scene()->name(), "first") << "the load waits for the end of the frame";
-  engine().step(1.0 / 60);
-  EXPECT_EQ(engine().scene()->name(), "second");
-  engine().run_for(2.0);
-  EXPECT_EQ(sequences, 0);
-  EXPECT_EQ(calls, 0);
-  EXPECT_EQ(tweens, 0);
-  EXPECT_NEAR(engine().time().time(), 2.0, 1e-9) << "scene time starts again at each load";
+    ASSERT_TRUE(engine().load_scene_now("first"));
+    auto* director = engine().scene()->find("director");
+    auto* probe = director->get_component<Probe>();
+    int sequences = 0;
+    int calls = 0;
+    int tweens = 0;
+    probe->start_sequence("later", count_after(&sequences, 0.5));
+    engine().scene()->invoke(*probe, "later", 0.5, [&] { ++calls; });
+    engine().scene()->tween(director, 0, 1, 0.5, nullptr).on_complete([&] { ++tweens; });
+    ASSERT_TRUE(engine().load_scene("second"));
+    EXPECT_EQ(engine().scene()->name(), "first") << "the load waits for the end of the frame";
+    engine().step(1.0 / 60);
+    EXPECT_EQ(engine().scene()->name(), "second");
+    engine().run_for(2.0);
+    EXPECT_EQ(sequences, 0);
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(tweens, 0);
+    EXPECT_NEAR(engine().time().time(), 2.0, 1e-9) << "scene time starts again at each load";
 }
 
 TEST_F(SceneLoadTest, AnUnknownSceneNameIsRefusedAndTheCurrentSceneGoesOn) {
-  ASSERT_TRUE(engine().load_scene_now("first"));
-  for (const char* name : {"nowhere", "", "../first", "scenes/first"}) {
-    EXPECT_FALSE(engine().load_scene(name)) << name;
-  }
-  engine().step(1.0 / 60);
-  EXPECT_EQ(engine().scene()->name(), "first");
-  EXPECT_TRUE(engine().log().contains("no scene named 'nowhere'"));
-  std::string error;
-  EXPECT_FALSE(engine().load_scene_now("nowhere", &error));
-  EXPECT_NE(error.find("nowhere"), std::string::npos);
-  EXPECT_EQ(engine().scene()->name(), "first");
+    ASSERT_TRUE(engine().load_scene_now("first"));
+    for (const char* name : {"nowhere", "", "../first", "scenes/first"}) {
+        EXPECT_FALSE(engine().load_scene(name)) << name;
+    }
+    engine().step(1.0 / 60);
+    EXPECT_EQ(engine().scene()->name(), "first");
+    EXPECT_TRUE(engine().log().contains("no scene named 'nowhere'"));
+    std::string error;
+    EXPECT_FALSE(engine().load_scene_now("nowhere", &error));
+    EXPECT_NE(error.find("nowhere"), std::string::npos);
+    EXPECT_EQ(engine().scene()->name(), "first");
 }
 
 TEST_F(SceneLoadTest, ProgramWideTimeScaleOutlivesALoad) {
-  ASSERT_TRUE(engine().load_scene_now("first"));
-  engine().set_time_scale(0);
-  engine().load_scene("second");
-  engine().step(1.0 / 60);
-  EXPECT_EQ(engine().time_scale(), 0);
+    ASSERT_TRUE(engine().load_scene_now("first"));
+    engine().set_time_scale(0);
+    engine().load_scene("second");
+    engine().step(1.0 / 60);
+    EXPECT_EQ(engine().time_scale(), 0);
 }
 
 }  // namespace

@@ -12,151 +12,156 @@ namespace {
 
 // Records the pointer calls it receives.
 class PointerProbe : public Behaviour, public PointerHandler {
- public:
-  void on_pointer_down(const PointerEventData& e) override { calls.push_back("down " + std::to_string(e.pointer_id)); }
-  void on_drag(const PointerEventData& e) override {
-    calls.push_back("drag " + std::to_string(e.pointer_id));
-    last_delta = e.delta;
-  }
-  void on_pointer_up(const PointerEventData& e) override { calls.push_back("up " + std::to_string(e.pointer_id)); }
-  void on_pointer_click(const PointerEventData&) override { calls.push_back("click"); }
-  std::vector<std::string> calls;
-  glm::vec2 last_delta{0.0f};
+public:
+    void on_pointer_down(const PointerEventData& e) override {
+        calls.push_back("down " + std::to_string(e.pointer_id));
+    }
+    void on_drag(const PointerEventData& e) override {
+        calls.push_back("drag " + std::to_string(e.pointer_id));
+        last_delta = e.delta;
+    }
+    void on_pointer_up(const PointerEventData& e) override {
+        calls.push_back("up " + std::to_string(e.pointer_id));
+    }
+    void on_pointer_click(const PointerEventData&) override { calls.push_back("click"); }
+    std::vector<std::string> calls;
+    glm::vec2 last_delta{0.0f};
 };
 VELMORA_COMPONENT(PointerProbe);
 
 class UiRoutingTest : public EngineTest {
- protected:
-  // An element placed by its centre and size in reference pixels, bottom-left origin.
-  GameObject& element(Scene& scene, GameObject& parent, const std::string& name, glm::vec2 centre, glm::vec2 size) {
-    auto& object = scene.create_object(name, 0, &parent);
-    auto& rect = object.add_component<RectTransform>();
-    rect.anchor_min = rect.anchor_max = glm::vec2(0.0f);
-    rect.anchored_position = centre;
-    rect.size = size;
-    return object;
-  }
-  GameObject& canvas(Scene& scene, int sort_order) {
-    auto& object = scene.create_object("canvas" + std::to_string(sort_order));
-    object.add_component<Canvas>().sort_order = sort_order;
-    object.add_component<RectTransform>();
-    return object;
-  }
-  void press(int id, glm::vec2 at) { engine_.input().queue_pointer({PointerPhase::down, id, at}); }
-  void drag(int id, glm::vec2 at) { engine_.input().queue_pointer({PointerPhase::move, id, at}); }
-  void release(int id, glm::vec2 at) { engine_.input().queue_pointer({PointerPhase::up, id, at}); }
+protected:
+    // An element placed by its centre and size in reference pixels, bottom-left origin.
+    GameObject& element(Scene& scene, GameObject& parent, const std::string& name, glm::vec2 centre,
+                        glm::vec2 size) {
+        auto& object = scene.create_object(name, 0, &parent);
+        auto& rect = object.add_component<RectTransform>();
+        rect.anchor_min = rect.anchor_max = glm::vec2(0.0f);
+        rect.anchored_position = centre;
+        rect.size = size;
+        return object;
+    }
+    GameObject& canvas(Scene& scene, int sort_order) {
+        auto& object = scene.create_object("canvas" + std::to_string(sort_order));
+        object.add_component<Canvas>().sort_order = sort_order;
+        object.add_component<RectTransform>();
+        return object;
+    }
+    void press(int id, glm::vec2 at) { engine_.input().queue_pointer({PointerPhase::down, id, at}); }
+    void drag(int id, glm::vec2 at) { engine_.input().queue_pointer({PointerPhase::move, id, at}); }
+    void release(int id, glm::vec2 at) { engine_.input().queue_pointer({PointerPhase::up, id, at}); }
 };
 
 TEST_F(UiRoutingTest, APressGoesToTheTopmostTargetAndDragAndReleaseFollowIt) {
-  auto& scene = new_scene();
-  auto& low = canvas(scene, 0);
-  auto& high = canvas(scene, 5);
-  auto& field = element(scene, low, "look_field", {960, 360}, {640, 720});
-  field.add_component<PointerArea>();
-  auto& look = field.add_component<PointerProbe>();
-  auto& button_object = element(scene, high, "Button_interact", {1100, 200}, {120, 120});
-  button_object.add_component<Image>();
-  auto& button_probe = button_object.add_component<PointerProbe>();
-  start();
+    auto& scene = new_scene();
+    auto& low = canvas(scene, 0);
+    auto& high = canvas(scene, 5);
+    auto& field = element(scene, low, "look_field", {960, 360}, {640, 720});
+    field.add_component<PointerArea>();
+    auto& look = field.add_component<PointerProbe>();
+    auto& button_object = element(scene, high, "Button_interact", {1100, 200}, {120, 120});
+    button_object.add_component<Image>();
+    auto& button_probe = button_object.add_component<PointerProbe>();
+    start();
 
-  press(3, {1100, 200});  // on the button, which lies over the field
-  press(4, {800, 500});   // on the field only
-  step();
-  EXPECT_EQ(button_probe.calls, std::vector<std::string>{"down 3"});
-  EXPECT_EQ(look.calls, std::vector<std::string>{"down 4"});
+    press(3, {1100, 200});  // on the button, which lies over the field
+    press(4, {800, 500});   // on the field only
+    step();
+    EXPECT_EQ(button_probe.calls, std::vector<std::string>{"down 3"});
+    EXPECT_EQ(look.calls, std::vector<std::string>{"down 4"});
 
-  drag(4, {100, 100});  // far outside the field: still the field's drag
-  step();
-  EXPECT_EQ(look.calls.back(), "drag 4");
-  EXPECT_EQ(look.last_delta, glm::vec2(-700, -400));
+    drag(4, {100, 100});  // far outside the field: still the field's drag
+    step();
+    EXPECT_EQ(look.calls.back(), "drag 4");
+    EXPECT_EQ(look.last_delta, glm::vec2(-700, -400));
 
-  release(4, {100, 100});
-  release(3, {1100, 200});
-  step();
-  EXPECT_EQ(look.calls.back(), "up 4") << "released away from it: no click";
-  EXPECT_EQ(button_probe.calls, (std::vector<std::string>{"down 3", "up 3", "click"}));
+    release(4, {100, 100});
+    release(3, {1100, 200});
+    step();
+    EXPECT_EQ(look.calls.back(), "up 4") << "released away from it: no click";
+    EXPECT_EQ(button_probe.calls, (std::vector<std::string>{"down 3", "up 3", "click"}));
 }
 
 TEST_F(UiRoutingTest, InactiveElementsAndNonTargetsArePassedThrough) {
-  auto& scene = new_scene();
-  auto& root = canvas(scene, 0);
-  auto& under = element(scene, root, "under", {100, 100}, {100, 100});
-  under.add_component<Image>();
-  auto& probe = under.add_component<PointerProbe>();
-  auto& label = element(scene, root, "label", {100, 100}, {100, 100});
-  label.add_component<Text>();  // text takes no pointers unless told to
-  auto& cover = element(scene, root, "cover", {100, 100}, {100, 100});
-  cover.add_component<Image>();
-  start();
-  cover.set_active(false);
-  press(1, {100, 100});
-  step();
-  EXPECT_EQ(probe.calls, std::vector<std::string>{"down 1"});
+    auto& scene = new_scene();
+    auto& root = canvas(scene, 0);
+    auto& under = element(scene, root, "under", {100, 100}, {100, 100});
+    under.add_component<Image>();
+    auto& probe = under.add_component<PointerProbe>();
+    auto& label = element(scene, root, "label", {100, 100}, {100, 100});
+    label.add_component<Text>();  // text takes no pointers unless told to
+    auto& cover = element(scene, root, "cover", {100, 100}, {100, 100});
+    cover.add_component<Image>();
+    start();
+    cover.set_active(false);
+    press(1, {100, 100});
+    step();
+    EXPECT_EQ(probe.calls, std::vector<std::string>{"down 1"});
 }
 
 TEST_F(UiRoutingTest, AButtonClicksOnlyWhileInteractableAndCallsItsBinding) {
-  auto& scene = new_scene();
-  auto& root = canvas(scene, 0);
-  auto& target = scene.create_object("director");
-  auto& probe = target.add_component<Probe>();
-  auto& button_object = element(scene, root, "Button_skip_dialog", {640, 360}, {200, 100});
-  button_object.add_component<Image>();
-  auto& button = button_object.add_component<Button>();
-  button.add_binding({&probe, probe.type().method("ping"), {}, false});
-  start();
-  for (bool interactable : {true, false}) {
-    button.set_interactable(interactable);
-    press(1, {640, 360});
-    release(1, {640, 360});
-    step();
-  }
-  EXPECT_EQ(probe.pings, 1);
-  EXPECT_EQ(count_events("button"), 1);
+    auto& scene = new_scene();
+    auto& root = canvas(scene, 0);
+    auto& target = scene.create_object("director");
+    auto& probe = target.add_component<Probe>();
+    auto& button_object = element(scene, root, "Button_skip_dialog", {640, 360}, {200, 100});
+    button_object.add_component<Image>();
+    auto& button = button_object.add_component<Button>();
+    button.add_binding({&probe, probe.type().method("ping"), {}, false});
+    start();
+    for (bool interactable : {true, false}) {
+        button.set_interactable(interactable);
+        press(1, {640, 360});
+        release(1, {640, 360});
+        step();
+    }
+    EXPECT_EQ(probe.pings, 1);
+    EXPECT_EQ(count_events("button"), 1);
 }
 
 TEST_F(UiRoutingTest, ScaledElementsShrinkAboutTheirPivot) {
-  auto& scene = new_scene();
-  auto& root = canvas(scene, 0);
-  auto& bar = element(scene, root, "image_progressbar", {640, 100}, {400, 20});
-  start();
-  bar.set_local_scale({0.5f, 1, 1});
-  const ScreenRect rect = bar.get_component<RectTransform>()->screen_rect();
-  EXPECT_FLOAT_EQ(rect.min.x, 540.0f);
-  EXPECT_FLOAT_EQ(rect.max.x, 740.0f);
+    auto& scene = new_scene();
+    auto& root = canvas(scene, 0);
+    auto& bar = element(scene, root, "image_progressbar", {640, 100}, {400, 20});
+    start();
+    bar.set_local_scale({0.5f, 1, 1});
+    const ScreenRect rect = bar.get_component<RectTransform>()->screen_rect();
+    EXPECT_FLOAT_EQ(rect.min.x, 540.0f);
+    EXPECT_FLOAT_EQ(rect.max.x, 740.0f);
 }
 
 TEST_F(UiRoutingTest, TheCanvasScalesWithTheScreen) {
-  engine_.input().set_screen_size({2560, 1440});
-  auto& scene = new_scene();
-  auto& root = canvas(scene, 0);
-  auto& box = element(scene, root, "box", {100, 100}, {100, 100});
-  box.add_component<Image>();
-  auto& probe = box.add_component<PointerProbe>();
-  start();
-  press(1, {200, 200});
-  step();
-  EXPECT_EQ(probe.calls.size(), 1u);
+    engine_.input().set_screen_size({2560, 1440});
+    auto& scene = new_scene();
+    auto& root = canvas(scene, 0);
+    auto& box = element(scene, root, "box", {100, 100}, {100, 100});
+    box.add_component<Image>();
+    auto& probe = box.add_component<PointerProbe>();
+    start();
+    press(1, {200, 200});
+    step();
+    EXPECT_EQ(probe.calls.size(), 1u);
 }
 
 TEST_F(UiRoutingTest, TheLevelFieldTakesDigitsAndSubmitsOnEnter) {
-  auto& scene = new_scene();
-  auto& root = canvas(scene, 0);
-  auto& field_object = element(scene, root, "input_level", {640, 360}, {300, 80});
-  field_object.add_component<Image>();
-  auto& field = field_object.add_component<InputField>();
-  field.set_content("integer");
-  start();
-  press(1, {640, 360});
-  release(1, {640, 360});
-  step();
-  EXPECT_TRUE(field.focused());
-  engine_.input().queue_text("-1x2");
-  step();
-  EXPECT_EQ(field.text(), "-12");
-  engine_.input().queue_key(Key::enter, true);
-  step();
-  EXPECT_FALSE(field.focused());
-  EXPECT_EQ(count_events("input_submitted"), 1);
+    auto& scene = new_scene();
+    auto& root = canvas(scene, 0);
+    auto& field_object = element(scene, root, "input_level", {640, 360}, {300, 80});
+    field_object.add_component<Image>();
+    auto& field = field_object.add_component<InputField>();
+    field.set_content("integer");
+    start();
+    press(1, {640, 360});
+    release(1, {640, 360});
+    step();
+    EXPECT_TRUE(field.focused());
+    engine_.input().queue_text("-1x2");
+    step();
+    EXPECT_EQ(field.text(), "-12");
+    engine_.input().queue_key(Key::enter, true);
+    step();
+    EXPECT_FALSE(field.focused());
+    EXPECT_EQ(count_events("input_submitted"), 1);
 }
 
 }  // namespace
