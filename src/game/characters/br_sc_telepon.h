@@ -168,7 +168,7 @@ private:
     // The variant of conversation `id_dialog` for the stored scenario; nullptr past conversation 4.
     const Conversation* percakapan_sekarang() const;
     void maju_satu_langkah(bool sembunyikan_tombol_next);
-    void tampilkan_baris(const Conversation& percakapan, int skenario);
+    void tampilkan_baris(const Conversation& percakapan);
     void efek_baris(int skenario);
     void penutup(int skenario);
     void tandai(const char* nama_objek, const char* tag);

@@ -1,0 +1,557 @@
+#include "game/characters/br_sc_telepon.h"
+
+#include <glm/glm.hpp>
+
+#include "engine/components/animator.h"
+#include "engine/components/audio_source.h"
+#include "engine/components/mesh_renderer.h"
+#include "engine/components/rig.h"
+#include "engine/core/game_object.h"
+#include "engine/core/input.h"
+#include "engine/core/scene.h"
+#include "engine/physics/box_collider.h"
+#include "engine/prefs/prefs.h"
+#include "engine/ui/graphic.h"
+#include "game/common/language.h"
+#include "game/common/material_swap.h"
+#include "game/common/stored_keys.h"
+#include "game/dialogue/br_sc_anim_text_dialog.h"
+#include "game/dialogue/dialogue_box.h"
+#include "game/dialogue/dialogue_library.h"
+#include "game/interaction/br_sc_raycast.h"
+#include "game/player/CharacterControl.h"
+#include "game/scenario/br_sc_skenario.h"
+
+namespace velmora::game {
+
+namespace {
+
+constexpr const char* pemilik = "br_sc_telepon";
+// The staged ghosts stand on the ward's floor.
+constexpr float tinggi_lantai = 0.225f;
+
+// The skinned mesh of the n-th child of a character.
+MeshRenderer* mesh_anak(GameObject* objek, int n) {
+    GameObject* anak = objek->child(n);
+    return anak ? anak->get_component_in_children<MeshRenderer>() : nullptr;
+}
+
+Rig* rig_anak(GameObject* objek, int n) {
+    GameObject* anak = objek->child(n);
+    return anak ? anak->get_component_in_children<Rig>() : nullptr;
+}
+
+// Body material in slot 0, glowing eyes in slot 1.
+void pasang_rupa(GameObject* objek, int n, Material* badan, Material* mata) {
+    if (MeshRenderer* mesh = mesh_anak(objek, n))
+        swap_look(*mesh, badan, mata);
+}
+
+void set_bobot_rig(Rig* rig, float bobot) {
+    if (rig)
+        rig->set_weight(bobot);
+}
+
+void set_aksi(Animator* animator, int aksi) {
+    if (animator)
+        animator->set_integer("aksi", aksi);
+}
+
+void tempatkan(GameObject* objek, const glm::vec3& posisi_lokal, const glm::vec3& rotasi_dunia) {
+    objek->set_local_position(posisi_lokal);
+    objek->set_euler(rotasi_dunia);
+}
+
+void putar_suara(AudioSource* sumber, AudioClip* klip, bool berulang) {
+    sumber->set_clip(klip);
+    sumber->set_loop(berulang);
+    sumber->play();
+}
+
+}  // namespace
+
+void br_sc_telepon::describe(TypeBuilder<br_sc_telepon>& t) {
+    using T = br_sc_telepon;
+    t.field("gagang_telepon", &T::gagang_telepon)
+        .field("Panel_bg_dialog", &T::Panel_bg_dialog)
+        .field("crosshair", &T::crosshair)
+        .field("Button_next_dialog", &T::Button_next_dialog)
+        .field("Button_skip_dialog", &T::Button_skip_dialog)
+        .field("rig_head_nenek", &T::rig_head_nenek)
+        .field("Cube_pemuncul_glith", &T::Cube_pemuncul_glith)
+        .field("Cube_penghenti_melihat_grup_hantu", &T::Cube_penghenti_melihat_grup_hantu)
+        .field("Cube_melihat_grup_hantu", &T::Cube_melihat_grup_hantu)
+        .field("Cube_penghalang_biar_gak_deket_grup_hantu", &T::Cube_penghalang_biar_gak_deket_grup_hantu)
+        .field("Cube_penutup_pintu_kamar_mawar_yg_finish", &T::Cube_penutup_pintu_kamar_mawar_yg_finish)
+        .field("penerangan_orang", &T::penerangan_orang)
+        .field("tirai_panjang_depan_kosong", &T::tirai_panjang_depan_kosong)
+        .field("bapak_1", &T::bapak_1)
+        .field("cewek_2", &T::cewek_2)
+        .field("ibu", &T::ibu)
+        .field("anak_kecil", &T::anak_kecil)
+        .field("PlayerCapsule", &T::PlayerCapsule)
+        .field("lokasi_bapak_nutup_lift", &T::lokasi_bapak_nutup_lift)
+        .field("lokasi_bapak_mau_balas_dendam", &T::lokasi_bapak_mau_balas_dendam)
+        .field("lokasi_ibu_mau_balas_dendam", &T::lokasi_ibu_mau_balas_dendam)
+        .field("lokasi_cewek2_mau_balas_dendam", &T::lokasi_cewek2_mau_balas_dendam)
+        .field("lokasi_anak_kecil_mau_balas_dendam", &T::lokasi_anak_kecil_mau_balas_dendam)
+        .field("text_dialog", &T::text_dialog)
+        .field("text_enter_next", &T::text_enter_next)
+        .field("text_nama_orang", &T::text_nama_orang)
+        .field("text_judul_ending_1", &T::text_judul_ending_1)
+        .field("audio_s", &T::audio_s)
+        .field("audio_efek_telepon", &T::audio_efek_telepon)
+        .field("audio_efek_teriak_nafas", &T::audio_efek_teriak_nafas)
+        .field("suara_telepon", &T::suara_telepon)
+        .field("suara_alarm", &T::suara_alarm)
+        .field("suara_angkat_telepon", &T::suara_angkat_telepon)
+        .field("suara_tutup_telepon", &T::suara_tutup_telepon)
+        .field("suara_nafas", &T::suara_nafas)
+        .field("suara_ketawa_kunti", &T::suara_ketawa_kunti)
+        .field("anim_cc_nenek", &T::anim_cc_nenek)
+        .field("anim_cc_cewek2", &T::anim_cc_cewek2)
+        .field("mesh_nenek", &T::mesh_nenek)
+        .field("m_nenek_buka_mata", &T::m_nenek_buka_mata)
+        .field("m_nenek_tutup_mata", &T::m_nenek_tutup_mata)
+        .field("m_cewek_2_solid", &T::m_cewek_2_solid)
+        .field("m_bapak_solid", &T::m_bapak_solid)
+        .field("m_ibu_solid", &T::m_ibu_solid)
+        .field("m_anak_solid", &T::m_anak_solid)
+        .field("m_mata_nyala", &T::m_mata_nyala)
+        .field("m_ibu_balas_dendam", &T::m_ibu_balas_dendam)
+        .field("m_cewek2_balas_dendam", &T::m_cewek2_balas_dendam)
+        .field("m_anak_kecil_balas_dendam", &T::m_anak_kecil_balas_dendam)
+        .field("characterControl", &T::characterControl)
+        .field("sc_Raycast", &T::sc_Raycast)
+        .field("sc_Skenario", &T::sc_Skenario)
+        .field("sc_Anim_Text_Dialog", &T::sc_Anim_Text_Dialog)
+        .field("id_dialog", &T::id_dialog)
+        .field("dialog_ke", &T::dialog_ke)
+        .field("sekali", &T::sekali)
+        .field("ada_dialog", &T::ada_dialog)
+        .field("lompat_dialog", &T::lompat_dialog)
+        .field("jumlah_lompatan", &T::jumlah_lompatan)
+        .field("bisa_skip", &T::bisa_skip)
+        .field("id_dialog_skip", &T::id_dialog_skip)
+        .field("telepon_berbunyi", &T::telepon_berbunyi)
+        .field("text_dialognya", &T::text_dialognya)
+        .field("durasi_munculnya_enter", &T::durasi_munculnya_enter)
+        .field("durasi1", &T::durasi1)
+        .method("teleponnya_berbunyi", &T::teleponnya_berbunyi)
+        .method("alarmnya_berbunyi", &T::alarmnya_berbunyi)
+        .method("angkat_telepon", &T::angkat_telepon)
+        .method("tutup_telepon", &T::tutup_telepon)
+        .method("dialog_selesai", &T::dialog_selesai)
+        .method("dialog_di_telepon", &T::dialog_di_telepon)
+        .method("animasikan_textnya", &T::animasikan_textnya)
+        .method("fungsi_tombol_next_dialog", &T::fungsi_tombol_next_dialog)
+        .method("muncul_text_enter_pertama", &T::muncul_text_enter_pertama)
+        .method("sekali_ke_false", &T::sekali_ke_false)
+        .method("melompat_dialog", &T::melompat_dialog)
+        .method("munculkan_atau_hilangkan_text_skip_dialog", &T::munculkan_atau_hilangkan_text_skip_dialog)
+        .method("fungsi_tombol_skip_dialog", &T::fungsi_tombol_skip_dialog)
+        .method("cewek_2_mengang_kaki", &T::cewek_2_mengang_kaki)
+        .method("grup_mengang_kaki", &T::grup_mengang_kaki)
+        .method("grup_mau_balas_dendam", &T::grup_mau_balas_dendam)
+        .method("invoke_tirai_kosong_interact", &T::invoke_tirai_kosong_interact);
+}
+
+// --- scene start and every frame -------------------------------------------------------------------------
+
+void br_sc_telepon::start() {
+    bapak_1->set_active(false);
+    cewek_2->set_active(false);
+    Button_skip_dialog->set_active(false);
+    Cube_penghalang_biar_gak_deket_grup_hantu->set_active(false);
+    set_bobot_rig(rig_head_nenek->get_component<Rig>(), 0.0f);
+    Cube_pemuncul_glith->set_active(false);
+    Cube_penghenti_melihat_grup_hantu->set_active(false);
+    Cube_melihat_grup_hantu->set_active(false);
+    Cube_penutup_pintu_kamar_mawar_yg_finish->set_active(false);
+    Button_next_dialog->set_active(false);
+    text_judul_ending_1->set_text(choose(prefs(), Bilingual{"Velmora", "Kelanasa"}));
+}
+
+void br_sc_telepon::update() {
+    // The ring stops on the frame after the call is answered.
+    if (audio_s->enabled() != telepon_berbunyi) {
+        audio_s->set_enabled(telepon_berbunyi);
+        if (telepon_berbunyi && !audio_s->is_playing())
+            audio_s->play();
+    }
+    if (input().keyboard_present() && input().key_down(Key::space) && sc_Raycast->jenis_dialog == "telepon")
+        maju_satu_langkah(false);
+}
+
+// --- ringing and answering ---------------------------------------------------------------------------------
+
+void br_sc_telepon::teleponnya_berbunyi() {
+    audio_s->set_clip(suara_telepon);
+    // Changing the clip of a source that is already ringing silences it; it rings on with the new tone.
+    if (audio_s->is_active_and_enabled() && !audio_s->is_playing())
+        audio_s->play();
+    telepon_berbunyi = true;
+    game_object().set_tag("benda");
+}
+
+void br_sc_telepon::alarmnya_berbunyi([[maybe_unused]] int id) {
+    audio_s->set_clip(suara_alarm);
+    if (audio_s->is_active_and_enabled() && !audio_s->is_playing())
+        audio_s->play();
+    telepon_berbunyi = true;
+    game_object().set_tag("benda");
+}
+
+void br_sc_telepon::angkat_telepon() {
+    // A call answered before the last one's bookkeeping ran plays the next conversation, and the counter
+    // advances once for each call.
+    if (is_invoking("dialog_selesai")) {
+        cancel_invoke("dialog_selesai");
+        dialog_selesai();
+    }
+    crosshair->set_active(false);
+    game_object().set_tag("Untagged");
+    text_enter_next->set_text("");
+    gagang_telepon->set_active(false);
+    putar_suara(audio_efek_telepon, suara_angkat_telepon, false);
+    telepon_berbunyi = false;
+    dialog_di_telepon();
+    sc_Raycast->Panel_tombol2x_controller->set_active(false);
+    // Past the last conversation there is nothing to say and no close that would free the nurse: the
+    // line goes dead at once.
+    if (!percakapan_sekarang())
+        tutup_telepon();
+}
+
+void br_sc_telepon::tutup_telepon() {
+    Button_skip_dialog->set_active(false);
+    Panel_bg_dialog->set_active(false);
+    sc_Raycast->muncul_atau_hilangkan_canvas_tombol(true);
+    text_dialognya.clear();
+    text_dialog->set_text("");
+    ada_dialog = false;
+    text_enter_next->set_text("");
+    characterControl->bisa_gerak(true);
+    gagang_telepon->set_active(true);
+    Button_next_dialog->set_active(false);
+    putar_suara(audio_efek_telepon, suara_tutup_telepon, false);
+    invoke("dialog_selesai", 5.0);
+    crosshair->set_active(true);
+}
+
+void br_sc_telepon::dialog_selesai() {
+    dialog_ke = 0;
+    id_dialog += 1;
+}
+
+// --- the step protocol
+// --------------------------------------------------------------------------------------
+
+const Conversation* br_sc_telepon::percakapan_sekarang() const {
+    return dialogue_box::lines_of(scene()).find(pemilik, id_dialog, prefs().get_int(keys::id_skenario));
+}
+
+void br_sc_telepon::dialog_di_telepon() {
+    sc_Raycast->hilangkan_tombol_E();
+    characterControl->hentikan_suara_langkah_kaki();
+    Panel_bg_dialog->set_active(true);
+    game_object().set_tag("Untagged");
+
+    const Conversation* percakapan = percakapan_sekarang();
+    if (!percakapan || dialog_ke < 0)
+        return;
+    const int skenario = prefs().get_int(keys::id_skenario);
+    if (dialog_ke >= static_cast<int>(percakapan->lines.size())) {
+        penutup(skenario);
+        return;
+    }
+    tampilkan_baris(*percakapan);
+    efek_baris(skenario);
+}
+
+void br_sc_telepon::tampilkan_baris(const Conversation& percakapan) {
+    const DialogueLine& baris = percakapan.lines[static_cast<std::size_t>(dialog_ke)];
+    const Speaker* pembicara = dialogue_box::lines_of(scene()).speaker(pemilik, baris.speaker);
+    if (!pembicara)
+        return;
+    const bool indonesia = indonesian(prefs());
+    text_dialognya = DialogueLibrary::text(baris, indonesia ? 1 : 0);
+    dialogue_box::show_speaker(*text_nama_orang, *text_dialog, *pembicara, prefs());
+    animasikan_textnya(durasi1);
+    // In English this line also says the next one, which is passed over.
+    if (baris.fold == Fold::jump && !indonesia)
+        melompat_dialog(1);
+
+    if (dialog_ke != 0)
+        return;
+    invoke("muncul_text_enter_pertama", durasi_munculnya_enter);
+    // The routine calls may be skipped (the medication order, the pharmacist and the infusion bottle),
+    // the story calls that take the place of conversations 2 to 4 in some nights may not.
+    const bool rutin = percakapan.any || (percakapan.other && (id_dialog == 2 || id_dialog == 3));
+    if (rutin) {
+        const int baris_terakhir = static_cast<int>(percakapan.lines.size()) - 1;
+        start_sequence("proses_munculkan_skip_dialog", proses_munculkan_skip_dialog(baris_terakhir));
+    }
+}
+
+void br_sc_telepon::animasikan_textnya(float durasi) {
+    sc_Anim_Text_Dialog->ada_dialog = true;
+    sc_Anim_Text_Dialog->ketik_per_kata(text_dialognya, durasi);
+    durasi_munculnya_enter = dialogue_box::prompt_delay(text_dialognya, durasi);
+    game_object().set_tag("Untagged");
+    sc_Raycast->hilangkan_tombol_E();
+}
+
+void br_sc_telepon::fungsi_tombol_next_dialog() {
+    maju_satu_langkah(true);
+}
+
+void br_sc_telepon::maju_satu_langkah(bool sembunyikan_tombol_next) {
+    if (prefs().get_int(keys::lg_pause) != 0 || !ada_dialog || sekali)
+        return;
+    if (bisa_skip) {
+        dialog_ke = id_dialog_skip;
+        bisa_skip = false;
+    }
+    dialog_ke += 1;
+    if (lompat_dialog) {
+        dialog_ke += jumlah_lompatan;
+        lompat_dialog = false;
+    }
+    sekali = true;
+    text_enter_next->set_text("");
+    dialog_di_telepon();
+    if (sembunyikan_tombol_next)
+        Button_next_dialog->set_active(false);
+    invoke("sekali_ke_false", durasi_munculnya_enter);
+}
+
+void br_sc_telepon::muncul_text_enter_pertama() {
+    text_enter_next->set_text(dialogue_box::prompt_next);
+    sc_Raycast->munculkan_button_next_dialog();
+    ada_dialog = true;
+}
+
+void br_sc_telepon::sekali_ke_false() {
+    sekali = false;
+    if (!ada_dialog)
+        return;
+    text_enter_next->set_text(dialogue_box::prompt_next);
+    sc_Raycast->munculkan_button_next_dialog();
+    Button_next_dialog->set_active(true);
+}
+
+void br_sc_telepon::melompat_dialog(int id) {
+    lompat_dialog = true;
+    jumlah_lompatan = id;
+}
+
+Sequence br_sc_telepon::proses_munculkan_skip_dialog(int no) {
+    co_await wait(durasi_munculnya_enter);
+    if (prefs().get_int(keys::id_skenario) > 0)
+        munculkan_atau_hilangkan_text_skip_dialog(true);
+    id_dialog_skip = no;
+}
+
+void br_sc_telepon::munculkan_atau_hilangkan_text_skip_dialog(bool aktif) {
+    Button_skip_dialog->set_active(aktif);
+}
+
+void br_sc_telepon::fungsi_tombol_skip_dialog() {
+    dialog_ke = id_dialog_skip;
+    Button_skip_dialog->set_active(false);
+    text_dialognya = dialogue_box::skip_notice;
+    dialogue_box::show_skip_notice(*text_nama_orang, *text_dialog);
+    sc_Anim_Text_Dialog->skip_animasi_text();
+    bisa_skip = true;
+    sekali = false;
+    Button_next_dialog->set_active(true);
+    sc_Raycast->hilangkan_panel_tombol2x();
+}
+
+// --- what the lines and the closes do
+// -------------------------------------------------------------------------
+
+void br_sc_telepon::set_tampil(GameObject* objek, bool aktif) {
+    objek->set_active(aktif);
+}
+
+void br_sc_telepon::tandai(const char* nama_objek, const char* tag) {
+    if (GameObject* objek = scene().find(nama_objek))
+        objek->set_tag(tag);
+}
+
+void br_sc_telepon::tugas(const char* en, const char* id) {
+    sc_Skenario->munculkan_taskbar(choose(prefs(), Bilingual{en, id}));
+}
+
+void br_sc_telepon::efek_baris(int skenario) {
+    if (id_dialog == 2 && skenario == 3) {
+        if (dialog_ke == 3)
+            set_tampil(Cube_penutup_pintu_kamar_mawar_yg_finish, true);
+    } else if (id_dialog == 2 && skenario == 5) {
+        if (dialog_ke >= 11 && dialog_ke <= 14)
+            tandai("Cube_ngobrol_sama_cewek", "Finish");
+    } else if (id_dialog == 4 && (skenario == 6 || skenario == 7)) {
+        if (dialog_ke == 1 || dialog_ke == 2)
+            set_tampil(Cube_penutup_pintu_kamar_mawar_yg_finish, true);
+        if (dialog_ke == 2 && skenario == 7) {
+            // The ghosts gather in front of the Mawar room while the nurse answers.
+            for (GameObject* hantu : {anak_kecil, ibu, bapak_1, cewek_2})
+                set_tampil(hantu, true);
+            set_tampil(Cube_penghalang_biar_gak_deket_grup_hantu, true);
+            set_tampil(Cube_penghenti_melihat_grup_hantu, true);
+            set_tampil(Cube_melihat_grup_hantu, true);
+            tandai("pintu_kamar_mawar", "Finish");
+        }
+    } else if (id_dialog == 4) {
+        if (dialog_ke == 1) {
+            putar_suara(audio_efek_teriak_nafas, suara_nafas, true);
+        } else if (dialog_ke == 3) {
+            audio_efek_teriak_nafas->play_one_shot(suara_ketawa_kunti);
+        }
+    }
+}
+
+void br_sc_telepon::penutup(int skenario) {
+    switch (id_dialog) {
+        case 0:
+            tutup_telepon();
+            tandai("monitor", "benda");
+            tugas("Check the computer", "Cek komputer");
+            break;
+        case 1:
+            tutup_telepon();
+            tandai("Cube_deteksi_ruangan_obat", "benda");
+            tandai("Cube_penghenti", "batas");
+            tugas("Go to the pharmacy", "Ke ruang farmasi");
+            break;
+        case 2:
+            if (skenario == 3) {
+                tutup_telepon();
+                sc_Skenario->lantai_berdarah();
+                tandai("Cube_ngobrol_sama_cewek", "Untagged");
+                tandai("Cube_tombol_on_off_kamar_mandi", "Untagged");
+                tandai("pintu_kamar_mandi", "Untagged");
+                tandai("pintu_kamar_mawar", "Finish");
+                set_tampil(Cube_penutup_pintu_kamar_mawar_yg_finish, true);
+                tugas("Go to Mawar room", "Pergi ke ruangan Mawar");
+            } else if (skenario == 5) {
+                tutup_telepon();
+                invoke("teleponnya_berbunyi", 10.0);
+            } else {
+                tutup_telepon();
+                tandai("monitor", "benda");
+                if (skenario == 6 || skenario == 7) {
+                    // The grandmother opens her eyes and follows the nurse with her head.
+                    swap_material(*mesh_nenek, 0, m_nenek_buka_mata);
+                    set_aksi(anim_cc_nenek, 1);
+                    set_bobot_rig(rig_head_nenek->get_component<Rig>(), 1.0f);
+                }
+                tugas("Use computer", "Gunakan komputer");
+            }
+            break;
+        case 3:
+            tutup_telepon();
+            if (skenario == 5) {
+                tandai("monitor", "benda");
+                sc_Raycast->id_komputer = 0;
+                tugas("Check the computer", "Cek komputer");
+            } else {
+                tandai("Cube_deteksi_ruangan_obat", "benda");
+                tandai("Cube_penghenti", "batas");
+                tugas("Go to the pharmacy", "Pergi ke ruang farmasi");
+            }
+            break;
+        case 4:
+            if (skenario == 6 || skenario == 7) {
+                tutup_telepon();
+                set_tampil(Cube_pemuncul_glith, true);
+                swap_material(*mesh_nenek, 0, m_nenek_tutup_mata);
+                set_aksi(anim_cc_nenek, 2);
+                set_bobot_rig(rig_head_nenek->get_component<Rig>(), 0.0f);
+                tugas("Go to Mawar room", "Pergi ke ruang Mawar");
+            } else {
+                set_tampil(penerangan_orang, false);
+                audio_efek_teriak_nafas->stop();
+                tutup_telepon();
+                characterControl->tidak_jalan();
+                sc_Raycast->maxDistance = 3.0f;
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+// --- staging of the ghost group
+// ---------------------------------------------------------------------------------
+
+void br_sc_telepon::cewek_2_mengang_kaki() {
+    set_aksi(anim_cc_cewek2, 0);
+    set_tampil(cewek_2, true);
+    pasang_rupa(cewek_2, 0, m_cewek_2_solid, m_mata_nyala);
+    const glm::vec3 pemain = PlayerCapsule->local_position();
+    tempatkan(cewek_2, {pemain.x, tinggi_lantai, pemain.z + 1.0f}, {0.0f, 180.0f, 0.0f});
+    set_aksi(cewek_2->get_component_in_children<Animator>(), 1);
+    debug_log("cewek_2_mengang_kaki www");
+    cewek_2->set_tag("Finish");
+
+    set_tampil(ibu, true);
+    pasang_rupa(ibu, 3, m_ibu_solid, m_mata_nyala);
+    set_aksi(ibu->get_component_in_children<Animator>(), 8);
+
+    if (GameObject* kepala = scene().find("Cube_kepala_cewek_2")) {
+        if (auto* kotak = kepala->get_component<BoxCollider>())
+            kotak->set_size({2.25f, 1.5f, 1.0f});
+    }
+}
+
+void br_sc_telepon::grup_mengang_kaki() {
+    set_tampil(bapak_1, true);
+    pasang_rupa(bapak_1, 1, m_bapak_solid, m_mata_nyala);
+    const glm::vec3 lift = lokasi_bapak_nutup_lift->local_position();
+    tempatkan(bapak_1, {lift.x, tinggi_lantai, lift.z}, {0.0f, 180.0f, 0.0f});
+    set_aksi(bapak_1->get_component_in_children<Animator>(), 1);
+    set_bobot_rig(rig_anak(bapak_1, 2), 0.0f);
+
+    const glm::vec3 pemain = PlayerCapsule->local_position();
+    set_tampil(anak_kecil, true);
+    pasang_rupa(anak_kecil, 1, m_anak_solid, m_mata_nyala);
+    tempatkan(anak_kecil, {pemain.x + 0.5f, tinggi_lantai, pemain.z - 0.1f}, {0.0f, -85.0f, 0.0f});
+    set_aksi(anak_kecil->get_component_in_children<Animator>(), 8);
+    set_bobot_rig(rig_anak(anak_kecil, 2), 1.0f);
+
+    set_tampil(ibu, true);
+    tempatkan(ibu, {pemain.x - 0.5f, tinggi_lantai, pemain.z - 0.2f}, {0.0f, 78.0f, 0.0f});
+    set_bobot_rig(rig_anak(ibu, 1), 1.0f);
+}
+
+void br_sc_telepon::grup_mau_balas_dendam() {
+    for (GameObject* hantu : {anak_kecil, ibu, bapak_1, cewek_2})
+        set_tampil(hantu, true);
+
+    pasang_rupa(bapak_1, 1, m_bapak_solid, m_mata_nyala);
+    pasang_rupa(anak_kecil, 1, m_anak_kecil_balas_dendam, m_mata_nyala);
+    set_bobot_rig(rig_anak(anak_kecil, 2), 1.0f);
+    pasang_rupa(cewek_2, 0, m_cewek2_balas_dendam, m_mata_nyala);
+    pasang_rupa(ibu, 3, m_ibu_balas_dendam, m_mata_nyala);
+
+    bapak_1->set_local_position(lokasi_bapak_mau_balas_dendam->local_position());
+    cewek_2->set_local_position(lokasi_cewek2_mau_balas_dendam->local_position());
+    ibu->set_local_position(lokasi_ibu_mau_balas_dendam->local_position());
+    anak_kecil->set_local_position(lokasi_anak_kecil_mau_balas_dendam->local_position());
+
+    bapak_1->set_euler({0.0f, 253.174f, 0.0f});
+    ibu->set_euler({0.0f, -104.507f, 0.0f});
+    cewek_2->set_euler({0.0f, 271.894f, 0.0f});
+    anak_kecil->set_euler({-2.483f, 268.43f, 0.0f});
+}
+
+void br_sc_telepon::invoke_tirai_kosong_interact() {
+    tirai_panjang_depan_kosong->set_tag("pintu");
+}
+
+VELMORA_COMPONENT(br_sc_telepon);
+
+}  // namespace velmora::game
