@@ -14,7 +14,9 @@ namespace {
 // A box thinner than this on any side is treated as gone (its object was scaled down to nothing).
 constexpr float thinnest = 1e-5f;
 
-nlohmann::json as_json(const glm::vec3& v) { return nlohmann::json::array({v.x, v.y, v.z}); }
+nlohmann::json as_json(const glm::vec3& v) {
+    return nlohmann::json::array({v.x, v.y, v.z});
+}
 }  // namespace
 
 void BoxCollider::describe(TypeBuilder<BoxCollider>& type) {
@@ -34,7 +36,8 @@ void BoxCollider::set_size(const glm::vec3& size) {
             "; every side must be greater than 0");
         return;
     }
-    if (size == size_) return;
+    if (size == size_)
+        return;
     size_ = size;
     shape_changed({{"size", as_json(size_)}});
 }
@@ -44,14 +47,16 @@ void BoxCollider::set_center(const glm::vec3& center) {
         log("BoxCollider on '" + game_object().name() + "': ignored a centre that is not a finite vector");
         return;
     }
-    if (center == center_) return;
+    if (center == center_)
+        return;
     center_ = center;
     shape_changed({{"center", as_json(center_)}});
 }
 
 std::unique_ptr<btConvexShape> BoxCollider::make_shape(const glm::vec3& world_scale) const {
     const glm::vec3 half = size_ * world_scale * 0.5f;
-    if (half.x < thinnest || half.y < thinnest || half.z < thinnest) return nullptr;
+    if (half.x < thinnest || half.y < thinnest || half.z < thinnest)
+        return nullptr;
     return std::make_unique<btBoxShape>(physics_detail::to_bt(half));
 }
 

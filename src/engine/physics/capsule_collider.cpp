@@ -51,7 +51,8 @@ void CapsuleCollider::set_radius(float radius) {
         refuse("the radius " + std::to_string(radius) + "; it must be greater than 0");
         return;
     }
-    if (radius == radius_) return;
+    if (radius == radius_)
+        return;
     radius_ = radius;
     shape_changed({{"radius", radius_}});
 }
@@ -61,7 +62,8 @@ void CapsuleCollider::set_height(float height) {
         refuse("the height " + std::to_string(height) + "; it must be greater than 0");
         return;
     }
-    if (height == height_) return;
+    if (height == height_)
+        return;
     height_ = height;
     shape_changed({{"height", height_}});
 }
@@ -71,7 +73,8 @@ void CapsuleCollider::set_axis(int axis) {
         refuse("the axis " + std::to_string(axis) + "; it must be 0, 1 or 2");
         return;
     }
-    if (axis == axis_) return;
+    if (axis == axis_)
+        return;
     axis_ = axis;
     shape_changed({{"axis", axis_}});
 }
@@ -81,7 +84,8 @@ void CapsuleCollider::set_center(const glm::vec3& center) {
         refuse("a centre that is not a finite vector");
         return;
     }
-    if (center == center_) return;
+    if (center == center_)
+        return;
     center_ = center;
     shape_changed({{"center", nlohmann::json::array({center_.x, center_.y, center_.z})}});
 }
@@ -89,8 +93,10 @@ void CapsuleCollider::set_center(const glm::vec3& center) {
 glm::quat CapsuleCollider::local_axis() const {
     // Bullet's capsule runs along y; turn it onto the chosen axis.
     const float quarter = glm::radians(90.0f);
-    if (axis_ == 0) return glm::angleAxis(-quarter, glm::vec3(0, 0, 1));
-    if (axis_ == 2) return glm::angleAxis(quarter, glm::vec3(1, 0, 0));
+    if (axis_ == 0)
+        return glm::angleAxis(-quarter, glm::vec3(0, 0, 1));
+    if (axis_ == 2)
+        return glm::angleAxis(quarter, glm::vec3(1, 0, 0));
     return glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
 }
 
@@ -99,7 +105,8 @@ std::unique_ptr<btConvexShape> CapsuleCollider::make_shape(const glm::vec3& worl
     const float across = std::max(world_scale[(axis_ + 1) % 3], world_scale[(axis_ + 2) % 3]);
     const float radius = radius_ * across;
     const float height = height_ * along;
-    if (radius < thinnest || height < thinnest) return nullptr;
+    if (radius < thinnest || height < thinnest)
+        return nullptr;
     // A capsule shorter than its two caps is a sphere of its radius.
     return std::make_unique<btCapsuleShape>(radius, std::max(0.0f, height - 2.0f * radius));
 }

@@ -44,8 +44,10 @@ std::string CharacterController::read_step_offset(const nlohmann::json& value, B
 
 std::string CharacterController::read_slope_limit(const nlohmann::json& value, BindContext&) {
     float degrees = 0.0f;
-    if (auto error = physics_detail::read_non_negative(degrees, value); !error.empty()) return error;
-    if (degrees > 90.0f) return "expected degrees from 0 to 90, got " + value.dump();
+    if (auto error = physics_detail::read_non_negative(degrees, value); !error.empty())
+        return error;
+    if (degrees > 90.0f)
+        return "expected degrees from 0 to 90, got " + value.dump();
     slope_limit_ = degrees;
     return {};
 }
@@ -54,14 +56,17 @@ void CharacterController::refuse(const std::string& what) const {
     log("CharacterController on '" + game_object().name() + "': ignored " + what);
 }
 
-float CharacterController::skin() const { return std::min(0.01f, radius_ * 0.1f); }
+float CharacterController::skin() const {
+    return std::min(0.01f, radius_ * 0.1f);
+}
 
 void CharacterController::set_radius(float radius) {
     if (!physics_detail::positive(radius)) {
         refuse("the radius " + std::to_string(radius) + "; it must be greater than 0");
         return;
     }
-    if (radius == radius_) return;
+    if (radius == radius_)
+        return;
     radius_ = radius;
     shape_changed({{"radius", radius_}});
 }
@@ -71,7 +76,8 @@ void CharacterController::set_height(float height) {
         refuse("the height " + std::to_string(height) + "; it must be greater than 0");
         return;
     }
-    if (height == height_) return;
+    if (height == height_)
+        return;
     height_ = height;
     shape_changed({{"height", height_}});
 }
@@ -81,7 +87,8 @@ void CharacterController::set_center(const glm::vec3& center) {
         refuse("a centre that is not a finite vector");
         return;
     }
-    if (center == center_) return;
+    if (center == center_)
+        return;
     center_ = center;
     shape_changed({{"center", nlohmann::json::array({center_.x, center_.y, center_.z})}});
 }
@@ -105,13 +112,16 @@ void CharacterController::set_slope_limit(float degrees) {
 std::unique_ptr<btConvexShape> CharacterController::make_shape(const glm::vec3& world_scale) const {
     const float radius = radius_ * std::max(world_scale.x, world_scale.z);
     const float height = height_ * world_scale.y;
-    if (radius < thinnest || height < thinnest) return nullptr;
+    if (radius < thinnest || height < thinnest)
+        return nullptr;
     return std::make_unique<btCapsuleShape>(radius, std::max(0.0f, height - 2.0f * radius));
 }
 
 void CharacterController::move(const glm::vec3& delta) {
     auto& world = scene().system<PhysicsWorld>();
-    const auto who = [this] { return "CharacterController on '" + game_object().name() + "'"; };
+    const auto who = [this] {
+        return "CharacterController on '" + game_object().name() + "'";
+    };
     if (!physics_detail::finite(delta)) {
         world.report_once(who() + ": ignored a move by a vector that is not finite");
         return;
@@ -121,12 +131,15 @@ void CharacterController::move(const glm::vec3& delta) {
         return;
     }
     glm::vec3 motion = delta;
-    if (glm::length(motion) > longest_move) {
-        world.report_once(who() + ": cut a move longer than " + std::to_string(longest_move) + " units");
-        motion = glm::normalize(motion) * longest_move;
+    const float largest = std::max({std::abs(motion.x), std::abs(motion.y), std::abs(motion.z)});
+    if (largest > longest_move) {
+        // Scaled before measuring: the square of a huge component would overflow.
+        world.report_once(who() + ": cut a move longer than " + std::to_string(int(longest_move)) + " units");
+        motion = glm::normalize(motion / largest) * longest_move;
     }
     world.sync();
-    if (!placed() || !bullet_shape()) return;
+    if (!placed() || !bullet_shape())
+        return;
 
     GameObject& object = game_object();
     const glm::vec3 start = world_center();
@@ -138,7 +151,8 @@ void CharacterController::move(const glm::vec3& delta) {
     ControllerMotion sweep(world, object, *bullet_shape(), settings);
     const auto result = sweep.move(start, motion, grounded_);
     grounded_ = result.grounded;
-    if (result.center != start && physics_detail::finite(result.center)) object.set_position(result.center - offset);
+    if (result.center != start && physics_detail::finite(result.center))
+        object.set_position(result.center - offset);
 }
 
 VELMORA_COMPONENT(CharacterController);

@@ -1,9 +1,9 @@
 #include "engine/physics/collider.h"
 
-#include <btBulletCollisionCommon.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <LinearMath/btAabbUtil2.h>
+#include <btBulletCollisionCommon.h>
 
 #include <nlohmann/json.hpp>
 
@@ -23,21 +23,26 @@ namespace groups = physics_detail::groups;
 Collider::~Collider() = default;
 
 void Collider::set_trigger(bool trigger) {
-    if (trigger == trigger_) return;
+    if (trigger == trigger_)
+        return;
     if (trigger && !can_be_trigger()) {
         log(type_name() + " on '" + game_object().name() + "' cannot be a trigger; it stays solid");
         return;
     }
     trigger_ = trigger;
     filter_dirty_ = true;
-    if (world_) world_->changed();
+    if (world_)
+        world_->changed();
     trace_change({{"trigger", trigger_}});
 }
 
-glm::vec3 Collider::world_center() const { return game_object().transform_point(local_center()); }
+glm::vec3 Collider::world_center() const {
+    return game_object().transform_point(local_center());
+}
 
 glm::quat Collider::world_rotation() const {
-    if (upright()) return glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+    if (upright())
+        return glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
     return glm::normalize(game_object().rotation() * local_axis());
 }
 
@@ -47,19 +52,24 @@ constexpr btScalar surface_tolerance = 1e-5f;
 }  // namespace
 
 bool Collider::contains(const glm::vec3& world_point) const {
-    if (!placed_ || !shape_) return false;
+    if (!placed_ || !shape_)
+        return false;
     const btTransform& placement = object_->getWorldTransform();
     if (shape_->getShapeType() == BOX_SHAPE_PROXYTYPE) {
         const btVector3 local = placement.invXform(to_bt(world_point));
-        return static_cast<const btBoxShape&>(*shape_).isInside(local, surface_tolerance);
+        // isInside measures against the box without its margin.
+        const auto& box = static_cast<const btBoxShape&>(*shape_);
+        return box.isInside(local, box.getMargin() + surface_tolerance);
     }
     btGjkEpaSolver2::sResults results;
     return btGjkEpaSolver2::SignedDistance(to_bt(world_point), 0, shape_.get(), placement, results) <=
            surface_tolerance;
 }
 
-bool Collider::ray_test(const glm::vec3& from, const glm::vec3& to, float& fraction, glm::vec3& normal) const {
-    if (!placed_ || !shape_) return false;
+bool Collider::ray_test(const glm::vec3& from, const glm::vec3& to, float& fraction,
+                        glm::vec3& normal) const {
+    if (!placed_ || !shape_)
+        return false;
     const btTransform& placement = object_->getWorldTransform();
     if (shape_->getShapeType() == BOX_SHAPE_PROXYTYPE) {
         // Exact against the box's faces in its own frame (Bullet's general convex ray test only
@@ -81,7 +91,8 @@ bool Collider::ray_test(const glm::vec3& from, const glm::vec3& to, float& fract
     result.m_closestHitFraction = fraction;
     result.m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
     btCollisionWorld::rayTestSingle(pose(from), pose(to), object_.get(), shape_.get(), placement, result);
-    if (!result.hasHit()) return false;
+    if (!result.hasHit())
+        return false;
     fraction = result.m_closestHitFraction;
     normal = to_glm(result.m_hitNormalWorld);
     return true;
@@ -90,7 +101,8 @@ bool Collider::ray_test(const glm::vec3& from, const glm::vec3& to, float& fract
 bool Collider::sync() {
     const GameObject& object = game_object();
     const bool moved = object.transform_serial() != synced_transform_;
-    if (!moved && !shape_dirty_ && !filter_dirty_) return placed_;
+    if (!moved && !shape_dirty_ && !filter_dirty_)
+        return placed_;
     btCollisionWorld& bullet = world_->bullet();
     if (!object_) {
         object_ = std::make_unique<btCollisionObject>();
@@ -126,26 +138,33 @@ bool Collider::sync() {
     return placed_;
 }
 
-void Collider::on_enable() { scene().system<PhysicsWorld>().add(*this); }
+void Collider::on_enable() {
+    scene().system<PhysicsWorld>().add(*this);
+}
 
 void Collider::on_disable() {
-    if (auto* world = scene().find_system<PhysicsWorld>()) world->remove(*this);
+    if (auto* world = scene().find_system<PhysicsWorld>())
+        world->remove(*this);
 }
 
 void Collider::shape_changed(nlohmann::json detail) {
     shape_dirty_ = true;
-    if (world_) world_->changed();
+    if (world_)
+        world_->changed();
     trace_change(std::move(detail));
 }
 
 void Collider::trace_change(nlohmann::json detail) const {
     auto& trace = scene().engine().trace();
-    if (!trace.enabled()) return;
+    if (!trace.enabled())
+        return;
     detail["type"] = type_name();
     trace.emit("collider", &game_object(), std::move(detail));
 }
 
-void Collider::log(const std::string& line) const { scene().engine().log().write(line); }
+void Collider::log(const std::string& line) const {
+    scene().engine().log().write(line);
+}
 
 std::string Collider::read_nav(const nlohmann::json& value, BindContext&) {
     if (value == "none") {

@@ -26,17 +26,21 @@ constexpr int depenetration_iterations = 4;
 // being run into.
 constexpr float grazing = 0.01f;
 constexpr float tiny = 1e-6f;
+// How far past a ledge's edge its face is looked for.
+constexpr float edge_probe = 0.02f;
 
 // The character never collides with its own object or with what it carries (its children).
 bool belongs_to(const GameObject& object, const GameObject& owner) {
     for (const GameObject* o = &object; o; o = o->parent()) {
-        if (o == &owner) return true;
+        if (o == &owner)
+            return true;
     }
     return false;
 }
 
 bool solid_for(const btBroadphaseProxy* proxy, const GameObject& owner) {
-    if (!(proxy->m_collisionFilterGroup & groups::solid)) return false;
+    if (!(proxy->m_collisionFilterGroup & groups::solid))
+        return false;
     const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
     const auto* collider = static_cast<const Collider*>(object->getUserPointer());
     return !belongs_to(collider->game_object(), owner);
@@ -57,17 +61,23 @@ public:
                                                   result.m_hitNormalLocal;
         glm::vec3 normal = to_glm(n);
         const float length = glm::length(normal);
-        if (!(length > tiny)) return m_closestHitFraction;
+        if (!(length > tiny))
+            return m_closestHitFraction;
         normal /= length;
-        if (glm::dot(normal, direction_) > -grazing) return m_closestHitFraction;
+        if (glm::dot(normal, direction_) > -grazing)
+            return m_closestHitFraction;
         m_closestHitFraction = result.m_hitFraction;
         hit_normal = normal;
+        hit_point = to_glm(normal_in_world
+                               ? result.m_hitPointLocal
+                               : result.m_hitCollisionObject->getWorldTransform() * result.m_hitPointLocal);
         hit = true;
         return result.m_hitFraction;
     }
 
     bool hit = false;
     glm::vec3 hit_normal{0.0f};
+    glm::vec3 hit_point{0.0f};
 
 private:
     const GameObject& owner_;
@@ -76,7 +86,8 @@ private:
 
 class DeepestPenetration : public btCollisionWorld::ContactResultCallback {
 public:
-    DeepestPenetration(const GameObject& owner, const btCollisionObject& probe) : owner_(owner), probe_(probe) {
+    DeepestPenetration(const GameObject& owner, const btCollisionObject& probe)
+        : owner_(owner), probe_(probe) {
         m_collisionFilterGroup = groups::query;
         m_collisionFilterMask = groups::solid;
     }
@@ -86,7 +97,8 @@ public:
     btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* first, int, int,
                              const btCollisionObjectWrapper*, int, int) override {
         const float distance = point.getDistance();
-        if (distance >= depth) return 0;
+        if (distance >= depth)
+            return 0;
         // The normal lies on the second object and points at the first.
         const glm::vec3 n = to_glm(point.m_normalWorldOnB);
         depth = distance;
@@ -108,21 +120,54 @@ ControllerMotion::ControllerMotion(PhysicsWorld& world, const GameObject& owner,
                                    Settings settings)
     : world_(world), owner_(owner), capsule_(capsule), settings_(settings) {}
 
-ControllerMotion::Result ControllerMotion::move(const glm::vec3& start, const glm::vec3& delta, bool was_grounded) {
-    glm::vec3 center = depenetrate(start);
+ControllerMotion::Result ControllerMotion::move(const glm::vec3& start, const glm::vec3& delta,
+                                                bool was_grounded) {
+    const glm::vec3 center = depenetrate(start);
+    btVector3 low;
+    btVector3 high;
+    capsule_.getAabb(pose(center), low, high);
+    start_bottom_ = low.y();
     const glm::vec3 across(delta.x, 0.0f, delta.z);
     const bool walking = glm::length(across) > tiny;
     const float upward = std::max(delta.y, 0.0f);
-    const float step = walking && was_grounded ? settings_.step_offset : 0.0f;
+    const float downward = std::max(-delta.y, 0.0f);
 
+    // Level: the move as asked.
+    const auto level = [&] {
+        float risen = 0.0f;
+        glm::vec3 c = upward > 0.0f ? rise(center, upward, risen) : center;
+        const glm::vec3 before = c;
+        if (walking)
+            c = slide(c, across, true);
+        bool grounded = false;
+        c = settle(c, downward, grounded);
+        return Attempt{c, grounded, glm::dot(c - before, across)};
+    };
+    if (!walking || !was_grounded || settings_.step_offset <= 0.0f) {
+        const Attempt plain = level();
+        return {plain.center, plain.grounded};
+    }
+
+    // Stepped: up by the step, across, and down again onto what is there. A low ceiling takes the
+    // height from the step first.
     float risen = 0.0f;
-    if (step + upward > 0.0f) center = rise(center, step + upward, risen);
-    // A low ceiling takes the height from the step first: the asked-for rise is kept if it can be.
-    const float step_used = std::clamp(risen - upward, 0.0f, step);
-    if (walking) center = slide(center, across, true);
+    const glm::vec3 raised = rise(center, settings_.step_offset + upward, risen);
+    const float step_used = std::clamp(risen - upward, 0.0f, settings_.step_offset);
+    const glm::vec3 across_end = slide(raised, across, true);
+    const bool went_all_the_way = glm::length(across_end - raised - across) <= tiny;
     bool grounded = false;
-    center = settle(center, step_used + std::max(-delta.y, 0.0f), grounded);
-    return {center, grounded};
+    const glm::vec3 stepped_end = settle(across_end, step_used + downward, grounded);
+    const Attempt stepped{stepped_end, grounded, glm::dot(across_end - raised, across)};
+    if (stepped.grounded && went_all_the_way)
+        return {stepped.center, true};
+
+    // The stepped walk was stopped or found nothing to stand on (a ledge too high, the top of a
+    // steep slope, a drop): keep it only if it stands and got further than the level walk.
+    const Attempt plain = level();
+    if (stepped.grounded && (!plain.grounded || stepped.progress > plain.progress + tiny)) {
+        return {stepped.center, true};
+    }
+    return {plain.center, plain.grounded};
 }
 
 glm::vec3 ControllerMotion::depenetrate(glm::vec3 center) {
@@ -132,7 +177,8 @@ glm::vec3 ControllerMotion::depenetrate(glm::vec3 center) {
         probe.setWorldTransform(pose(center));
         DeepestPenetration deepest(owner_, probe);
         world_.bullet().contactTest(&probe, deepest);
-        if (deepest.depth > -tiny) break;
+        if (deepest.depth > -tiny)
+            break;
         center += deepest.push * (-deepest.depth + settings_.skin * 0.5f);
     }
     return center;
@@ -140,11 +186,13 @@ glm::vec3 ControllerMotion::depenetrate(glm::vec3 center) {
 
 std::optional<ControllerMotion::Hit> ControllerMotion::sweep(const glm::vec3& from, const glm::vec3& motion) {
     const float length = glm::length(motion);
-    if (!(length > tiny)) return std::nullopt;
+    if (!(length > tiny))
+        return std::nullopt;
     SolidSweep sweep(owner_, motion / length);
     world_.bullet().convexSweepTest(&capsule_, pose(from), pose(from + motion), sweep);
-    if (!sweep.hit) return std::nullopt;
-    return Hit{sweep.m_closestHitFraction * length, sweep.hit_normal};
+    if (!sweep.hit)
+        return std::nullopt;
+    return Hit{sweep.m_closestHitFraction * length, sweep.hit_normal, sweep.hit_point};
 }
 
 glm::vec3 ControllerMotion::slide(glm::vec3 center, glm::vec3 motion, bool as_walls) {
@@ -152,7 +200,8 @@ glm::vec3 ControllerMotion::slide(glm::vec3 center, glm::vec3 motion, bool as_wa
     std::vector<glm::vec3> planes;
     for (int i = 0; i < slide_iterations; ++i) {
         const float length = glm::length(motion);
-        if (!(length > tiny)) break;
+        if (!(length > tiny))
+            break;
         const glm::vec3 direction = motion / length;
         const auto hit = sweep(center, motion);
         if (!hit) {
@@ -167,7 +216,8 @@ glm::vec3 ControllerMotion::slide(glm::vec3 center, glm::vec3 motion, bool as_wa
         if (as_walls && !walkable(normal)) {
             // Walking, anything too steep to stand on is a wall: slide along it, never up it.
             const glm::vec3 flat(normal.x, 0.0f, normal.z);
-            if (glm::length(flat) > tiny) normal = glm::normalize(flat);
+            if (glm::length(flat) > tiny)
+                normal = glm::normalize(flat);
         }
         glm::vec3 next = leftover - normal * glm::dot(leftover, normal);
         if (!planes.empty()) {
@@ -180,10 +230,27 @@ glm::vec3 ControllerMotion::slide(glm::vec3 center, glm::vec3 motion, bool as_wa
         }
         planes.push_back(normal);
         // Never let a slide turn the character back against where it was going.
-        if (glm::dot(next, wanted) <= 0.0f) break;
+        if (glm::dot(next, wanted) <= 0.0f)
+            break;
         motion = next;
     }
     return center;
+}
+
+bool ControllerMotion::on_walkable_edge(const Hit& hit) {
+    // The rounded bottom meets a ledge's edge with a slanted normal; the face under the contact
+    // tells whether it is a floor's edge or a slope. Look just past the edge, down onto it.
+    const glm::vec3 flat(hit.normal.x, 0.0f, hit.normal.z);
+    if (!(glm::length(flat) > tiny))
+        return false;
+    if (hit.point.y > start_bottom_ + settings_.step_offset + settings_.skin)
+        return false;
+    const glm::vec3 from = hit.point - glm::normalize(flat) * edge_probe + glm::vec3(0.0f, edge_probe, 0.0f);
+    const auto below =
+        world_.raycast(from, glm::vec3(0.0f, -1.0f, 0.0f), edge_probe * 2.0f, ~LayerMask{0}, false);
+    // The face must be the edge's own, at the contact's height, not a floor further down.
+    return below && walkable(below->normal) && below->point.y >= hit.point.y - edge_probe * 0.25f &&
+           !belongs_to(below->collider->game_object(), owner_);
 }
 
 glm::vec3 ControllerMotion::rise(glm::vec3 center, float up, float& risen) {
@@ -205,7 +272,7 @@ glm::vec3 ControllerMotion::settle(glm::vec3 center, float down, bool& grounded)
     }
     const float travel = std::clamp(hit->distance - settings_.skin, 0.0f, down);
     center.y -= travel;
-    if (walkable(hit->normal)) {
+    if (walkable(hit->normal) || on_walkable_edge(*hit)) {
         grounded = true;
         return center;
     }

@@ -17,23 +17,30 @@ class PhysicsWorld;
 class ControllerMotion {
 public:
     struct Settings {
-        float skin = 0.01f;         // gap kept to what the capsule touches
-        float step_offset = 0.3f;   // highest ledge climbed without a slope
-        float ground_cosine = 0.7f; // a surface whose normal has at least this upward part is walkable
+        float skin = 0.01f;          // gap kept to what the capsule touches
+        float step_offset = 0.3f;    // highest ledge climbed without a slope
+        float ground_cosine = 0.7f;  // a surface whose normal has at least this upward part is walkable
     };
     struct Result {
         glm::vec3 center;
         bool grounded;
     };
 
-    ControllerMotion(PhysicsWorld& world, const GameObject& owner, const btConvexShape& capsule, Settings settings);
+    ControllerMotion(PhysicsWorld& world, const GameObject& owner, const btConvexShape& capsule,
+                     Settings settings);
 
     Result move(const glm::vec3& center, const glm::vec3& delta, bool was_grounded);
 
 private:
+    struct Attempt {
+        glm::vec3 center;
+        bool grounded;
+        float progress;  // along the asked-for walk, times its length
+    };
     struct Hit {
         float distance;
         glm::vec3 normal;
+        glm::vec3 point;
     };
 
     glm::vec3 depenetrate(glm::vec3 center);
@@ -42,7 +49,12 @@ private:
     glm::vec3 rise(glm::vec3 center, float up, float& risen);
     glm::vec3 settle(glm::vec3 center, float down, bool& grounded);
     bool walkable(const glm::vec3& normal) const { return normal.y >= settings_.ground_cosine; }
+    // Whether the capsule resting on the edge of a walkable surface stands on it.
+    bool on_walkable_edge(const Hit& hit);
 
+    // The lowest point of the capsule when the move began: no edge higher than a step above it
+    // can be stood on.
+    float start_bottom_ = 0.0f;
     PhysicsWorld& world_;
     const GameObject& owner_;
     const btConvexShape& capsule_;

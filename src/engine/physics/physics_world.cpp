@@ -26,14 +26,19 @@ namespace {
 // smallest object.
 constexpr float longest_ray = 10000.0f;
 
-Collider* collider_of(const btCollisionObject* object) { return static_cast<Collider*>(object->getUserPointer()); }
+Collider* collider_of(const btCollisionObject* object) {
+    return static_cast<Collider*>(object->getUserPointer());
+}
 
 // Nearest hit on the wanted layers, skipping every collider that contains the ray's origin. The
 // broadphase offers the colliders whose bounds the ray crosses; each is tested exactly.
 class NearestRay : public btBroadphaseRayCallback {
 public:
     NearestRay(const glm::vec3& from, const glm::vec3& to, LayerMask mask, bool include_triggers)
-        : from_(from), to_(to), mask_(mask), wanted_(groups::solid | (include_triggers ? groups::trigger : 0)) {
+        : from_(from),
+          to_(to),
+          mask_(mask),
+          wanted_(groups::solid | (include_triggers ? groups::trigger : 0)) {
         const btVector3 direction = to_bt(glm::normalize(to - from));
         for (int i = 0; i < 3; ++i) {
             m_rayDirectionInverse[i] = direction[i] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / direction[i];
@@ -43,13 +48,17 @@ public:
     }
 
     bool process(const btBroadphaseProxy* proxy) override {
-        if (!(proxy->m_collisionFilterGroup & wanted_)) return true;
+        if (!(proxy->m_collisionFilterGroup & wanted_))
+            return true;
         const Collider* collider = collider_of(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-        if (!(mask_ & layer_bit(collider->game_object().layer()))) return true;
+        if (!(mask_ & layer_bit(collider->game_object().layer())))
+            return true;
         float fraction = best;
         glm::vec3 normal(0.0f);
-        if (!collider->ray_test(from_, to_, fraction, normal) || fraction >= best) return true;
-        if (collider->contains(from_)) return true;
+        if (!collider->ray_test(from_, to_, fraction, normal) || fraction >= best)
+            return true;
+        if (collider->contains(from_))
+            return true;
         best = fraction;
         hit = const_cast<Collider*>(collider);
         hit_normal = normal;
@@ -77,23 +86,28 @@ public:
     }
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        if (!(proxy->m_collisionFilterGroup & m_collisionFilterMask)) return false;
+        if (!(proxy->m_collisionFilterGroup & m_collisionFilterMask))
+            return false;
         const Collider* other = collider_of(static_cast<const btCollisionObject*>(proxy->m_clientObject));
         return &other->game_object() != &body_.game_object();
     }
 
     btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* first, int, int,
                              const btCollisionObjectWrapper* second, int, int) override {
-        if (point.getDistance() > 0) return 0;
-        const btCollisionObject* other_object =
-            first->getCollisionObject() == body_.bullet_object() ? second->getCollisionObject() : first->getCollisionObject();
+        if (point.getDistance() > 0)
+            return 0;
+        const btCollisionObject* other_object = first->getCollisionObject() == body_.bullet_object()
+                                                    ? second->getCollisionObject()
+                                                    : first->getCollisionObject();
         Collider* other = collider_of(other_object);
         Collider* a = &body_;
         Collider* b = other;
-        if (b->serial() < a->serial()) std::swap(a, b);
+        if (b->serial() < a->serial())
+            std::swap(a, b);
         const bool known = std::any_of(pairs_.begin(), pairs_.end(),
                                        [&](const TriggerContacts::Pair& p) { return p.a == a && p.b == b; });
-        if (!known) pairs_.push_back({a, b});
+        if (!known)
+            pairs_.push_back({a, b});
         return 0;
     }
 
@@ -115,7 +129,8 @@ PhysicsWorld::PhysicsWorld(Scene& scene)
 PhysicsWorld::~PhysicsWorld() {
     // Colliders normally leave before the world goes; any left are taken out so that none points
     // into a world that no longer exists.
-    for (auto* collider : std::vector<Collider*>(colliders_)) remove(*collider);
+    for (auto* collider : std::vector<Collider*>(colliders_))
+        remove(*collider);
 }
 
 bool PhysicsWorld::events_allowed() const {
@@ -124,23 +139,29 @@ bool PhysicsWorld::events_allowed() const {
 }
 
 void PhysicsWorld::report_once(const std::string& line) {
-    if (reported_.insert(line).second) scene_->engine().log().write(line);
+    if (reported_.insert(line).second)
+        scene_->engine().log().write(line);
 }
 
 void PhysicsWorld::add(Collider& collider) {
-    if (collider.world_ == this) return;
-    if (collider.serial_ == 0) collider.serial_ = next_serial_++;
+    if (collider.world_ == this)
+        return;
+    if (collider.serial_ == 0)
+        collider.serial_ = next_serial_++;
     collider.world_ = this;
     collider.synced_transform_ = 0;
     collider.filter_dirty_ = true;
     colliders_.push_back(&collider);
-    if (auto* controller = dynamic_cast<CharacterController*>(&collider)) controllers_.push_back(controller);
+    if (auto* controller = dynamic_cast<CharacterController*>(&collider))
+        controllers_.push_back(controller);
     dirty_ = true;
 }
 
 void PhysicsWorld::remove(Collider& collider) {
-    if (collider.world_ != this) return;
-    if (collider.placed_) world_->removeCollisionObject(collider.object_.get());
+    if (collider.world_ != this)
+        return;
+    if (collider.placed_)
+        world_->removeCollisionObject(collider.object_.get());
     collider.placed_ = false;
     collider.world_ = nullptr;
     colliders_.erase(std::remove(colliders_.begin(), colliders_.end(), &collider), colliders_.end());
@@ -150,12 +171,14 @@ void PhysicsWorld::remove(Collider& collider) {
 }
 
 void PhysicsWorld::add(RigidBody& body) {
-    if (std::find(bodies_.begin(), bodies_.end(), &body) == bodies_.end()) bodies_.push_back(&body);
+    if (std::find(bodies_.begin(), bodies_.end(), &body) == bodies_.end())
+        bodies_.push_back(&body);
 }
 
 void PhysicsWorld::remove(RigidBody& body) {
     auto found = std::find(bodies_.begin(), bodies_.end(), &body);
-    if (found == bodies_.end()) return;
+    if (found == bodies_.end())
+        return;
     bodies_.erase(found);
     // Contacts that only the body made possible end now.
     const GameObject* object = &body.game_object();
@@ -168,20 +191,26 @@ void PhysicsWorld::remove(RigidBody& body) {
 }
 
 bool PhysicsWorld::is_body(const Collider& collider) const {
-    if (dynamic_cast<const CharacterController*>(&collider)) return true;
+    if (dynamic_cast<const CharacterController*>(&collider))
+        return true;
     const GameObject* object = &collider.game_object();
-    return std::any_of(bodies_.begin(), bodies_.end(), [&](const RigidBody* b) { return &b->game_object() == object; });
+    return std::any_of(bodies_.begin(), bodies_.end(),
+                       [&](const RigidBody* b) { return &b->game_object() == object; });
 }
 
 void PhysicsWorld::sync() {
     const std::uint64_t epoch = scene_->transform_epoch();
-    if (epoch == synced_epoch_ && !dirty_) return;
-    for (auto* collider : colliders_) collider->sync();
+    if (epoch == synced_epoch_ && !dirty_)
+        return;
+    for (auto* collider : colliders_)
+        collider->sync();
     synced_epoch_ = epoch;
     dirty_ = false;
 }
 
-void PhysicsWorld::after_load(Scene&) { sync(); }
+void PhysicsWorld::after_load(Scene&) {
+    sync();
+}
 
 std::optional<RaycastHit> PhysicsWorld::raycast(const glm::vec3& origin, const glm::vec3& direction,
                                                 float max_distance, LayerMask mask, bool include_triggers) {
@@ -204,7 +233,8 @@ std::optional<RaycastHit> PhysicsWorld::raycast(const glm::vec3& origin, const g
     const glm::vec3 end = origin + unit * reach;
     NearestRay ray(origin, end, mask, include_triggers);
     broadphase_->rayTest(to_bt(origin), to_bt(end), ray);
-    if (!ray.hit) return std::nullopt;
+    if (!ray.hit)
+        return std::nullopt;
     RaycastHit hit;
     hit.collider = ray.hit;
     hit.object = &ray.hit->game_object();
@@ -216,7 +246,8 @@ std::optional<RaycastHit> PhysicsWorld::raycast(const glm::vec3& origin, const g
 }
 
 void PhysicsWorld::find_overlaps(Collider& body, std::vector<TriggerContacts::Pair>& pairs) {
-    if (!body.placed()) return;
+    if (!body.placed())
+        return;
     TriggerOverlaps overlaps(body, pairs);
     world_->contactTest(body.bullet_object(), overlaps);
 }
@@ -224,10 +255,12 @@ void PhysicsWorld::find_overlaps(Collider& body, std::vector<TriggerContacts::Pa
 void PhysicsWorld::after_updates(Scene&) {
     sync();
     std::vector<TriggerContacts::Pair> pairs;
-    for (auto* controller : controllers_) find_overlaps(*controller, pairs);
+    for (auto* controller : controllers_)
+        find_overlaps(*controller, pairs);
     for (auto* body : bodies_) {
         for (auto* collider : body->game_object().get_components<Collider>()) {
-            if (collider->world_ == this) find_overlaps(*collider, pairs);
+            if (collider->world_ == this)
+                find_overlaps(*collider, pairs);
         }
     }
     contacts_.update(pairs, events_allowed());

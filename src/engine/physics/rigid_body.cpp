@@ -18,10 +18,13 @@ void RigidBody::on_loaded() {
     }
 }
 
-void RigidBody::on_enable() { scene().system<PhysicsWorld>().add(*this); }
+void RigidBody::on_enable() {
+    scene().system<PhysicsWorld>().add(*this);
+}
 
 void RigidBody::on_disable() {
-    if (auto* world = scene().find_system<PhysicsWorld>()) world->remove(*this);
+    if (auto* world = scene().find_system<PhysicsWorld>())
+        world->remove(*this);
 }
 
 VELMORA_COMPONENT(RigidBody);

@@ -26,7 +26,8 @@ void TriggerContacts::update(const std::vector<Pair>& overlapping, bool deliver)
             if (same_pair(*contacts_[i].a, *contacts_[i].b, *pair.a, *pair.b)) {
                 still[i] = true;
                 known = true;
-                if (contacts_[i].announced) events.push_back({Kind::stay, contacts_[i].a, contacts_[i].b, contacts_[i].id});
+                if (contacts_[i].announced)
+                    events.push_back({Kind::stay, contacts_[i].a, contacts_[i].b, contacts_[i].id});
                 break;
             }
         }
@@ -50,7 +51,8 @@ void TriggerContacts::update(const std::vector<Pair>& overlapping, bool deliver)
     if (deliver) {
         dispatch(events);
     } else {
-        for (auto& contact : contacts_) contact.announced = true;
+        for (auto& contact : contacts_)
+            contact.announced = true;
     }
 }
 
@@ -61,18 +63,22 @@ void TriggerContacts::end_where(const std::function<bool(const Collider&, const 
     std::vector<Contact> kept;
     for (const auto& contact : contacts_) {
         if (ended(*contact.a, *contact.b)) {
-            if (contact.announced) events.push_back({Kind::exit, contact.a, contact.b, contact.id});
+            if (contact.announced)
+                events.push_back({Kind::exit, contact.a, contact.b, contact.id});
         } else {
             kept.push_back(contact);
         }
     }
-    if (kept.size() == contacts_.size()) return;
+    if (kept.size() == contacts_.size())
+        return;
     contacts_ = std::move(kept);
-    if (deliver) dispatch(events);
+    if (deliver)
+        dispatch(events);
 }
 
 void TriggerContacts::end_all_of(const Collider& collider, bool deliver) {
-    end_where([&](const Collider& a, const Collider& b) { return &a == &collider || &b == &collider; }, deliver);
+    end_where([&](const Collider& a, const Collider& b) { return &a == &collider || &b == &collider; },
+              deliver);
 }
 
 bool TriggerContacts::in_contact(const Collider& a, const Collider& b) const {
@@ -82,7 +88,8 @@ bool TriggerContacts::in_contact(const Collider& a, const Collider& b) const {
 
 TriggerContacts::Contact* TriggerContacts::find(std::uint64_t id) {
     for (auto& contact : contacts_) {
-        if (contact.id == id) return &contact;
+        if (contact.id == id)
+            return &contact;
     }
     return nullptr;
 }
@@ -91,17 +98,20 @@ std::size_t TriggerContacts::scene_index(const GameObject& object) {
     // The scene keeps its objects in a fixed relative order (new ones go last, destroyed ones leave),
     // so the cached positions stay comparable until an object is missing from them.
     auto found = scene_order_.find(&object);
-    if (found != scene_order_.end()) return found->second;
+    if (found != scene_order_.end())
+        return found->second;
     scene_order_.clear();
     const auto& objects = scene_->objects();
-    for (std::size_t i = 0; i < objects.size(); ++i) scene_order_[objects[i]] = i;
+    for (std::size_t i = 0; i < objects.size(); ++i)
+        scene_order_[objects[i]] = i;
     found = scene_order_.find(&object);
     // A destroyed object has left the scene's list: it sorts last.
     return found != scene_order_.end() ? found->second : objects.size();
 }
 
 void TriggerContacts::dispatch(std::vector<Event>& events) {
-    if (events.empty()) return;
+    if (events.empty())
+        return;
     struct Keyed {
         std::tuple<int, std::size_t, std::size_t, std::uint64_t, std::uint64_t> key;
         Event event;
@@ -116,7 +126,8 @@ void TriggerContacts::dispatch(std::vector<Event>& events) {
             std::swap(event.a, event.b);
             std::swap(ia, ib);
         }
-        keyed.push_back({{static_cast<int>(event.kind), ia, ib, event.a->serial(), event.b->serial()}, event});
+        keyed.push_back(
+            {{static_cast<int>(event.kind), ia, ib, event.a->serial(), event.b->serial()}, event});
     }
     std::sort(keyed.begin(), keyed.end(), [](const Keyed& x, const Keyed& y) { return x.key < y.key; });
 
@@ -124,25 +135,28 @@ void TriggerContacts::dispatch(std::vector<Event>& events) {
         if (event.kind != Kind::exit) {
             // An earlier handler may have ended this contact already (and raised its exit).
             Contact* contact = find(event.id);
-            if (!contact) continue;
-            if (event.kind == Kind::enter) contact->announced = true;
+            if (!contact)
+                continue;
+            if (event.kind == Kind::enter)
+                contact->announced = true;
         }
-        deliver_pair(event.kind, *event.a, *event.b);
+        deliver(event.kind, *event.a, *event.b, event.id);
+        deliver(event.kind, *event.b, *event.a, event.id);
     }
 }
 
-void TriggerContacts::deliver_pair(Kind kind, Collider& a, Collider& b) {
-    deliver(kind, a, b);
-    deliver(kind, b, a);
-}
-
-void TriggerContacts::deliver(Kind kind, Collider& receiver, Collider& other) {
+void TriggerContacts::deliver(Kind kind, Collider& receiver, Collider& other, std::uint64_t id) {
     GameObject& object = receiver.game_object();
-    if (!object.active_in_hierarchy()) return;
+    if (!object.active_in_hierarchy())
+        return;
     // Handlers may add or remove behaviours; the list is taken before the first call.
     const std::vector<Behaviour*> behaviours = object.get_components<Behaviour>();
     for (auto* behaviour : behaviours) {
-        if (!behaviour->is_active_and_enabled()) continue;
+        if (!behaviour->is_active_and_enabled())
+            continue;
+        // A contact that an earlier handler ended has raised its exit: no enter or stay follows it.
+        if (kind != Kind::exit && !find(id))
+            return;
         switch (kind) {
             case Kind::enter:
                 behaviour->on_trigger_enter(other);

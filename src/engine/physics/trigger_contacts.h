@@ -39,7 +39,7 @@ private:
         Collider* a;
         Collider* b;
         std::uint64_t id;
-        bool announced;  // its enter has gone out
+        bool announced;  // its enter has started to go out
     };
     struct Event {
         Kind kind;
@@ -49,8 +49,8 @@ private:
     };
 
     void dispatch(std::vector<Event>& events);
-    void deliver_pair(Kind kind, Collider& a, Collider& b);
-    void deliver(Kind kind, Collider& receiver, Collider& other);
+    // `id` names the contact an enter or stay belongs to.
+    void deliver(Kind kind, Collider& receiver, Collider& other, std::uint64_t id);
     Contact* find(std::uint64_t id);
     std::size_t scene_index(const GameObject& object);
 

@@ -7,15 +7,19 @@ namespace velmora::testing {
 void TriggerJournal::note(const std::string& kind, Collider& other) {
     const std::string line = game_object().name() + ": " + kind + " " + other.game_object().name();
     calls.push_back(line);
-    if (journal) journal->push_back(line);
-    if (then) then(kind, other);
+    if (journal)
+        journal->push_back(line);
+    if (then)
+        then(kind, other);
 }
 
 void Walker::update() {
     auto* controller = game_object().get_component<CharacterController>();
-    if (!controller) return;
+    if (!controller)
+        return;
     const float dt = static_cast<float>(time().delta());
-    if (!controller->is_grounded()) fall_speed -= gravity * dt;
+    if (!controller->is_grounded())
+        fall_speed -= gravity * dt;
     controller->move(glm::vec3(velocity.x, fall_speed, velocity.z) * dt);
 }
 

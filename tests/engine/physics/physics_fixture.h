@@ -62,8 +62,8 @@ protected:
         made.set_local_position(position);
         return made;
     }
-    BoxCollider& box(const std::string& name, const glm::vec3& position, const glm::vec3& size, bool trigger = false,
-                     GameObject* parent = nullptr) {
+    BoxCollider& box(const std::string& name, const glm::vec3& position, const glm::vec3& size,
+                     bool trigger = false, GameObject* parent = nullptr) {
         auto& collider = object(name, position, parent).add_component<BoxCollider>();
         collider.set_size(size);
         collider.set_trigger(trigger);

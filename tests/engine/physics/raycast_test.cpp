@@ -67,7 +67,23 @@ TEST_F(RaycastTest, NeverHitsAColliderThatContainsItsOrigin) {
     // Nothing behind the boxes: the boxes around the eye are not hit on the way out either.
     EXPECT_FALSE(physics().raycast(eye, {0, 0, -1}, 10.0f));
     // From outside, the same box is hit.
-    EXPECT_EQ(physics().raycast({0, 1, -5}, {0, 0, 1}, 10.0f)->object->name(), "cube_tempat_player_ada_disini");
+    EXPECT_EQ(physics().raycast({0, 1, -5}, {0, 0, 1}, 10.0f)->object->name(),
+              "cube_tempat_player_ada_disini");
+}
+
+TEST_F(RaycastTest, JustInsideTheFaceOfAThinTurnedBoxCountsAsInside) {
+    auto& partisi = box("partisi", {0, 0, -5}, {2, 2, 0.05f});
+    partisi.game_object().set_local_euler({0, 30, 0});
+    start();
+    const GameObject& wall = partisi.game_object();
+    const glm::vec3 inside = wall.transform_point({0, 0, 0.024f});
+    const glm::vec3 outside = wall.transform_point({0, 0, 0.03f});
+    EXPECT_FALSE(physics().raycast(inside, -wall.forward(), 1.0f));
+    EXPECT_FALSE(physics().raycast(inside, wall.forward(), 1.0f));
+    auto hit = physics().raycast(outside, -wall.forward(), 1.0f);
+    ASSERT_TRUE(hit);
+    EXPECT_NEAR(hit->distance, 0.005f, 1e-4f);
+    EXPECT_NEAR(glm::dot(hit->normal, wall.forward()), 1.0f, 1e-4f);
 }
 
 TEST_F(RaycastTest, TheLayerMaskChoosesWhatTheRaySees) {
@@ -80,7 +96,8 @@ TEST_F(RaycastTest, TheLayerMaskChoosesWhatTheRaySees) {
 
     EXPECT_EQ(physics().raycast({0, 0, 0}, east, 10.0f)->object->name(), "hantu");
     EXPECT_EQ(physics().raycast({0, 0, 0}, east, 10.0f, ~0u)->object->name(), "ignored");
-    EXPECT_EQ(physics().raycast({0, 0, 0}, east, 10.0f, layer_bit(layers::default_layer))->object->name(), "wall");
+    EXPECT_EQ(physics().raycast({0, 0, 0}, east, 10.0f, layer_bit(layers::default_layer))->object->name(),
+              "wall");
     EXPECT_FALSE(physics().raycast({0, 0, 0}, east, 10.0f, layer_bit(layers::barang)));
     // A layer change counts at the next query.
     ghost.game_object().set_layer(layers::barang);
