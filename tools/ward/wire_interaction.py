@@ -54,7 +54,7 @@ BEHAVIOURS = [
     ("sc_Telepon", "characters", "br_sc_telepon", "telepon"),
     ("sc_Skenario", "scenario", "br_sc_skenario", "Skenario"),
     ("sc_Lampu_Mati", "lighting", "br_sc_lampu_mati", None),
-    ("sc_Ganti_Layer", "interaction", "br_sc_ganti_layer", None),
+    ("sc_Ganti_Layer", "interaction", "br_sc_ganti_layer", "kamar_kosong"),
 ]
 
 BUTTONS = [
