@@ -358,6 +358,9 @@ void br_sc_telepon::munculkan_atau_hilangkan_text_skip_dialog(bool aktif) {
 }
 
 void br_sc_telepon::fungsi_tombol_skip_dialog() {
+    // The one skip button serves the ward conversation too; a press skips only a call that is running.
+    if (!ada_dialog)
+        return;
     dialog_ke = id_dialog_skip;
     Button_skip_dialog->set_active(false);
     text_dialognya = dialogue_box::skip_notice;

@@ -639,6 +639,21 @@ TEST_F(TelephoneCalls, ASkipLandsOnTheCloseAtTheNextPressEvenWithAJumpArmed) {
     EXPECT_TRUE(CharacterControl::canMove);
 }
 
+TEST_F(TelephoneCalls, TheSharedSkipButtonLeavesTheTelephoneAloneOutsideACall) {
+    build(1);
+    t().fungsi_tombol_skip_dialog();
+    EXPECT_FALSE(t().bisa_skip);
+    EXPECT_EQ(line(), "");
+
+    // The next call still starts at its first line.
+    t().teleponnya_berbunyi();
+    step();
+    answer();
+    ASSERT_TRUE(wait_for_prompt());
+    press();
+    EXPECT_EQ(t().dialog_ke, 1);
+}
+
 TEST_F(TelephoneCalls, StoryCallsAreNeverSkippable) {
     for (auto [id, skenario] :
          std::vector<std::pair<int, int>>{{2, 3}, {2, 5}, {3, 5}, {4, 6}, {4, 7}, {4, 1}}) {
