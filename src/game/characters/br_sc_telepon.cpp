@@ -170,6 +170,8 @@ void br_sc_telepon::start() {
     Cube_penutup_pintu_kamar_mawar_yg_finish->set_active(false);
     Button_next_dialog->set_active(false);
     text_judul_ending_1->set_text(choose(prefs(), Bilingual{"Velmora", "Kelanasa"}));
+    // The lines are read now rather than at the first answer, which would stall that frame.
+    dialogue_box::lines_of(scene());
 }
 
 void br_sc_telepon::update() {
