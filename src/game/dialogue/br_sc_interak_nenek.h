@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/core/behaviour.h"
 #include "engine/core/sequence.h"
@@ -182,37 +183,70 @@ private:
     const Conversation* percakapan(int id) const;
     const DialogueLine* baris(int id, int ke) const;
 
-    // The conversations, by group. Each performs step `dialog_ke`.
-    void percakapan_ke_ranjang(int skenario);  // 0, 1, 2, 3 at the bedside
+    // The bedside (br_sc_interak_nenek_ranjang.cpp).
+    void percakapan_ke_ranjang(int skenario);
+    void obat_malam(int skenario);
+    void obat_yang_terlupa_dan_anak_menangis();
+    void obat_yang_terlupa();
+    void infus_hampir_habis();
+    void minta_pindah_kamar();
+    void infus_sudah_diganti();
+    void nenek_sudah_bangun();
+    void orang_asing_di_pintu();
+    void perempuan_pucat();
+    void kamar_sebelah_kosong();
     void percakapan_11();
     void percakapan_111();
+
+    // The seventh night (br_sc_interak_nenek_kejadian.cpp).
     void percakapan_17();
     void percakapan_18();
+    void akhir_flashback();
     void percakapan_115();
-    void percakapan_lift();  // 135 to 141
+    void tangisan(int ke);
+
+    // The lift and the evening after (br_sc_interak_nenek_lift.cpp).
+    void percakapan_lift();
+    void lift_berhenti();
+    void dapat_sinyal();
+    void pintu_lift_terbuka_sedikit();
+    void kaki_dipegang();
+    void membentak_hantu();
+    void pintu_lift_ditahan();
+    void tombol_lift_meledak();
     void percakapan_145();
+    void tutup_lift(double jeda);
+    void pintu_lift_bergerak(int aksi);
 
     // Pieces the steps share.
     // Sets `text_dialognya` to line `dialog_ke` of the current conversation in the player's language; a
     // new speaker also gets the label and colours. Arms the English jump of a folding line.
     void siapkan_baris(bool pembicara_baru);
-    // siapkan_baris, then shows the line typed at `durasi`, waiting for a press.
+    // siapkan_baris, then the line typed at `durasi` seconds a character, waiting for a press.
     void tampilkan(bool pembicara_baru, float durasi);
     void tampilkan(bool pembicara_baru);
+    // Whether step `dialog_ke` starts a new speaker in a conversation's speaker pattern (one letter a
+    // step: a capital starts a speaker, a small letter goes on with the same one).
+    bool pembicara_baru(std::string_view pola) const;
     void lompat(int jumlah);
     // The closing of a conversation: line, prompt and bookkeeping; `jeda` until dialog_selesai.
     void tutup_catatan(double jeda);
     // The standard close of a ward conversation: tutup_catatan, box hidden, controls and movement back.
     void tutup_standar();
     void sembunyikan_tombol_skip_dan_next();
+    void tawarkan_skip(int baris_terakhir);
+    void kunci_gerak(bool kunci);
     void kembali_main_hp_nanti();
     void tugas_tirai();
     void penutup_pintu();
     void tugas(const char* en, const char* id);
     void tandai(const char* nama_objek, const char* tag);
-    void lihat(GameObject* target, float kecepatan);
     void warna_pemain();
     void set_aksi(GameObject* objek, int aksi);
+    void mainkan_sekali(AudioSource* sumber, AudioClip* klip);
+    void lihat(GameObject* target, float kecepatan);
+    void berhenti_melihat();
+    void cewek_tidak_megang_hp();
 };
 
 }  // namespace velmora::game
