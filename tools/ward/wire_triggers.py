@@ -9,9 +9,12 @@
 - `kamar_kosong`: br_sc_ganti_layer with the empty room's furniture, which its lamp lights once on.
 """
 
+import os
 import sys
 
 from scene_builder import Ref, behaviour
+
+ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 
 DOORS = ["pintu_kamar_mawar", "pintu_kamar_mandi"]
 TRAYS = ["nampan_obat", "nampan_infus"]
@@ -49,12 +52,21 @@ BEHAVIOURS = [
     ("touch_screen", "FixedTouchField", "touch_screen"),
     ("sc_Raycast", "br_sc_raycast", "MainCamera_player"),
     ("sc_Skenario", "br_sc_skenario", "Skenario"),
-    ("sc_Ibu", "br_sc_ibu", "ibu"),
-    ("sc_Interak_Nenek", "br_sc_interak_nenek", "Cube_ngobrol_sama_cewek"),
     ("sc_Telepon", "br_sc_telepon", "telepon"),
-    ("sc_Gerakan_Cewek_Penunggu_Nenek", "br_sc_gerakan_cewek_penunggu_nenek", "cewek"),
-    ("br_Sc_Animasi_Glitch_Sendiri", "br_sc_animasi_glitch_sendiri", None),
 ]
+# Behaviours the look triggers take on as they are built (their fields exist only then): (field, area,
+# type, carrier). The same test decides in br_sc_player_melihat_target.cpp.
+JOINING = [
+    ("sc_Ibu", "characters", "br_sc_ibu", "ibu"),
+    ("sc_Interak_Nenek", "dialogue", "br_sc_interak_nenek", "Cube_ngobrol_sama_cewek"),
+    ("sc_Gerakan_Cewek_Penunggu_Nenek", "characters", "br_sc_gerakan_cewek_penunggu_nenek", "cewek"),
+    ("br_Sc_Animasi_Glitch_Sendiri", "lighting", "br_sc_animasi_glitch_sendiri", None),
+]
+
+
+def _built(area, type_name):
+    base = os.path.join(ROOT, "src", "game", area, type_name)
+    return os.path.exists(base + ".h") and os.path.exists(base + ".cpp")
 
 
 def _carries(obj, type_name):
@@ -88,13 +100,8 @@ def _wire_trays(b):
 
 
 def _wire_layer_switcher(b):
-    room = b.find("kamar_kosong")
-    room.add(behaviour("br_sc_ganti_layer", barang2x_yg_diganti=[Ref(name) for name in EMPTY_ROOM_FURNITURE]))
-    # The look ray's wiring runs before this module and cannot see the switcher yet; bind it here.
-    for camera in b.all("MainCamera_player"):
-        for c in camera.components:
-            if c["type"] == "br_sc_raycast" and c["fields"].get("sc_Ganti_Layer") is None:
-                c["fields"]["sc_Ganti_Layer"] = room
+    b.find("kamar_kosong").add(behaviour("br_sc_ganti_layer",
+                                         barang2x_yg_diganti=[Ref(name) for name in EMPTY_ROOM_FURNITURE]))
 
 
 def _wire_look_triggers(b):
@@ -112,6 +119,15 @@ def _wire_look_triggers(b):
         print(f"wire_triggers: {', '.join(missing)} not on the scene yet; br_sc_player_melihat_target left out",
               file=sys.stderr)
         return
+    for field, area, type_name, name in JOINING:
+        if not _built(area, type_name):
+            continue
+        carrier = _carrier(b, type_name, name)
+        if carrier is None:
+            print(f"wire_triggers: {type_name} is built but not on the scene; {field} stays unset",
+                  file=sys.stderr)
+        else:
+            fields[field] = carrier
     b.find("player").add(behaviour("br_sc_player_melihat_target", **fields))
 
 

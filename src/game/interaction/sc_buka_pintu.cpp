@@ -1,0 +1,66 @@
+#include "game/interaction/sc_buka_pintu.h"
+
+#include "engine/components/animator.h"
+#include "engine/core/game_object.h"
+#include "game/characters/br_sc_telepon.h"
+
+namespace velmora::game {
+namespace {
+
+constexpr int aksi_buka = 1;
+constexpr int aksi_tutup = 2;
+constexpr double lama_kunci = 1.0;
+// The emergency lamp's lens that blinks when a door raises the alarm.
+constexpr int lensa_alarm_pintu = 2;
+
+}  // namespace
+
+void sc_buka_pintu::describe(TypeBuilder<sc_buka_pintu>& t) {
+    t.field("buka", &sc_buka_pintu::buka)
+        .field("pemicu_alarm", &sc_buka_pintu::pemicu_alarm)
+        .field("sc_Telepon", &sc_buka_pintu::sc_Telepon)
+        .method("membuka_pintu", &sc_buka_pintu::membuka_pintu)
+        .method("menutup_pintu", &sc_buka_pintu::menutup_pintu)
+        .method("sekali_ke_false", &sc_buka_pintu::sekali_ke_false);
+}
+
+// Taken before any behaviour's start(), so a door closed by another behaviour as the night is set up
+// already has its controller.
+void sc_buka_pintu::awake() {
+    anim_cc_pintu_kamar = game_object().get_component<Animator>();
+    finishing = false;
+}
+
+void sc_buka_pintu::membuka_pintu() {
+    if (sekali)
+        return;
+    buka = true;
+    sekali = true;
+    anim_cc_pintu_kamar->set_integer("aksi", aksi_buka);
+    if (pemicu_alarm)
+        sc_Telepon->alarmnya_berbunyi(lensa_alarm_pintu);
+    invoke("sekali_ke_false", lama_kunci);
+    if (game_object().compare_tag("Finish"))
+        finishing = true;
+    game_object().set_tag("Untagged");
+}
+
+void sc_buka_pintu::menutup_pintu() {
+    if (sekali)
+        return;
+    buka = false;
+    sekali = true;
+    game_object().set_tag("Untagged");
+    anim_cc_pintu_kamar->set_integer("aksi", aksi_tutup);
+    invoke("sekali_ke_false", lama_kunci);
+}
+
+void sc_buka_pintu::sekali_ke_false() {
+    if (!finishing)
+        game_object().set_tag("pintu");
+    sekali = false;
+}
+
+VELMORA_COMPONENT(sc_buka_pintu);
+
+}  // namespace velmora::game
