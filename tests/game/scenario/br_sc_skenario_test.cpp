@@ -126,6 +126,17 @@ TEST_F(DirectorTest, SceneStartResetsTheWardToItsEvening) {
     EXPECT_TRUE(director().characterControl->enabled());
 }
 
+// Nothing stored yet: a missing number reads 0, so it is the first night, in English.
+TEST_F(DirectorTest, AFreshProfilePlaysTheFirstNight) {
+    ASSERT_FALSE(engine_.prefs().has_key(keys::id_skenario));
+    std::string error;
+    ASSERT_TRUE(engine_.load_scene_now("Scene_fps_fix", &error)) << error;
+    step(1, frame);
+    EXPECT_TRUE(logged("skenario:0"));
+    EXPECT_GE(started_at("proses_lift_naik"), 0);
+    EXPECT_EQ(component<Text>("text_tanggal").text(), "September 18 2018, 07.30 pm");
+}
+
 TEST_F(DirectorTest, TheDateCardIsIndonesianForAnyNonZeroLanguage) {
     for (int bahasa : {1, 2}) {
         OPEN_NIGHT(0, bahasa);
