@@ -1,0 +1,40 @@
+#include "game/characters/game_over_tail.h"
+
+#include "engine/components/animator.h"
+#include "engine/core/game_object.h"
+#include "engine/prefs/prefs.h"
+#include "game/common/stored_keys.h"
+#if __has_include("game/frontend/inter_admob.h") && __has_include("game/frontend/inter_admob.cpp")
+#include "game/frontend/inter_admob.h"
+#define ADA_IKLAN 1
+#else
+#define ADA_IKLAN 0
+#endif
+
+namespace velmora::game::game_over_tail {
+
+std::vector<Step> steps(const Ending& ending, Prefs& prefs) {
+    std::vector<Step> out;
+    out.push_back({[&ending] {
+                       if (ending.Panel_yellow_noise)
+                           ending.Panel_yellow_noise->set_active(false);
+                       ending.anim_cc_panel_game_over->set_integer("aksi", 1);
+                       if (ending.with_panel)
+                           ending.with_panel();
+                   },
+                   ending.panel_seconds});
+    if (ending.next_scenario) {
+        const int next = *ending.next_scenario;
+        out.push_back({[&prefs, next] { prefs.set_int(keys::id_skenario, next); }, 1.0});
+    }
+    out.push_back({[&ending] {
+#if ADA_IKLAN
+                       ending.advert->ShowInterstitialAd();
+#endif
+                   },
+                   ending.advert_seconds});
+    out.push_back({[&ending] { ending.text_to_back_menu->set_active(true); }, 0.0});
+    return out;
+}
+
+}  // namespace velmora::game::game_over_tail

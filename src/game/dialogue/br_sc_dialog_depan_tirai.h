@@ -1,0 +1,100 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/behaviour.h"
+#include "engine/core/sequence.h"
+#include "engine/core/type_registry.h"
+
+namespace velmora {
+class GameObject;
+class Text;
+}  // namespace velmora
+
+namespace velmora::game {
+
+class CharacterControl;
+class br_sc_anim_text_dialog;
+class br_sc_gerakan_cewek_penunggu_nenek;
+class br_sc_player_melihat_target;
+class br_sc_raycast;
+class br_sc_skenario;
+class sc_buka_pintu;
+struct Conversation;
+
+// The nurse's monologues and short exchanges at the long curtain of the empty room next to the
+// grandmother's (on "kamar_kosong"): the dark room (0), what the lit room holds on the nights that send
+// her there (1: the crying boy, the empty bed as the boy runs off, the empty bed of the fifth night),
+// the daughter's account of the woman who crawled to the bathroom (2, the fourth night) and the boy
+// standing still in the lobby (37). It drives the shared dialogue box in the curtain's way: no skip, no
+// jumps, each press asks for the next prompt; presses wait while the pause panel is up.
+class br_sc_dialog_depan_tirai : public Behaviour {
+public:
+    static void describe(TypeBuilder<br_sc_dialog_depan_tirai>& t);
+
+    void start() override;
+
+    // --- the step protocol of the dialogue box --------------------------------------------------------
+    // Performs step `dialog_ke` of conversation `id_dialog` (for 1 also by the stored scenario). Every
+    // call first routes next presses here and opens the box; a number or step without an entry does
+    // nothing more.
+    void munculkan_dialog();
+    // The next-line press (through br_sc_raycast::fungsi_tombol_next_dialog_universal, kind "tirai").
+    void fungsi_tombol_next_dialog();
+    // Types `text_dialognya` at `durasi` seconds a character.
+    void animasikan_textnya(float durasi);
+    // A line of the nurse's after `durasi` seconds: her label, then the line typed with `durasi1`.
+    Sequence dialog_ada_delay(std::string textnya, float durasi);
+    // The prompt of a conversation's first line, at once.
+    void muncul_text_enter_pertama();
+    // The prompt of every later line, once it is typed.
+    void sekali_ke_false();
+    // The bookkeeping 1 s after a close: the next conversation, from its first step.
+    void dialog_selesai();
+    // 1.25 s into line 2 of conversation 37: the boy lunges, the screen turns red.
+    void delay_jumpscare_2();
+
+    // --- the empty bed of the seventh night ------------------------------------------------------------
+    void lihat_tempat_tidurnya();
+    Sequence proses_lihat_tempat_tidurnya();
+
+    // --- the dialogue box ------------------------------------------------------------------------------
+    Text* text_dialog = nullptr;
+    Text* text_nama_orang = nullptr;
+    Text* text_enter_next = nullptr;
+    GameObject* Panel_bg_dialog = nullptr;
+    GameObject* Button_next_dialog = nullptr;
+    GameObject* crosshair = nullptr;
+
+    // --- scene objects ---------------------------------------------------------------------------------
+    GameObject* anak_kecil = nullptr;
+    GameObject* pintu_kamar_mawar = nullptr;
+    GameObject* pintu_kamar_mandi = nullptr;
+    GameObject* tempat_tidur_kamar_kosong = nullptr;
+    GameObject* Cube_ngobrol_sama_cewek = nullptr;
+    GameObject* Cube_penghalang_1 = nullptr;
+    GameObject* cube_tempat_player_ada_disini = nullptr;
+
+    // --- other behaviours ------------------------------------------------------------------------------
+    CharacterControl* characterControl = nullptr;
+    br_sc_anim_text_dialog* sc_Anim_Text_Dialog = nullptr;
+    br_sc_player_melihat_target* sc_Player_Melihat_Target = nullptr;
+    br_sc_gerakan_cewek_penunggu_nenek* sc_Gerakan_Cewek_Penunggu_Nenek = nullptr;
+    br_sc_skenario* sc_Skenario = nullptr;
+    br_sc_raycast* sc_Raycast = nullptr;
+    sc_buka_pintu* sc_Buka_Pintu = nullptr;
+
+    // --- conversation state ----------------------------------------------------------------------------
+    int id_dialog = 0;
+    int dialog_ke = 0;
+    bool ada_dialog = false;
+    bool sekali = false;     // press guard: set from a press until the next prompt
+    bool game_over = false;  // the conversation ended in a death: the crosshair stays hidden
+    bool sekali2 = false;    // the door of conversation 2 has been closed once
+    bool jumpscare2_aktif = false;
+    std::string text_dialognya;
+    float durasi_munculnya_enter = 0.0f;
+    float durasi1 = 0.035f;
+};
+
+}  // namespace velmora::game
