@@ -19,6 +19,9 @@ inline btQuaternion to_bt(const glm::quat& q) {
 inline glm::vec3 to_glm(const btVector3& v) {
     return {v.x(), v.y(), v.z()};
 }
+inline glm::quat to_glm(const btQuaternion& q) {
+    return glm::quat(q.w(), q.x(), q.y(), q.z());
+}
 inline btTransform pose(const glm::vec3& position, const glm::quat& rotation) {
     return btTransform(to_bt(rotation), to_bt(position));
 }

@@ -10,6 +10,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
+#include "engine/navigation/navigation_world.h"
 #include "engine/physics/bullet_math.h"
 #include "engine/physics/physics_world.h"
 
@@ -136,6 +137,12 @@ bool Collider::sync() {
     }
     filter_dirty_ = false;
     return placed_;
+}
+
+// A collider of the navigation mesh makes sure the scene has its navigation before loading ends.
+void Collider::on_loaded() {
+    if (nav_ != NavRole::none)
+        scene().system<NavigationWorld>();
 }
 
 void Collider::on_enable() {

@@ -33,6 +33,8 @@ public:
     bool is_trigger() const { return trigger_; }
     void set_trigger(bool trigger);
     NavRole nav_role() const { return nav_; }
+    // Counts when the navigation mesh is next built (the scene's load builds it).
+    void set_nav_role(NavRole role) { nav_ = role; }
 
     // Whether the world point lies inside (or on) the volume as it was last placed in the world.
     bool contains(const glm::vec3& world_point) const;
@@ -56,6 +58,7 @@ public:
 protected:
     Collider() = default;
 
+    void on_loaded() override;
     void on_enable() override;
     void on_disable() override;
 
