@@ -301,6 +301,9 @@ void br_sc_interak_nenek::munculkan_atau_hilangkan_text_skip_dialog(bool aktif) 
 }
 
 void br_sc_interak_nenek::fungsi_tombol_skip_dialog() {
+    // The one skip button serves the telephone too; a press skips only a conversation that is running.
+    if (!ada_dialog)
+        return;
     dialog_ke = id_dialog_skip;
     Button_skip_dialog->set_active(false);
     text_dialognya = dialogue_box::skip_notice;
@@ -415,17 +418,21 @@ void br_sc_interak_nenek::mainkan_sekali(AudioSource* sumber, AudioClip* klip) {
 }
 
 // --- calls into the behaviours built alongside this one ---------------------------------------------
+// Until the look triggers, the girl, the mother and the father are all on the scene, a call to one that
+// is not there yet does nothing.
 
 void br_sc_interak_nenek::penutup_pintu() {
     Cube_penutup_pintu->set_active(true);
 #if KENAL_MELIHAT
-    sc_Player_Melihat_Target->penutup_pintu_berfungsi_lg();
+    if (sc_Player_Melihat_Target)
+        sc_Player_Melihat_Target->penutup_pintu_berfungsi_lg();
 #endif
 }
 
 void br_sc_interak_nenek::lihat(GameObject* target, float kecepatan) {
 #if KENAL_MELIHAT
-    sc_Player_Melihat_Target->melihat_target(target, kecepatan);
+    if (sc_Player_Melihat_Target)
+        sc_Player_Melihat_Target->melihat_target(target, kecepatan);
 #else
     (void)target;
     (void)kecepatan;
@@ -434,19 +441,133 @@ void br_sc_interak_nenek::lihat(GameObject* target, float kecepatan) {
 
 void br_sc_interak_nenek::berhenti_melihat() {
 #if KENAL_MELIHAT
-    sc_Player_Melihat_Target->stop_melihat_target();
+    if (sc_Player_Melihat_Target)
+        sc_Player_Melihat_Target->stop_melihat_target();
+#endif
+}
+
+void br_sc_interak_nenek::melihat_ibu_bangun() {
+#if KENAL_MELIHAT
+    if (sc_Player_Melihat_Target)
+        sc_Player_Melihat_Target->ibu_bangun = true;
+#endif
+}
+
+void br_sc_interak_nenek::melihat_biar_lama() {
+#if KENAL_MELIHAT
+    if (sc_Player_Melihat_Target)
+        sc_Player_Melihat_Target->biar_lama = true;
+#endif
+}
+
+void br_sc_interak_nenek::munculkan_glitch_tawa() {
+#if KENAL_MELIHAT
+    if (sc_Player_Melihat_Target)
+        sc_Player_Melihat_Target->munculkan_glith_ketawa();
+#endif
+}
+
+void br_sc_interak_nenek::hilangkan_glitch_tawa() {
+#if KENAL_MELIHAT
+    if (sc_Player_Melihat_Target)
+        sc_Player_Melihat_Target->hilangkan_glitch();
+#endif
+}
+
+void br_sc_interak_nenek::telepon_vonny() {
+#if KENAL_MELIHAT
+    if (sc_Player_Melihat_Target)
+        sc_Player_Melihat_Target->nelpon_si_vonny();
+#endif
+}
+
+void br_sc_interak_nenek::putus_telepon_vonny() {
+#if KENAL_MELIHAT
+    if (sc_Player_Melihat_Target)
+        sc_Player_Melihat_Target->menutup_telepon();
 #endif
 }
 
 void br_sc_interak_nenek::cewek_tidak_megang_hp() {
 #if KENAL_CEWEK
-    sc_Gerakan_Cewek_Penunggu_Nenek->tidak_megang_hp();
+    if (sc_Gerakan_Cewek_Penunggu_Nenek)
+        sc_Gerakan_Cewek_Penunggu_Nenek->tidak_megang_hp();
 #endif
 }
 
 void br_sc_interak_nenek::kembali_main_hp() {
 #if KENAL_CEWEK
-    sc_Gerakan_Cewek_Penunggu_Nenek->megang_hp();
+    if (sc_Gerakan_Cewek_Penunggu_Nenek)
+        sc_Gerakan_Cewek_Penunggu_Nenek->megang_hp();
+#endif
+}
+
+void br_sc_interak_nenek::cewek_ke_lift() {
+#if KENAL_CEWEK
+    if (sc_Gerakan_Cewek_Penunggu_Nenek)
+        sc_Gerakan_Cewek_Penunggu_Nenek->cewek_pergi_ke_lift();
+#endif
+}
+
+void br_sc_interak_nenek::cewek_melihat_keluar() {
+#if KENAL_CEWEK
+    if (sc_Gerakan_Cewek_Penunggu_Nenek)
+        sc_Gerakan_Cewek_Penunggu_Nenek->melihat_keluar_kamar_nenek();
+#endif
+}
+
+void br_sc_interak_nenek::ibu_flashback() {
+#if KENAL_IBU
+    if (sc_Ibu)
+        sc_Ibu->flashback();
+#endif
+}
+
+void br_sc_interak_nenek::ibu_bangkit() {
+#if KENAL_IBU
+    if (sc_Ibu)
+        sc_Ibu->proses_bundir_1();
+#endif
+}
+
+void br_sc_interak_nenek::ibu_bunuh_diri() {
+#if KENAL_IBU
+    if (sc_Ibu)
+        sc_Ibu->proses_bundir_2();
+#endif
+}
+
+void br_sc_interak_nenek::ibu_menghilang() {
+#if KENAL_IBU
+    if (sc_Ibu)
+        sc_Ibu->proses_fade_out();
+#endif
+}
+
+void br_sc_interak_nenek::ibu_mulut_kebuka() {
+#if KENAL_IBU
+    if (sc_Ibu)
+        sc_Ibu->ibu_mulut_kebuka_materialnya();
+#endif
+}
+
+void br_sc_interak_nenek::ibu_game_over(int skenario) {
+#if KENAL_IBU
+    if (!sc_Ibu)
+        return;
+    if (skenario == 5)
+        sc_Ibu->game_over_skenario_5();
+    else if (skenario == 7)
+        sc_Ibu->game_over_skenario_7();
+#else
+    (void)skenario;
+#endif
+}
+
+void br_sc_interak_nenek::bapak_menghajar() {
+#if KENAL_BAPAK
+    if (sc_Gerakan_Bapak)
+        sc_Gerakan_Bapak->bapak_siap_menghajar_player();
 #endif
 }
 

@@ -50,9 +50,7 @@ void br_sc_interak_nenek::percakapan_17() {
         case 1:
             // The opening line stays while the grey tint comes up and the mother and her son fade in.
             Panel_abu2x->set_active(true);
-#if KENAL_IBU
-            sc_Ibu->flashback();
-#endif
+            ibu_flashback();
             invoke("muncul_text_enter_pertama", 2.0);
             return;
         case 2:
@@ -83,9 +81,7 @@ void br_sc_interak_nenek::percakapan_17() {
 
 Sequence br_sc_interak_nenek::proses_bundir_1() {
     co_await wait(5.0);
-#if KENAL_IBU
-    sc_Ibu->proses_bundir_1();
-#endif
+    ibu_bangkit();
     co_await wait(3.0);
     id_dialog = 18;
     dialognya_muncul();
@@ -105,22 +101,16 @@ void br_sc_interak_nenek::percakapan_18() {
             tampilkan(false, 0.4f);
             return;
         case 4:
-#if KENAL_IBU
-            sc_Ibu->proses_bundir_1();
-#endif
+            ibu_bangkit();
             start_sequence("FadeOut", FadeOut(audio_s_ibu_nangis_1, 3.0f));
-#if KENAL_MELIHAT
-            sc_Player_Melihat_Target->biar_lama = true;
-#endif
+            melihat_biar_lama();
             break;
         case 5:
             text_dialog->set_text("");
             ada_dialog = false;
             text_enter_next->set_text("");
             text_nama_orang->set_text("");
-#if KENAL_IBU
-            sc_Ibu->proses_bundir_2();
-#endif
+            ibu_bunuh_diri();
             start_sequence("proses_mengganti_glith", proses_mengganti_glith());
             invoke("muncul_text_enter_pertama", 20.0);
             return;
@@ -139,9 +129,7 @@ void br_sc_interak_nenek::percakapan_18() {
             return;
         case 10:
             tampilkan(false, durasi2);
-#if KENAL_CEWEK
-            sc_Gerakan_Cewek_Penunggu_Nenek->melihat_keluar_kamar_nenek();
-#endif
+            cewek_melihat_keluar();
             sc_Raycast->maxDistance = 1.5f;
             start_sequence("FadeOut", FadeOut(audio_s_suster_ketawa_1, 1.5f));
             return;
@@ -164,12 +152,8 @@ void br_sc_interak_nenek::akhir_flashback() {
     kunci_gerak(false);
     Panel_bg_dialog->set_active(false);
     sc_Raycast->muncul_atau_hilangkan_canvas_tombol(true);
-#if KENAL_IBU
-    sc_Ibu->proses_fade_out();
-#endif
-#if KENAL_MELIHAT
-    sc_Player_Melihat_Target->hilangkan_glitch();
-#endif
+    ibu_menghilang();
+    hilangkan_glitch_tawa();
     characterControl->walkingSpeed = 4.0f;
     characterControl->runningSpeed = 6.0f;
     characterControl->lookSpeed = 0.25f;
@@ -184,9 +168,7 @@ void br_sc_interak_nenek::akhir_flashback() {
 
 Sequence br_sc_interak_nenek::proses_mengganti_glith() {
     co_await wait(12.0);
-#if KENAL_MELIHAT
-    sc_Player_Melihat_Target->munculkan_glith_ketawa();
-#endif
+    munculkan_glitch_tawa();
     audio_s_suster_ketawa_1->set_loop(true);
     audio_s_suster_ketawa_1->set_clip(suara_tawa_suster_1);
     start_sequence("FadeIn", FadeIn(audio_s_suster_ketawa_1, 3.0f, 1.0f));
@@ -245,9 +227,7 @@ Sequence br_sc_interak_nenek::proses_ngomong_ibu_panjang() {
     mainkan_sekali(audio_suara_efek, suara_bel_horor);
     co_await wait(6.0);
 
-#if KENAL_IBU
-    sc_Ibu->game_over_skenario_7();
-#endif
+    ibu_game_over(7);
 }
 
 void br_sc_interak_nenek::tangisan(int ke) {

@@ -189,10 +189,8 @@ void br_sc_interak_nenek::orang_asing_di_pintu() {
         berhenti_melihat();
         kembali_main_hp_nanti();
         penutup_pintu();
-#if KENAL_MELIHAT
-        sc_Player_Melihat_Target->ibu_bangun = true;
-        sc_Player_Melihat_Target->biar_lama = true;
-#endif
+        melihat_ibu_bangun();
+        melihat_biar_lama();
         tugas("Go back to your desk", "Kembali ke mejamu");
         return;
     }
@@ -271,9 +269,7 @@ void br_sc_interak_nenek::percakapan_11() {
             ada_dialog = false;
             text_nama_orang->set_text("");
             text_nama_orang->set_color(dialogue_box::color_other);
-#if KENAL_CEWEK
-            sc_Gerakan_Cewek_Penunggu_Nenek->cewek_pergi_ke_lift();
-#endif
+            cewek_ke_lift();
             Panel_bg_dialog->set_active(false);
             lihat(cewek, 3.0f);
             Button_next_dialog->set_active(false);
@@ -288,9 +284,7 @@ void br_sc_interak_nenek::percakapan_11() {
             Panel_bg_dialog->set_active(false);
             sc_Raycast->muncul_atau_hilangkan_canvas_tombol(true);
             sc_Skenario->sign_lift_ke_lantai_2();
-#if KENAL_IBU
-            sc_Ibu->game_over_skenario_5();
-#endif
+            ibu_game_over(5);
             return;
         default:
             break;
@@ -316,9 +310,7 @@ void br_sc_interak_nenek::percakapan_111() {
     if (dialog_ke == penutup) {
         tutup_standar();
         penutup_pintu();
-#if KENAL_MELIHAT
-        sc_Player_Melihat_Target->ibu_bangun = true;
-#endif
+        melihat_ibu_bangun();
         return;
     }
     if (dialog_ke > penutup)
