@@ -176,31 +176,32 @@ void br_sc_telepon::start() {
 
 void br_sc_telepon::update() {
     // The ring stops on the frame after the call is answered.
-    if (audio_s->enabled() != telepon_berbunyi) {
-        audio_s->set_enabled(telepon_berbunyi);
-        if (telepon_berbunyi && !audio_s->is_playing())
-            audio_s->play();
-    }
+    selaraskan_dering();
     if (input().keyboard_present() && input().key_down(Key::space) && sc_Raycast->jenis_dialog == "telepon")
         maju_satu_langkah(false);
+}
+
+void br_sc_telepon::selaraskan_dering() {
+    if (audio_s->enabled() != telepon_berbunyi)
+        audio_s->set_enabled(telepon_berbunyi);
+    // Ringing, the source plays its clip; a new tone set while it rang has silenced it.
+    if (telepon_berbunyi && !audio_s->is_playing())
+        audio_s->play();
 }
 
 // --- ringing and answering ---------------------------------------------------------------------------------
 
 void br_sc_telepon::teleponnya_berbunyi() {
     audio_s->set_clip(suara_telepon);
-    // Changing the clip of a source that is already ringing silences it; it rings on with the new tone.
-    if (audio_s->is_active_and_enabled() && !audio_s->is_playing())
-        audio_s->play();
     telepon_berbunyi = true;
+    selaraskan_dering();
     game_object().set_tag("benda");
 }
 
 void br_sc_telepon::alarmnya_berbunyi([[maybe_unused]] int id) {
     audio_s->set_clip(suara_alarm);
-    if (audio_s->is_active_and_enabled() && !audio_s->is_playing())
-        audio_s->play();
     telepon_berbunyi = true;
+    selaraskan_dering();
     game_object().set_tag("benda");
 }
 

@@ -167,6 +167,8 @@ public:
 private:
     // The variant of conversation `id_dialog` for the stored scenario; nullptr past conversation 4.
     const Conversation* percakapan_sekarang() const;
+    // The ringing source is on, and playing, exactly while the telephone rings.
+    void selaraskan_dering();
     void maju_satu_langkah(bool sembunyikan_tombol_next);
     void tampilkan_baris(const Conversation& percakapan);
     void efek_baris(int skenario);

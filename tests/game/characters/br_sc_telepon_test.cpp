@@ -342,13 +342,12 @@ TEST_F(TelephoneCalls, RingsUntilAnsweredAndTheToneStopsTheFrameAfter) {
     build(0);
     t().teleponnya_berbunyi();
     EXPECT_EQ(telepon_object->tag(), "benda");
-    step();
     ASSERT_TRUE(ring->is_playing());
     EXPECT_EQ(ring->clip(), t().suara_telepon);
 
     // The nurse-call alarm takes over a ringing telephone without falling silent.
-    t().alarmnya_berbunyi(1);
     step();
+    t().alarmnya_berbunyi(1);
     EXPECT_TRUE(ring->is_playing());
     EXPECT_EQ(ring->clip(), t().suara_alarm);
 
