@@ -4,7 +4,9 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
+#include "engine/platform/recording_platform.h"
 #include "engine/scene/scene_loader.h"
+#include "game/frontend/game_settings.h"
 
 namespace velmora::app {
 namespace {
@@ -20,8 +22,28 @@ EngineOptions engine_options(const CommandLine& line) {
 
 }  // namespace
 
+// The headless platform, with the advert back end the game's settings choose.
+std::unique_ptr<RecordingPlatform> headless_platform(const CommandLine& line) {
+    RecordingPlatformSettings settings;
+    const auto content =
+        line.content_dir.empty() ? default_content_dir() : std::filesystem::path(line.content_dir);
+    std::string error;
+    if (auto game = game::load_game_settings(content / "settings.json", error)) {
+        settings.adverts = advert_back_end_named(game->adverts).value_or(AdvertBackEnd::none);
+    } else {
+        std::cerr << error << '\n';
+    }
+    // Nobody sits in front of a headless run to close an advert.
+    settings.auto_close = true;
+    return std::make_unique<RecordingPlatform>(settings,
+                                               [](const std::string& text) { std::cerr << text << '\n'; });
+}
+
 int run_headless(const CommandLine& line) {
-    Engine engine(engine_options(line));
+    auto platform = headless_platform(line);
+    EngineOptions options = engine_options(line);
+    options.platform = platform.get();
+    Engine engine(options);
     if (!line.trace_file.empty() && !engine.trace().open_file(line.trace_file)) {
         std::cerr << "cannot write the trace file " << line.trace_file << '\n';
         return 2;

@@ -117,6 +117,17 @@ def behaviour(type_name, **fields):
     return {"type": type_name, "fields": dict(fields)}
 
 
+def bind_event(b, control_name, component_type, event, target, type_name, method, arg=None):
+    """Binds (once) a UI control's event (on_click, on_change, on_submit) to a behaviour's method."""
+    control = b.find(control_name).component(component_type)
+    bindings = [x for x in control.get(event, []) if x.get("method") != method or x.get("target") != target]
+    binding = {"target": target, "behaviour": type_name, "method": method}
+    if arg is not None:
+        binding["arg"] = arg
+    bindings.append(binding)
+    control[event] = bindings
+
+
 def _type_first(component):
     return {"type": component["type"], **{k: v for k, v in component.items() if k != "type"}}
 

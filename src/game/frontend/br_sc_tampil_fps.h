@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/behaviour.h"
+#include "engine/core/type_registry.h"
+
+namespace velmora {
+class Text;
+}
+
+namespace velmora::game {
+
+// Asks for 60 frames a second and shows a smoothed frame rate, "FPS:" and the number.
+class br_sc_tampil_fps : public Behaviour {
+public:
+    static void describe(TypeBuilder<br_sc_tampil_fps>& type);
+    void start() override;
+    void update() override;
+    void cetak_fps();
+
+    float deltaTime = 0.0f;
+    Text* display_Text = nullptr;
+};
+
+// A float in its shortest exact text form, as the display prints it ("60", "59.94006").
+std::string shortest_float_text(float value);
+
+}  // namespace velmora::game

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/behaviour.h"
+#include "engine/core/type_registry.h"
+
+namespace velmora::game {
+
+// A banner for the scenes that carry one: requested at the top right when the scene starts.
+class iklan_banner : public Behaviour {
+public:
+    static void describe(TypeBuilder<iklan_banner>& type);
+    void start() override;
+    std::string _adUnitId;
+};
+
+}  // namespace velmora::game
