@@ -50,8 +50,8 @@ TEST(LiftRideProgram, TheFirstNightsRideIsInTheProgramsTrace) {
         }
         if (kind == "deactivated" && object == "bg_hitam_tanggal")
             unlock.push_back({time, "date card"});
-        // Movement is handed back with the on-screen controls.
-        if (kind == "activated" && object == "Panel_tombol2x_controller")
+        // Movement is handed back with the on-screen controls (the scene's first frame sets them up).
+        if (kind == "activated" && object == "Panel_tombol2x_controller" && time > 1.0)
             unlock.push_back({time, "controls"});
         if (kind == "tag" && object == "lift")
             unlock.push_back({time, event.value("tag", "")});
@@ -71,7 +71,10 @@ TEST(LiftRideProgram, TheFirstNightsRideIsInTheProgramsTrace) {
         EXPECT_GE(indicator[i].time, floors[i].time - 1e-9);
         EXPECT_LE(indicator[i].time, floors[i].time + 2 * frame) << floors[i].material;
     }
-    ASSERT_EQ(unlock.size(), 3u);
+    std::string seen_text;
+    for (const auto& seen : unlock)
+        seen_text += " " + seen.what + "@" + std::to_string(seen.time);
+    ASSERT_EQ(unlock.size(), 3u) << seen_text;
     for (const auto& seen : unlock) {
         EXPECT_GE(seen.time, 13.25 - 1e-9) << seen.what;
         EXPECT_LE(seen.time, 13.25 + 2 * frame) << seen.what;
