@@ -125,7 +125,10 @@ void Scene::finish_loading() {
         for (auto& component : object->components_)
             component->refresh_effective_state();
     }
-    for (auto* system : system_order_)
+    // A system that another one's after_load makes (or that a component enabled there asks for)
+    // must not change the list being walked.
+    const std::vector<SceneSystem*> loaded_systems = system_order_;
+    for (auto* system : loaded_systems)
         system->after_load(*this);
 }
 
@@ -439,7 +442,10 @@ void Scene::run_frame() {
             continue;
         behaviour->update();
     }
-    for (auto* system : system_order_)
+    // Trigger handlers run inside the physics system and may enable a component whose system does
+    // not exist yet (a first sound source, say); it joins from the next frame.
+    const std::vector<SceneSystem*> systems = system_order_;
+    for (auto* system : systems)
         system->after_updates(*this);
     run_due_timers();
     run_tweens();
