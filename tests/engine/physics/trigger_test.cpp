@@ -5,7 +5,11 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/components/audio_source.h"
+#include "engine/components/audio_system.h"
 #include "engine/core/engine.h"
+#include "engine/navigation/nav_mesh_agent.h"
+#include "engine/navigation/navigation_world.h"
 #include "engine/physics/physics_fixture.h"
 #include "support/probe_behaviour.h"
 
@@ -279,6 +283,27 @@ TEST_F(TriggerTest, ABoxMadeSolidEndsItsContactsFromTheNextFrame) {
     box_->set_trigger(true);
     step();
     EXPECT_TRUE(physics().in_contact(*box_, *nurse_));
+}
+
+TEST_F(TriggerTest, AHandlerThatBringsInANewEngineSystemDoesNotRepeatTheFrame) {
+    // The scene has sound (so a system after physics) and no navigation; a handler gives an object
+    // its first navigation agent, which makes the navigation system in the middle of the frame.
+    build_ward({3, 0, 0});
+    object("audio_s_efek").add_component<AudioSource>();
+    auto& girl = object("cewek_penunggu_nenek");
+    nurse_->game_object().get_component<TriggerJournal>()->then = [&](const std::string& kind, Collider&) {
+        if (kind == "enter")
+            girl.add_component<NavMeshAgent>();
+    };
+    start();
+    ASSERT_TRUE(scene().find_system<AudioSystem>());
+    ASSERT_FALSE(scene().find_system<NavigationWorld>());
+    step();
+    EXPECT_THAT(journal_,
+                ElementsAre("Cube_penutup_pintu: enter player", "player: enter Cube_penutup_pintu"));
+    EXPECT_TRUE(scene().find_system<NavigationWorld>());
+    step();
+    EXPECT_EQ(journal_.size(), 4u);
 }
 
 TEST_F(TriggerTest, UnloadingTheSceneRaisesNothingInIt) {
