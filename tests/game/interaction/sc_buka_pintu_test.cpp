@@ -2,21 +2,17 @@
 #include <vector>
 
 #include "engine/components/animator.h"
-#include "engine/components/audio_clip.h"
-#include "engine/components/audio_source.h"
 #include "engine/core/game_object.h"
-#include "game/characters/br_sc_telepon.h"
 #include "game/interaction/sc_buka_pintu.h"
 #include "support/engine_fixture.h"
 
 namespace velmora::testing {
 namespace {
 
-using game::br_sc_telepon;
 using game::sc_buka_pintu;
 
-// The grandmother's door with its animator, and the ward telephone that owns the alarm. The telephone
-// is only ever rung here, so its object stays inactive and its own start-up never runs.
+// The grandmother's door with its animator. It raises no alarm here (the ward's own test rings the
+// telephone), so it needs no telephone.
 class DoorTest : public EngineTest {
 protected:
     void build(const std::string& tag = "pintu") {
@@ -25,17 +21,6 @@ protected:
         door->set_tag(tag);
         animator = &door->add_component<Animator>();
         pintu = &door->add_component<sc_buka_pintu>();
-
-        auto& ring = scene.create_object("audio_telepon");
-        ringing = &ring.add_component<AudioSource>();
-        phone = &scene.create_object("telepon");
-        phone->set_active(false);
-        telepon = &phone->add_component<br_sc_telepon>();
-        telepon->audio_s = ringing;
-        alarm.name = "suara_alarm";
-        alarm.length = 2.0;
-        telepon->suara_alarm = &alarm;
-        pintu->sc_Telepon = telepon;
         start();
         step();
         engine_.trace().clear_recorded();
@@ -54,12 +39,8 @@ protected:
     }
 
     GameObject* door = nullptr;
-    GameObject* phone = nullptr;
     Animator* animator = nullptr;
     sc_buka_pintu* pintu = nullptr;
-    br_sc_telepon* telepon = nullptr;
-    AudioSource* ringing = nullptr;
-    AudioClip alarm;
 };
 
 TEST_F(DoorTest, EachSwingLocksTheDoorUntaggedForOneSecondThenOffersItAgain) {
@@ -94,7 +75,6 @@ TEST_F(DoorTest, EachSwingLocksTheDoorUntaggedForOneSecondThenOffersItAgain) {
     EXPECT_EQ(door->tag(), "pintu");
     ASSERT_EQ(tag_times("pintu").size(), 2u);
     EXPECT_NEAR(tag_times("pintu")[1] - closed_at, 1.0, 1.0 / 60.0 + 1e-9);
-    EXPECT_FALSE(ringing->is_playing()) << "an ordinary door raises no alarm";
 }
 
 TEST_F(DoorTest, ClosingAClosedDoorPlaysTheCloseAgainAndLocksIt) {
@@ -122,26 +102,6 @@ TEST_F(DoorTest, ADoorOpenedInItsFinishStateIsNeverOfferedAgain) {
     EXPECT_EQ(door->tag(), "Untagged");
     EXPECT_TRUE(tag_times("pintu").empty());
     EXPECT_FALSE(pintu->sekali) << "still usable by the story";
-}
-
-TEST_F(DoorTest, AnAlarmDoorRingsTheTelephoneAlarmAtEveryOpening) {
-    build();
-    pintu->pemicu_alarm = true;
-    for (int opening = 0; opening < 2; ++opening) {
-        SCOPED_TRACE(opening);
-        ringing->stop();
-        phone->set_tag("Untagged");
-        pintu->membuka_pintu();
-        EXPECT_TRUE(ringing->is_playing());
-        EXPECT_EQ(ringing->clip(), &alarm);
-        EXPECT_EQ(phone->tag(), "benda");
-        run_seconds(1.1);
-        // Closing raises nothing.
-        ringing->stop();
-        pintu->menutup_pintu();
-        EXPECT_FALSE(ringing->is_playing());
-        run_seconds(1.1);
-    }
 }
 
 }  // namespace
