@@ -9,6 +9,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/input.h"
 #include "engine/core/scene.h"
+#include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/box_collider.h"
 #include "engine/prefs/prefs.h"
 #include "engine/ui/graphic.h"
@@ -514,6 +515,9 @@ void br_sc_telepon::cewek_2_mengang_kaki() {
 }
 
 void br_sc_telepon::grup_mengang_kaki() {
+    // The father is placed, not walked: his agent would pull him back onto its path.
+    if (auto* agen = bapak_1->get_component<NavMeshAgent>())
+        agen->set_enabled(false);
     set_tampil(bapak_1, true);
     pasang_rupa(bapak_1, 1, m_bapak_solid, m_mata_nyala);
     const glm::vec3 lift = lokasi_bapak_nutup_lift->local_position();

@@ -18,6 +18,7 @@
 #include "engine/components/mesh_renderer.h"
 #include "engine/components/rig.h"
 #include "engine/core/game_object.h"
+#include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/box_collider.h"
 #include "engine/prefs/prefs.h"
 #include "engine/ui/button.h"
@@ -159,6 +160,7 @@ public:
             return g;
         };
         t().bapak_1 = &ghost("bapak_1", 3, 1, 2);
+        t().bapak_1->add_component<NavMeshAgent>();
         t().cewek_2 = &ghost("cewek_2", 1, 0, -1);
         t().ibu = &ghost("ibu", 4, 3, 1);
         t().anak_kecil = &ghost("anak_kecil", 3, 1, 2);
@@ -846,6 +848,7 @@ TEST_F(TelephoneCalls, GhostGirlAndMotherHoldTheNurseInTheLift) {
 TEST_F(TelephoneCalls, TheGroupHoldsTheNurseWithTheFatherAtTheLiftDoor) {
     build(8);
     t().grup_mengang_kaki();
+    EXPECT_FALSE(t().bapak_1->get_component<NavMeshAgent>()->enabled());
     EXPECT_TRUE(stands_at(*t().bapak_1, {-4.0f, 0.225f, 9.0f}));
     EXPECT_TRUE(faces(*t().bapak_1, {0.0f, 180.0f, 0.0f}));
     EXPECT_EQ(slot(t().bapak_1, 1, 0), t().m_bapak_solid);
