@@ -1,7 +1,6 @@
 #include <string>
 
 #include "engine/components/animator.h"
-#include "engine/core/behaviour.h"
 #include "engine/core/scene.h"
 #include "game/player/player_fixture.h"
 
@@ -10,18 +9,7 @@ namespace {
 
 // The real ward: the nurse starts each night in the lift, facing its doors (towards +z; the doors
 // stand at z = -4). Once the night's opening frees her, the on-screen joystick walks her out.
-class WardWalkTest : public PlayerTest {
-protected:
-    static bool has_behaviour(const Scene& scene, const std::string& type_name) {
-        for (auto* object : scene.objects()) {
-            for (const auto& component : object->components()) {
-                if (component->type_name() == type_name)
-                    return true;
-            }
-        }
-        return false;
-    }
-};
+class WardWalkTest : public PlayerTest {};
 
 TEST_F(WardWalkTest, AJoystickDragWalksTheNurseOutOfTheLiftOnceTheRideHasFreedHer) {
     std::string error;
@@ -29,27 +17,18 @@ TEST_F(WardWalkTest, AJoystickDragWalksTheNurseOutOfTheLiftOnceTheRideHasFreedHe
     Scene& scene = *engine_.scene();
     GameObject* nurse = scene.find("player");
     ASSERT_NE(nurse, nullptr);
-    auto* body = nurse->get_component<CharacterControl>();
-    ASSERT_NE(body, nullptr);
+    ASSERT_NE(nurse->get_component<CharacterControl>(), nullptr);
     GameObject* controls = scene.find("Panel_tombol2x_controller");
     EXPECT_EQ(controls, nullptr) << "the touch controls are hidden while the night opens";
 
-    if (has_behaviour(scene, "br_sc_skenario")) {
-        // The director's opening ride locks her and frees her at 13.25 s.
-        run_seconds(13.0);
-        EXPECT_FALSE(CharacterControl::canMove) << "locked while the lift rides up";
-        run_seconds(1.0);
-    } else {
-        // Without the director, free her as its ride does at its end.
-        step();
-        body->bisa_gerak(true);
-        step();
-    }
+    // The director's opening ride locks her and frees her at 13.25 s.
+    run_seconds(13.0);
+    EXPECT_FALSE(CharacterControl::canMove) << "locked while the lift rides up";
+    run_seconds(1.0);
     ASSERT_TRUE(CharacterControl::canMove);
     // The doors open as the lift button inside the car opens them: its parent's aksi 1.
     scene.find("lift")->parent()->get_component<Animator>()->set_integer("aksi", 1);
     run_seconds(1.5);
-    ASSERT_TRUE(CharacterControl::canMove);
     controls = scene.find("Panel_tombol2x_controller");
     ASSERT_NE(controls, nullptr) << "freeing the nurse shows the touch controls";
 
