@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "engine/components/animator.h"
 #include "engine/components/material.h"
 #include "engine/components/mesh_renderer.h"
+#include "engine/platform/recording_platform.h"
 #include "engine/ui/graphic.h"
 #include "game/interaction/br_sc_raycast.h"
 #include "game/player/CharacterControl.h"
@@ -95,6 +97,12 @@ TEST_F(DirectorTest, EachNightRidesTheLiftItsOwnWay) {
 TEST_F(DirectorTest, SceneStartResetsTheWardToItsEvening) {
     OPEN_NIGHT(3);
     EXPECT_TRUE(logged("skenario:3"));
+    const auto& asked = static_cast<RecordingPlatform&>(engine_.platform()).calls();
+    EXPECT_EQ(
+        std::count_if(asked.begin(), asked.end(),
+                      [](const PlatformCall& c) { return c.kind == PlatformCall::Kind::load_interstitial; }),
+        1)
+        << "tonight's advert is asked for";
     EXPECT_EQ(engine_.prefs().get_int(keys::lg_pause), 0);
     EXPECT_EQ(director().id_skenario, 3);
     EXPECT_EQ(component<Text>("text_tanggal").text(), "September 18 2018, 07.30 pm");
