@@ -219,6 +219,7 @@ public:
         n().sc_Telepon = telepon;
 
         start();
+        engine_.trace().clear_recorded();
         step(1, frame);
     }
 
