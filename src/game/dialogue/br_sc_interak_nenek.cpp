@@ -163,6 +163,16 @@ void br_sc_interak_nenek::dialognya_muncul() {
     sc_Raycast->muncul_atau_hilangkan_canvas_tombol(false);
     game_object().set_tag("Untagged");
 
+    // A conversation started within a second of the last close, before that close's bookkeeping ran
+    // (the father's body can be used at once after the scene before it): the bookkeeping is done now,
+    // and only if the starter relied on it for the number, so it cannot move the new conversation on
+    // to another number in mid-scene.
+    if (is_invoking("dialog_selesai")) {
+        cancel_invoke("dialog_selesai");
+        if (id_dialog == id_dialog_ditutup)
+            dialog_selesai();
+    }
+
     if (dialog_ke < 0)
         return;
     switch (id_dialog) {
@@ -355,6 +365,7 @@ void br_sc_interak_nenek::lompat(int jumlah) {
 }
 
 void br_sc_interak_nenek::tutup_catatan(double jeda) {
+    id_dialog_ditutup = id_dialog;
     text_dialognya.clear();
     text_dialog->set_text("");
     ada_dialog = false;

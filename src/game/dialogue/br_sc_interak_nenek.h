@@ -178,6 +178,9 @@ public:
     float durasi2 = 0.05f;
 
 private:
+    // The conversation whose close asked for dialog_selesai last.
+    int id_dialog_ditutup = -1;
+
     int id_skenario() const;
     // The variant of conversation `id` that plays tonight; nullptr when there is none.
     const Conversation* percakapan(int id) const;

@@ -195,6 +195,18 @@ public:
         director->characterControl = control;
         director->sc_Raycast = raycast;
         director->anim_cc_efek_lampu_lift = n().anim_cc_efek_lampu_lift;
+        director->m_lift_tombol_1 = material("m_lift_tombol_1");
+        director->m_lift_tombol_2 = material("m_lift_tombol_2");
+        director->m_lift_tombol_3 = material("m_lift_tombol_3");
+        director->Panel_bg_dialog = n().Panel_bg_dialog;
+        director->anim_cc_player = &make("badan_player").add_component<Animator>();
+        director->bergetar_lift_jatuh = &make("bergetar_lift_jatuh").add_component<ImpulseSource>();
+        director->screenShake = &make("screenShake").add_component<ImpulseSource>();
+        director->audio_s = source("audio_mesin_lift");
+        director->audio_s_player_teriak = source("audio_teriak_player");
+        director->suara_lift_jatuh = clip("suara_lift_jatuh");
+        director->suara_teriak_lift_jatuh = clip("suara_teriak_lift_jatuh");
+        director->suara_alarm_jatuh = clip("suara_alarm_jatuh");
         n().sc_Skenario = director;
 
         // The telephone, which holds the ghosts the lift scenes stage.
