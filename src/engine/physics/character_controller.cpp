@@ -149,10 +149,17 @@ void CharacterController::move(const glm::vec3& delta) {
     settings.step_offset = step_offset_;
     settings.ground_cosine = std::cos(glm::radians(slope_limit_)) - 1e-4f;
     ControllerMotion sweep(world, object, *bullet_shape(), settings);
-    const auto result = sweep.move(start, motion, grounded_);
+    // Unless something moved, grew or appeared since the last move, the capsule is where that move
+    // left it, clear of every solid.
+    const bool may_overlap = world.geometry_version() != settled_geometry_;
+    const auto result = sweep.move(start, motion, grounded_, may_overlap);
     grounded_ = result.grounded;
-    if (result.center != start && physics_detail::finite(result.center))
+    if (result.center != start && physics_detail::finite(result.center)) {
+        const std::uint64_t epoch_before = scene().transform_epoch();
         object.set_position(result.center - offset);
+        world.sync_moved(object, epoch_before);
+    }
+    settled_geometry_ = world.geometry_version();
 }
 
 VELMORA_COMPONENT(CharacterController);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <glm/glm.hpp>
 
 #include "engine/core/type_registry.h"
@@ -55,6 +57,7 @@ private:
     float step_offset_ = 0.3f;
     float slope_limit_ = 45.0f;
     bool grounded_ = false;
+    std::uint64_t settled_geometry_ = 0;
 };
 
 }  // namespace velmora

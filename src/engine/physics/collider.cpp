@@ -1,5 +1,7 @@
 #include "engine/physics/collider.h"
 
+#include <algorithm>
+
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <LinearMath/btAabbUtil2.h>
@@ -62,6 +64,15 @@ bool Collider::contains(const glm::vec3& world_point) const {
         const auto& box = static_cast<const btBoxShape&>(*shape_);
         return box.isInside(local, box.getMargin() + surface_tolerance);
     }
+    if (shape_->getShapeType() == CAPSULE_SHAPE_PROXYTYPE) {
+        // Within the radius of the capsule's core segment (Bullet's capsules run along local y).
+        const auto& capsule = static_cast<const btCapsuleShape&>(*shape_);
+        const btVector3 local = placement.invXform(to_bt(world_point));
+        const btScalar half = capsule.getHalfHeight();
+        const btVector3 core(0, std::clamp(local.y(), -half, half), 0);
+        const btScalar reach = capsule.getRadius() + surface_tolerance;
+        return local.distance2(core) <= reach * reach;
+    }
     btGjkEpaSolver2::sResults results;
     return btGjkEpaSolver2::SignedDistance(to_bt(world_point), 0, shape_.get(), placement, results) <=
            surface_tolerance;
@@ -104,6 +115,7 @@ bool Collider::sync() {
     const bool moved = object.transform_serial() != synced_transform_;
     if (!moved && !shape_dirty_ && !filter_dirty_)
         return placed_;
+    world_->geometry_changed();
     btCollisionWorld& bullet = world_->bullet();
     if (!object_) {
         object_ = std::make_unique<btCollisionObject>();

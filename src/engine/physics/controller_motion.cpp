@@ -121,8 +121,8 @@ ControllerMotion::ControllerMotion(PhysicsWorld& world, const GameObject& owner,
     : world_(world), owner_(owner), capsule_(capsule), settings_(settings) {}
 
 ControllerMotion::Result ControllerMotion::move(const glm::vec3& start, const glm::vec3& delta,
-                                                bool was_grounded) {
-    const glm::vec3 center = depenetrate(start);
+                                                bool was_grounded, bool may_overlap) {
+    const glm::vec3 center = may_overlap ? depenetrate(start) : start;
     btVector3 low;
     btVector3 high;
     capsule_.getAabb(pose(center), low, high);
@@ -133,41 +133,33 @@ ControllerMotion::Result ControllerMotion::move(const glm::vec3& start, const gl
     const float downward = std::max(-delta.y, 0.0f);
 
     // Level: the move as asked.
-    const auto level = [&] {
-        float risen = 0.0f;
-        glm::vec3 c = upward > 0.0f ? rise(center, upward, risen) : center;
-        const glm::vec3 before = c;
-        if (walking)
-            c = slide(c, across, true);
-        bool grounded = false;
-        c = settle(c, downward, grounded);
-        return Attempt{c, grounded, glm::dot(c - before, across)};
-    };
-    if (!walking || !was_grounded || settings_.step_offset <= 0.0f) {
-        const Attempt plain = level();
-        return {plain.center, plain.grounded};
+    float risen = 0.0f;
+    const glm::vec3 lifted = upward > 0.0f ? rise(center, upward, risen) : center;
+    glm::vec3 level_end = lifted;
+    bool clean = true;
+    if (walking) {
+        level_end = slide(lifted, across, true);
+        clean = glm::length(level_end - lifted - across) <= tiny;
+    }
+    bool grounded = false;
+    level_end = settle(level_end, downward, grounded);
+    if (!walking || !was_grounded || settings_.step_offset <= 0.0f || (clean && grounded)) {
+        return {level_end, grounded};
     }
 
-    // Stepped: up by the step, across, and down again onto what is there. A low ceiling takes the
-    // height from the step first.
-    float risen = 0.0f;
+    // Something stopped the level walk (a ledge, a ramp) or it left the ground: try it stepped, up by
+    // the step, across and down again onto what is there. A low ceiling takes the height from the
+    // step first. The stepped walk wins only if it stands and gets further.
     const glm::vec3 raised = rise(center, settings_.step_offset + upward, risen);
     const float step_used = std::clamp(risen - upward, 0.0f, settings_.step_offset);
     const glm::vec3 across_end = slide(raised, across, true);
-    const bool went_all_the_way = glm::length(across_end - raised - across) <= tiny;
-    bool grounded = false;
-    const glm::vec3 stepped_end = settle(across_end, step_used + downward, grounded);
-    const Attempt stepped{stepped_end, grounded, glm::dot(across_end - raised, across)};
-    if (stepped.grounded && went_all_the_way)
-        return {stepped.center, true};
-
-    // The stepped walk was stopped or found nothing to stand on (a ledge too high, the top of a
-    // steep slope, a drop): keep it only if it stands and got further than the level walk.
-    const Attempt plain = level();
-    if (stepped.grounded && (!plain.grounded || stepped.progress > plain.progress + tiny)) {
-        return {stepped.center, true};
-    }
-    return {plain.center, plain.grounded};
+    bool stands = false;
+    const glm::vec3 stepped_end = settle(across_end, step_used + downward, stands);
+    const float stepped_progress = glm::dot(across_end - raised, across);
+    const float level_progress = glm::dot(level_end - lifted, across);
+    if (stands && (!grounded || stepped_progress > level_progress + tiny))
+        return {stepped_end, true};
+    return {level_end, grounded};
 }
 
 glm::vec3 ControllerMotion::depenetrate(glm::vec3 center) {

@@ -29,14 +29,11 @@ public:
     ControllerMotion(PhysicsWorld& world, const GameObject& owner, const btConvexShape& capsule,
                      Settings settings);
 
-    Result move(const glm::vec3& center, const glm::vec3& delta, bool was_grounded);
+    // `may_overlap`: something may have moved into the capsule since its last move (or it grew), so
+    // it is first pushed out of any solid.
+    Result move(const glm::vec3& center, const glm::vec3& delta, bool was_grounded, bool may_overlap);
 
 private:
-    struct Attempt {
-        glm::vec3 center;
-        bool grounded;
-        float progress;  // along the asked-for walk, times its length
-    };
     struct Hit {
         float distance;
         glm::vec3 normal;

@@ -152,6 +152,7 @@ void PhysicsWorld::add(Collider& collider) {
     collider.synced_transform_ = 0;
     collider.filter_dirty_ = true;
     colliders_.push_back(&collider);
+    ++geometry_version_;
     if (auto* controller = dynamic_cast<CharacterController*>(&collider))
         controllers_.push_back(controller);
     dirty_ = true;
@@ -164,6 +165,7 @@ void PhysicsWorld::remove(Collider& collider) {
         world_->removeCollisionObject(collider.object_.get());
     collider.placed_ = false;
     collider.world_ = nullptr;
+    ++geometry_version_;
     colliders_.erase(std::remove(colliders_.begin(), colliders_.end(), &collider), colliders_.end());
     controllers_.erase(std::remove(controllers_.begin(), controllers_.end(), &collider), controllers_.end());
     dirty_ = true;
@@ -208,8 +210,26 @@ void PhysicsWorld::sync() {
     dirty_ = false;
 }
 
+void PhysicsWorld::sync_moved(GameObject& root, std::uint64_t epoch_before) {
+    if (dirty_ || synced_epoch_ != epoch_before)
+        return;  // more has changed: the next full sync takes it all
+    sync_tree(root);
+    synced_epoch_ = scene_->transform_epoch();
+}
+
+void PhysicsWorld::sync_tree(GameObject& object) {
+    for (auto* collider : object.get_components<Collider>()) {
+        if (collider->world_ == this)
+            collider->sync();
+    }
+    for (auto* child : object.children())
+        sync_tree(*child);
+}
+
 void PhysicsWorld::after_load(Scene&) {
     sync();
+    // Colliders arrive one by one while the scene loads; one balanced tree makes every query cheaper.
+    static_cast<btDbvtBroadphase&>(*broadphase_).optimize();
 }
 
 std::optional<RaycastHit> PhysicsWorld::raycast(const glm::vec3& origin, const glm::vec3& direction,
@@ -254,6 +274,9 @@ void PhysicsWorld::find_overlaps(Collider& body, std::vector<TriggerContacts::Pa
 
 void PhysicsWorld::after_updates(Scene&) {
     sync();
+    // Lets the broadphase settle moved colliders into its static tree, a little each frame. No pairs
+    // come of it: colliders never pair with one another.
+    broadphase_->calculateOverlappingPairs(dispatcher_.get());
     std::vector<TriggerContacts::Pair> pairs;
     for (auto* controller : controllers_)
         find_overlaps(*controller, pairs);

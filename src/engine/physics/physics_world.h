@@ -23,6 +23,7 @@ namespace velmora {
 
 class CharacterController;
 class Collider;
+class GameObject;
 class RigidBody;
 class Scene;
 
@@ -52,6 +53,12 @@ public:
 
     // Brings Bullet up to date with the scene. Cheap when nothing moved.
     void sync();
+    // After a query's owner moved only its own object: brings just that object and its children up
+    // to date, when the rest of the world was up to date at `epoch_before`.
+    void sync_moved(GameObject& root, std::uint64_t epoch_before);
+    // Changes whenever any collider is placed, moved, resized, added or removed.
+    std::uint64_t geometry_version() const { return geometry_version_; }
+    void geometry_changed() { ++geometry_version_; }
 
     Scene& scene() const { return *scene_; }
     btCollisionWorld& bullet() { return *world_; }
@@ -71,6 +78,7 @@ public:
 
 private:
     void find_overlaps(Collider& body, std::vector<TriggerContacts::Pair>& pairs);
+    void sync_tree(GameObject& object);
     bool events_allowed() const;
 
     Scene* scene_;
@@ -84,6 +92,7 @@ private:
     std::vector<RigidBody*> bodies_;
     std::uint64_t next_serial_ = 1;
     std::uint64_t synced_epoch_ = 0;
+    std::uint64_t geometry_version_ = 1;
     bool dirty_ = true;
     TriggerContacts contacts_;
     std::set<std::string> reported_;

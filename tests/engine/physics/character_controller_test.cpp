@@ -198,6 +198,25 @@ TEST_F(ControllerTest, AWiderOrNarrowerCapsuleCountsFromTheNextMove) {
     EXPECT_LT(feet(nurse).x, -3.5f);
 }
 
+TEST_F(ControllerTest, ASolidMovedIntoTheCapsulePushesItOutAtItsNextMove) {
+    floor();
+    auto& pintu = box("pintu_kamar_mawar", {2, 1, 0}, {0.1f, 2, 2});
+    auto& nurse = player({0, 0, 0});
+    walker_on(nurse, {0, 0, 0});
+    start();
+    run_seconds(0.5);
+    ASSERT_NEAR(feet(nurse).x, 0.0f, 1e-4f);
+    // The door swings into her: its face now 0.1 inside her capsule.
+    pintu.game_object().set_position({0.25f, 1, 0});
+    step();
+    EXPECT_NEAR(feet(nurse).x, 0.2f - radius, 0.01f);
+    EXPECT_LE(feet(nurse).x, 0.2f - radius + 1e-3f);
+    // Placed into a wall by the game, the same.
+    nurse.game_object().set_position({0.2f, 0, 0});
+    step();
+    EXPECT_LE(feet(nurse).x, 0.2f - radius + 1e-3f);
+}
+
 TEST_F(ControllerTest, InvalidValuesAreLoggedAndLeaveTheCapsuleAsItWas) {
     floor();
     auto& nurse = player({0, 0, 0});
