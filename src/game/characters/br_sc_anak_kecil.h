@@ -3,6 +3,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/sequence.h"
 #include "engine/core/type_registry.h"
+#include "game/characters/game_over_tail.h"
 
 namespace velmora {
 class Animator;
@@ -151,6 +152,8 @@ private:
     void set_aksi(int aksi);
     void set_bobot_rig(float bobot);
     void tempatkan_di(GameObject* penanda);
+    // The game-over tail of his endings, storing `skenario_berikut`.
+    game_over_tail::Ending akhir_malam(int skenario_berikut) const;
 };
 
 }  // namespace velmora::game

@@ -95,6 +95,23 @@ public:
     std::string text_dialognya;
     float durasi_munculnya_enter = 0.0f;
     float durasi1 = 0.035f;
+
+private:
+    void pembukaan();
+    void penutup();
+    // The line of step `dialog_ke` of `isi`, typed at `durasi` seconds a character; a step that starts
+    // a new speaker also sets the label and both colours. A first line asks for its prompt 1 s later.
+    void tampilkan_baris(const Conversation* isi, float durasi);
+    const Conversation* percakapan(int id) const;
+    // The nurse looks at the empty bed and says so 1.5 s later.
+    void lihat_ranjang_kosong(const std::string& textnya);
+
+    void ruangan_gelap(bool jangkauan_dekat);
+    void anak_menangis();
+    void ranjang_kosong_anak_lari();
+    void ranjang_kosong_lampu_nyala();
+    void cerita_perempuan_merangkak();
+    void anak_mematung();
 };
 
 }  // namespace velmora::game
