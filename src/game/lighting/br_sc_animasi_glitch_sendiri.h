@@ -1,0 +1,73 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/behaviour.h"
+#include "engine/core/type_registry.h"
+
+namespace velmora {
+class Image;
+class Text;
+}  // namespace velmora
+
+namespace velmora::game {
+
+class RGBShiftEffect;
+
+// The full-screen glitch overlay: a random picture at a random transparency, changed every 0.05 to
+// 0.25 s. Glitch 1 (the laughing glitch) has its own base image and a stronger colour shift on the
+// camera; the flashback glitch has its own pictures on a grey base. The yellow noise panel is hidden
+// while either runs.
+class br_sc_animasi_glitch_sendiri : public Behaviour {
+public:
+    static void describe(TypeBuilder<br_sc_animasi_glitch_sendiri>& t);
+
+    void awake() override;
+    void update() override;
+
+    void fungsi_mulai_glitch_1();
+    void fungsi_hentikan_glitch_1();
+    void fungsi_mulai_glitch_flashback();
+    void fungsi_hentikan_glitch_flashback();
+
+    // The developer panel's buttons.
+    void aktifkan_efek_1();
+    void aktifkan_efek_2();
+    void angkat_tombol_test_1();
+    void angkat_tombol_test_2();
+
+    // One step of each variant: draw the step, wait it out, then show its picture.
+    Sequence mulai_glithnya_1();
+    Sequence mulai_glithnya_flashback();
+
+    GameObject* canvas_glith = nullptr;
+    GameObject* Image_glitch_dasar_1 = nullptr;
+    GameObject* Image_glitch_1 = nullptr;
+    Image* gambar_efek_glitch = nullptr;
+    GameObject* Panel_glith_dasar_abu = nullptr;
+    GameObject* Panel_yellow_noise = nullptr;
+    std::vector<std::string> glithnya;
+    std::vector<std::string> glith_flashback;
+    ::velmora::game::RGBShiftEffect* RGBShiftEffect = nullptr;
+
+    bool mulai_glith_1 = false;
+    bool mulai_glith_flashback = false;
+    bool lg_flashback = false;
+    float durasi = 0.0f;
+    int id_sprite = 0;
+    float alpa = 0.0f;
+
+    Text* text_test_glitch_ket = nullptr;
+    int id_test_1 = 2;
+    int id_test_2 = 2;
+    std::string str_test_1;
+    std::string str_test_2;
+
+private:
+    void undi_langkah(const std::vector<std::string>& gambar);
+    void tampilkan_gambar(const std::vector<std::string>& gambar);
+    void tulis_keterangan_test();
+};
+
+}  // namespace velmora::game

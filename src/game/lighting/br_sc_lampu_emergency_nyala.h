@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/core/behaviour.h"
+#include "engine/core/type_registry.h"
+
+namespace velmora {
+class MeshRenderer;
+}  // namespace velmora
+
+namespace velmora::game {
+
+// The red emergency lamp. While an emergency call is pending it blinks one of its two lenses (material
+// slots 1 and 2): 0.25 s off, 0.25 s on with its glow, one frame between cycles. The telephone raises the
+// alarm by writing the lens and then the flag.
+class br_sc_lampu_emergency_nyala : public Behaviour {
+public:
+    static void describe(TypeBuilder<br_sc_lampu_emergency_nyala>& t);
+
+    void awake() override;
+    void update() override;
+
+    // Ends the alarm and puts the lamp out; a cycle already running finishes dark.
+    void mematikan_alarm();
+    // One blink cycle on lens slot `id`.
+    Sequence lampu_kelap_kelip(int id);
+
+    GameObject* lampu_emergency_nyala = nullptr;
+    MeshRenderer* emergency_lamp = nullptr;
+    Material* m_lampu_mati = nullptr;
+    Material* m_lampu_nyala = nullptr;
+    bool ada_panggilan_darurat = false;
+    int id_lampu_emergency_nyala = 1;
+    bool sekali = false;
+
+private:
+    void padamkan_lensa();
+};
+
+}  // namespace velmora::game
