@@ -7,14 +7,7 @@ bound to the object docs/ward.md names for it; the skip button, shared with the 
 its skip handler as well (each skips only its own running conversation).
 """
 
-import glob
-import os
-import re
-
 from scene_builder import Ref, behaviour
-
-HERE = os.path.dirname(os.path.abspath(__file__))
-ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 
 CARRIER = "Cube_ngobrol_sama_cewek"
 
@@ -42,17 +35,13 @@ RENAMED = [
     # Behaviours the conversation always calls, by the object that carries each.
     ("characterControl", "player"),
     ("sc_Raycast", "MainCamera_player"),
+    ("sc_Player_Melihat_Target", "player"),
+    ("sc_Gerakan_Cewek_Penunggu_Nenek", "cewek"),
+    ("sc_Ibu", "ibu"),
+    ("sc_Gerakan_Bapak", "bapak_1"),
     ("sc_Telepon", "telepon"),
     ("sc_Skenario", "Skenario"),
     ("sc_Anim_Text_Dialog", "Canvas_utama"),
-]
-
-# Behaviours of other areas that join as each is built: (field, area, type, the object that carries it).
-PARTNERS = [
-    ("sc_Player_Melihat_Target", "interaction", "br_sc_player_melihat_target", "player"),
-    ("sc_Gerakan_Cewek_Penunggu_Nenek", "characters", "br_sc_gerakan_cewek_penunggu_nenek", "cewek"),
-    ("sc_Ibu", "characters", "br_sc_ibu", "ibu"),
-    ("sc_Gerakan_Bapak", "characters", "br_sc_gerakan_bapak", "bapak_1"),
 ]
 
 CLIPS = [
@@ -69,24 +58,6 @@ STATE = dict(
 )
 
 
-def _built(area, type_name):
-    """Whether another area's behaviour is part of the build and put on the scene by its wiring."""
-    base = os.path.join(ROOT, "src", "game", area, type_name)
-    if not (os.path.exists(base + ".h") and os.path.exists(base + ".cpp")):
-        return False
-    for path in glob.glob(os.path.join(HERE, "wire_*.py")):
-        if os.path.samefile(path, __file__):
-            continue
-        with open(path, encoding="utf-8") as f:
-            if re.search(r'behaviour\(\s*"' + type_name + '"', f.read()):
-                return True
-    return False
-
-
-def _carries(obj, type_name):
-    return any(c["type"] == type_name for c in obj.components)
-
-
 def _bind_button(b, name, target, type_name, method):
     button = b.find(name).component("Button")
     bindings = [x for x in button.get("on_click", [])
@@ -100,11 +71,6 @@ def wire_main(b):
     fields = {name: Ref(name) for name in SAME_NAME}
     fields.update({field: Ref(target) for field, target in RENAMED})
     fields.update({clip: clip for clip in CLIPS})
-    for field, area, type_name, name in PARTNERS:
-        # A partner wired by a module that runs after this one is not seen yet; the behaviour does
-        # without it until it is on the scene here.
-        if _built(area, type_name) and _carries(b.find(name), type_name):
-            fields[field] = Ref(name)
     fields.update(STATE)
     box.add(behaviour("br_sc_interak_nenek", **fields))
     _bind_button(b, "Button_skip_dialog", box, "br_sc_interak_nenek", "fungsi_tombol_skip_dialog")

@@ -24,7 +24,6 @@
 namespace velmora::game {
 
 using interak_nenek::pemilik;
-using interak_nenek::sementara_opsional;
 
 void br_sc_interak_nenek::describe(TypeBuilder<br_sc_interak_nenek>& t) {
     using T = br_sc_interak_nenek;
@@ -54,18 +53,10 @@ void br_sc_interak_nenek::describe(TypeBuilder<br_sc_interak_nenek>& t) {
         .field("characterControl", &T::characterControl)
         .field("cc_player", &T::cc_player)
         .field("sc_Raycast", &T::sc_Raycast)
-#if KENAL_MELIHAT
-        .field("sc_Player_Melihat_Target", &T::sc_Player_Melihat_Target, sementara_opsional)
-#endif
-#if KENAL_CEWEK
-        .field("sc_Gerakan_Cewek_Penunggu_Nenek", &T::sc_Gerakan_Cewek_Penunggu_Nenek, sementara_opsional)
-#endif
-#if KENAL_IBU
-        .field("sc_Ibu", &T::sc_Ibu, sementara_opsional)
-#endif
-#if KENAL_BAPAK
-        .field("sc_Gerakan_Bapak", &T::sc_Gerakan_Bapak, sementara_opsional)
-#endif
+        .field("sc_Player_Melihat_Target", &T::sc_Player_Melihat_Target)
+        .field("sc_Gerakan_Cewek_Penunggu_Nenek", &T::sc_Gerakan_Cewek_Penunggu_Nenek)
+        .field("sc_Ibu", &T::sc_Ibu)
+        .field("sc_Gerakan_Bapak", &T::sc_Gerakan_Bapak)
         .field("sc_Telepon", &T::sc_Telepon)
         .field("sc_Skenario", &T::sc_Skenario)
         .field("sc_Anim_Text_Dialog", &T::sc_Anim_Text_Dialog)
@@ -428,158 +419,19 @@ void br_sc_interak_nenek::mainkan_sekali(AudioSource* sumber, AudioClip* klip) {
     sumber->play_one_shot(klip);
 }
 
-// --- calls into the behaviours built alongside this one ---------------------------------------------
-// Until the look triggers, the girl, the mother and the father are all on the scene, a call to one that
-// is not there yet does nothing.
+// --- calls into the look triggers and the girl ---------------------------------------------------------
 
 void br_sc_interak_nenek::penutup_pintu() {
     Cube_penutup_pintu->set_active(true);
-#if KENAL_MELIHAT
-    if (sc_Player_Melihat_Target)
-        sc_Player_Melihat_Target->penutup_pintu_berfungsi_lg();
-#endif
+    sc_Player_Melihat_Target->penutup_pintu_berfungsi_lg();
 }
 
 void br_sc_interak_nenek::lihat(GameObject* target, float kecepatan) {
-#if KENAL_MELIHAT
-    if (sc_Player_Melihat_Target)
-        sc_Player_Melihat_Target->melihat_target(target, kecepatan);
-#else
-    (void)target;
-    (void)kecepatan;
-#endif
-}
-
-void br_sc_interak_nenek::berhenti_melihat() {
-#if KENAL_MELIHAT
-    if (sc_Player_Melihat_Target)
-        sc_Player_Melihat_Target->stop_melihat_target();
-#endif
-}
-
-void br_sc_interak_nenek::melihat_ibu_bangun() {
-#if KENAL_MELIHAT
-    if (sc_Player_Melihat_Target)
-        sc_Player_Melihat_Target->ibu_bangun = true;
-#endif
-}
-
-void br_sc_interak_nenek::melihat_biar_lama() {
-#if KENAL_MELIHAT
-    if (sc_Player_Melihat_Target)
-        sc_Player_Melihat_Target->biar_lama = true;
-#endif
-}
-
-void br_sc_interak_nenek::munculkan_glitch_tawa() {
-#if KENAL_MELIHAT
-    if (sc_Player_Melihat_Target)
-        sc_Player_Melihat_Target->munculkan_glith_ketawa();
-#endif
-}
-
-void br_sc_interak_nenek::hilangkan_glitch_tawa() {
-#if KENAL_MELIHAT
-    if (sc_Player_Melihat_Target)
-        sc_Player_Melihat_Target->hilangkan_glitch();
-#endif
-}
-
-void br_sc_interak_nenek::telepon_vonny() {
-#if KENAL_MELIHAT
-    if (sc_Player_Melihat_Target)
-        sc_Player_Melihat_Target->nelpon_si_vonny();
-#endif
-}
-
-void br_sc_interak_nenek::putus_telepon_vonny() {
-#if KENAL_MELIHAT
-    if (sc_Player_Melihat_Target)
-        sc_Player_Melihat_Target->menutup_telepon();
-#endif
-}
-
-void br_sc_interak_nenek::cewek_tidak_megang_hp() {
-#if KENAL_CEWEK
-    if (sc_Gerakan_Cewek_Penunggu_Nenek)
-        sc_Gerakan_Cewek_Penunggu_Nenek->tidak_megang_hp();
-#endif
+    sc_Player_Melihat_Target->melihat_target(target, kecepatan);
 }
 
 void br_sc_interak_nenek::kembali_main_hp() {
-#if KENAL_CEWEK
-    if (sc_Gerakan_Cewek_Penunggu_Nenek)
-        sc_Gerakan_Cewek_Penunggu_Nenek->megang_hp();
-#endif
-}
-
-void br_sc_interak_nenek::cewek_ke_lift() {
-#if KENAL_CEWEK
-    if (sc_Gerakan_Cewek_Penunggu_Nenek)
-        sc_Gerakan_Cewek_Penunggu_Nenek->cewek_pergi_ke_lift();
-#endif
-}
-
-void br_sc_interak_nenek::cewek_melihat_keluar() {
-#if KENAL_CEWEK
-    if (sc_Gerakan_Cewek_Penunggu_Nenek)
-        sc_Gerakan_Cewek_Penunggu_Nenek->melihat_keluar_kamar_nenek();
-#endif
-}
-
-void br_sc_interak_nenek::ibu_flashback() {
-#if KENAL_IBU
-    if (sc_Ibu)
-        sc_Ibu->flashback();
-#endif
-}
-
-void br_sc_interak_nenek::ibu_bangkit() {
-#if KENAL_IBU
-    if (sc_Ibu)
-        sc_Ibu->proses_bundir_1();
-#endif
-}
-
-void br_sc_interak_nenek::ibu_bunuh_diri() {
-#if KENAL_IBU
-    if (sc_Ibu)
-        sc_Ibu->proses_bundir_2();
-#endif
-}
-
-void br_sc_interak_nenek::ibu_menghilang() {
-#if KENAL_IBU
-    if (sc_Ibu)
-        sc_Ibu->proses_fade_out();
-#endif
-}
-
-void br_sc_interak_nenek::ibu_mulut_kebuka() {
-#if KENAL_IBU
-    if (sc_Ibu)
-        sc_Ibu->ibu_mulut_kebuka_materialnya();
-#endif
-}
-
-void br_sc_interak_nenek::ibu_game_over(int skenario) {
-#if KENAL_IBU
-    if (!sc_Ibu)
-        return;
-    if (skenario == 5)
-        sc_Ibu->game_over_skenario_5();
-    else if (skenario == 7)
-        sc_Ibu->game_over_skenario_7();
-#else
-    (void)skenario;
-#endif
-}
-
-void br_sc_interak_nenek::bapak_menghajar() {
-#if KENAL_BAPAK
-    if (sc_Gerakan_Bapak)
-        sc_Gerakan_Bapak->bapak_siap_menghajar_player();
-#endif
+    sc_Gerakan_Cewek_Penunggu_Nenek->megang_hp();
 }
 
 // --- asked for by name ------------------------------------------------------------------------------------

@@ -248,25 +248,7 @@ private:
     void set_aksi(GameObject* objek, int aksi);
     void mainkan_sekali(AudioSource* sumber, AudioClip* klip);
 
-    // Calls into the look triggers, the girl, the mother and the father.
     void lihat(GameObject* target, float kecepatan);
-    void berhenti_melihat();
-    void melihat_ibu_bangun();
-    void melihat_biar_lama();
-    void munculkan_glitch_tawa();
-    void hilangkan_glitch_tawa();
-    void telepon_vonny();
-    void putus_telepon_vonny();
-    void cewek_tidak_megang_hp();
-    void cewek_ke_lift();
-    void cewek_melihat_keluar();
-    void ibu_flashback();
-    void ibu_bangkit();
-    void ibu_bunuh_diri();
-    void ibu_menghilang();
-    void ibu_mulut_kebuka();
-    void ibu_game_over(int skenario);
-    void bapak_menghajar();
 };
 
 }  // namespace velmora::game

@@ -50,7 +50,7 @@ void br_sc_interak_nenek::percakapan_17() {
         case 1:
             // The opening line stays while the grey tint comes up and the mother and her son fade in.
             Panel_abu2x->set_active(true);
-            ibu_flashback();
+            sc_Ibu->flashback();
             invoke("muncul_text_enter_pertama", 2.0);
             return;
         case 2:
@@ -81,7 +81,7 @@ void br_sc_interak_nenek::percakapan_17() {
 
 Sequence br_sc_interak_nenek::proses_bundir_1() {
     co_await wait(5.0);
-    ibu_bangkit();
+    sc_Ibu->proses_bundir_1();
     co_await wait(3.0);
     id_dialog = 18;
     dialognya_muncul();
@@ -101,16 +101,16 @@ void br_sc_interak_nenek::percakapan_18() {
             tampilkan(false, 0.4f);
             return;
         case 4:
-            ibu_bangkit();
+            sc_Ibu->proses_bundir_1();
             start_sequence("FadeOut", FadeOut(audio_s_ibu_nangis_1, 3.0f));
-            melihat_biar_lama();
+            sc_Player_Melihat_Target->biar_lama = true;
             break;
         case 5:
             text_dialog->set_text("");
             ada_dialog = false;
             text_enter_next->set_text("");
             text_nama_orang->set_text("");
-            ibu_bunuh_diri();
+            sc_Ibu->proses_bundir_2();
             start_sequence("proses_mengganti_glith", proses_mengganti_glith());
             invoke("muncul_text_enter_pertama", 20.0);
             return;
@@ -129,7 +129,7 @@ void br_sc_interak_nenek::percakapan_18() {
             return;
         case 10:
             tampilkan(false, durasi2);
-            cewek_melihat_keluar();
+            sc_Gerakan_Cewek_Penunggu_Nenek->melihat_keluar_kamar_nenek();
             sc_Raycast->maxDistance = 1.5f;
             start_sequence("FadeOut", FadeOut(audio_s_suster_ketawa_1, 1.5f));
             return;
@@ -152,8 +152,8 @@ void br_sc_interak_nenek::akhir_flashback() {
     kunci_gerak(false);
     Panel_bg_dialog->set_active(false);
     sc_Raycast->muncul_atau_hilangkan_canvas_tombol(true);
-    ibu_menghilang();
-    hilangkan_glitch_tawa();
+    sc_Ibu->proses_fade_out();
+    sc_Player_Melihat_Target->hilangkan_glitch();
     characterControl->walkingSpeed = 4.0f;
     characterControl->runningSpeed = 6.0f;
     characterControl->lookSpeed = 0.25f;
@@ -168,7 +168,7 @@ void br_sc_interak_nenek::akhir_flashback() {
 
 Sequence br_sc_interak_nenek::proses_mengganti_glith() {
     co_await wait(12.0);
-    munculkan_glitch_tawa();
+    sc_Player_Melihat_Target->munculkan_glith_ketawa();
     audio_s_suster_ketawa_1->set_loop(true);
     audio_s_suster_ketawa_1->set_clip(suara_tawa_suster_1);
     start_sequence("FadeIn", FadeIn(audio_s_suster_ketawa_1, 3.0f, 1.0f));
@@ -227,7 +227,7 @@ Sequence br_sc_interak_nenek::proses_ngomong_ibu_panjang() {
     mainkan_sekali(audio_suara_efek, suara_bel_horor);
     co_await wait(6.0);
 
-    ibu_game_over(7);
+    sc_Ibu->game_over_skenario_7();
 }
 
 void br_sc_interak_nenek::tangisan(int ke) {

@@ -110,7 +110,7 @@ void br_sc_interak_nenek::dapat_sinyal() {
     constexpr int penutup = 2;
     if (dialog_ke == penutup) {
         tutup_lift(0.15);
-        telepon_vonny();
+        sc_Player_Melihat_Target->nelpon_si_vonny();
         characterControl->lookSpeed = 0.25f;
         sc_Raycast->maxDistance = 2.0f;
         return;
@@ -147,7 +147,7 @@ void br_sc_interak_nenek::pintu_lift_terbuka_sedikit() {
             pintu_lift_bergerak(3);
             break;
         case 2:
-            putus_telepon_vonny();
+            sc_Player_Melihat_Target->menutup_telepon();
             sc_Raycast->maxDistance = 2.0f;
             break;
         default:
@@ -189,7 +189,7 @@ void br_sc_interak_nenek::membentak_hantu() {
         return;
     Panel_bg_dialog->set_active(true);
     kunci_gerak(true);
-    ibu_mulut_kebuka();
+    sc_Ibu->ibu_mulut_kebuka_materialnya();
     audio_suara_musik->play();
     tampilkan(true);
 }
@@ -287,7 +287,7 @@ void br_sc_interak_nenek::percakapan_145() {
             mainkan_sekali(audio_suara_efek, suara_bel_horor_2);
             return;
         case 13: {
-            bapak_menghajar();
+            sc_Gerakan_Bapak->bapak_siap_menghajar_player();
             text_dialog->set_text("");
             text_nama_orang->set_text("");
             Button_next_dialog->set_active(false);

@@ -67,7 +67,7 @@ void br_sc_interak_nenek::obat_malam(int skenario) {
     }
     if (dialog_ke == 0) {
         kunci_gerak(true);
-        cewek_tidak_megang_hp();
+        sc_Gerakan_Cewek_Penunggu_Nenek->tidak_megang_hp();
     }
     if (dialog_ke == 3)
         Cube_pemuncul_nampan_di_meja->set_active(true);
@@ -90,7 +90,7 @@ void br_sc_interak_nenek::obat_yang_terlupa_dan_anak_menangis() {
     if (dialog_ke == 0)
         kunci_gerak(true);
     if (dialog_ke == 1)
-        cewek_tidak_megang_hp();
+        sc_Gerakan_Cewek_Penunggu_Nenek->tidak_megang_hp();
     if (dialog_ke == 4)
         tangan_dan_obat->set_active(false);
     tampilkan(pembicara_baru("NDNDdNDdd"));
@@ -109,7 +109,7 @@ void br_sc_interak_nenek::obat_yang_terlupa() {
     }
     if (dialog_ke == 0) {
         kunci_gerak(true);
-        cewek_tidak_megang_hp();
+        sc_Gerakan_Cewek_Penunggu_Nenek->tidak_megang_hp();
     }
     tampilkan(pembicara_baru("NDND"));
     if (dialog_ke == 0)
@@ -127,7 +127,7 @@ void br_sc_interak_nenek::infus_hampir_habis() {
     }
     if (dialog_ke == 0) {
         kunci_gerak(true);
-        cewek_tidak_megang_hp();
+        sc_Gerakan_Cewek_Penunggu_Nenek->tidak_megang_hp();
     }
     tampilkan(pembicara_baru("NDd"));
     if (dialog_ke == 0)
@@ -158,7 +158,7 @@ void br_sc_interak_nenek::infus_sudah_diganti() {
     constexpr int penutup = 8;
     if (dialog_ke == penutup) {
         tutup_standar();
-        berhenti_melihat();
+        sc_Player_Melihat_Target->stop_melihat_target();
         tugas_tirai();
         kembali_main_hp_nanti();
         return;
@@ -167,7 +167,7 @@ void br_sc_interak_nenek::infus_sudah_diganti() {
         return;
     if (dialog_ke == 0) {
         kunci_gerak(true);
-        cewek_tidak_megang_hp();
+        sc_Gerakan_Cewek_Penunggu_Nenek->tidak_megang_hp();
         Cube_pemuncul_nampan_di_meja->set_active(true);
     }
     tampilkan(pembicara_baru("DNDdNDdd"));
@@ -176,7 +176,7 @@ void br_sc_interak_nenek::infus_sudah_diganti() {
 // The opening step of the grandmother's two stories: she has woken and the daughter calls the nurse.
 void br_sc_interak_nenek::nenek_sudah_bangun() {
     kunci_gerak(true);
-    cewek_tidak_megang_hp();
+    sc_Gerakan_Cewek_Penunggu_Nenek->tidak_megang_hp();
     Cube_pemuncul_nampan_di_meja->set_active(true);
 }
 
@@ -186,11 +186,11 @@ void br_sc_interak_nenek::orang_asing_di_pintu() {
     constexpr int penutup = 21;
     if (dialog_ke == penutup) {
         tutup_standar();
-        berhenti_melihat();
+        sc_Player_Melihat_Target->stop_melihat_target();
         kembali_main_hp_nanti();
         penutup_pintu();
-        melihat_ibu_bangun();
-        melihat_biar_lama();
+        sc_Player_Melihat_Target->ibu_bangun = true;
+        sc_Player_Melihat_Target->biar_lama = true;
         tugas("Go back to your desk", "Kembali ke mejamu");
         return;
     }
@@ -218,7 +218,7 @@ void br_sc_interak_nenek::perempuan_pucat() {
     constexpr int penutup = 21;
     if (dialog_ke == penutup) {
         tutup_standar();
-        berhenti_melihat();
+        sc_Player_Melihat_Target->stop_melihat_target();
         tugas_tirai();
         kembali_main_hp_nanti();
         return;
@@ -247,7 +247,7 @@ void br_sc_interak_nenek::kamar_sebelah_kosong() {
     constexpr int penutup = 12;
     if (dialog_ke == penutup) {
         tutup_standar();
-        berhenti_melihat();
+        sc_Player_Melihat_Target->stop_melihat_target();
         tandai("tirai_panjang_depan_kosong", "benda");
         kembali_main_hp_nanti();
         return;
@@ -269,7 +269,7 @@ void br_sc_interak_nenek::percakapan_11() {
             ada_dialog = false;
             text_nama_orang->set_text("");
             text_nama_orang->set_color(dialogue_box::color_other);
-            cewek_ke_lift();
+            sc_Gerakan_Cewek_Penunggu_Nenek->cewek_pergi_ke_lift();
             Panel_bg_dialog->set_active(false);
             lihat(cewek, 3.0f);
             Button_next_dialog->set_active(false);
@@ -284,7 +284,7 @@ void br_sc_interak_nenek::percakapan_11() {
             Panel_bg_dialog->set_active(false);
             sc_Raycast->muncul_atau_hilangkan_canvas_tombol(true);
             sc_Skenario->sign_lift_ke_lantai_2();
-            ibu_game_over(5);
+            sc_Ibu->game_over_skenario_5();
             return;
         default:
             break;
@@ -310,7 +310,7 @@ void br_sc_interak_nenek::percakapan_111() {
     if (dialog_ke == penutup) {
         tutup_standar();
         penutup_pintu();
-        melihat_ibu_bangun();
+        sc_Player_Melihat_Target->ibu_bangun = true;
         return;
     }
     if (dialog_ke > penutup)

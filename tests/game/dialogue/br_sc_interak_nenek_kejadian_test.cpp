@@ -97,6 +97,8 @@ TEST_F(SeventhNight,
             EXPECT_FALSE(CharacterControl::canMove);
             if (n().dialog_ke == 1) {
                 EXPECT_TRUE(n().Panel_abu2x->active_self());
+                EXPECT_TRUE(telepon->anak_kecil->active_self()) << "the mother and her son fade in";
+                EXPECT_TRUE(ibu->fade_in);
             }
             if (n().dialog_ke == 2) {
                 EXPECT_EQ(n().audio_s_ibu_nangis_1->clip(), n().suara_ibu_nangis_1);
@@ -136,6 +138,8 @@ TEST_F(SeventhNight,
         run(1.0 + frame);
         EXPECT_EQ(n().id_dialog, 18);
         EXPECT_EQ(n().dialog_ke, 0);
+        run_until([&] { return ibu->anim_cc_ibu->get_integer("aksi") == 4; }, 10.0);
+        EXPECT_NEAR(now() - closed_at, 5.0, 2 * frame) << "she rises";
         run_until([&] { return box_shown(); }, 10.0);
         EXPECT_NEAR(now() - closed_at, 8.0, 2 * frame);
         EXPECT_EQ(label(), bahasa == 1 ? "Ibu:" : "Mother:");
@@ -162,6 +166,8 @@ TEST_F(SeventhNight, TheLamentEndsInTwentyAndAHalfSecondsOfSilenceThenTheLaughAn
 
     // Line 4: the crying fades out over 3 s.
     advance_to(4);
+    EXPECT_TRUE(melihat->biar_lama);
+    EXPECT_EQ(ibu->anim_cc_ibu->get_integer("aksi"), 4);
     const double risen_at = now();
     run_until([&] { return crying.state() == PlayState::paused; }, 5.0);
     EXPECT_NEAR(now() - risen_at, 3.0 * (1.0 - 0.05 / 0.35), 3 * frame);
@@ -169,6 +175,7 @@ TEST_F(SeventhNight, TheLamentEndsInTwentyAndAHalfSecondsOfSilenceThenTheLaughAn
     // Step 5 shows nothing; presses are ignored until the laugh appears 20.5 s later.
     ASSERT_TRUE(press_when_ready());
     ASSERT_EQ(n().dialog_ke, 5);
+    EXPECT_EQ(ibu->anim_cc_ibu->get_integer("aksi"), 6);
     const double silence_from = now();
     EXPECT_EQ(line(), "");
     EXPECT_EQ(label(), "");
@@ -190,6 +197,7 @@ TEST_F(SeventhNight, TheLamentEndsInTwentyAndAHalfSecondsOfSilenceThenTheLaughAn
     EXPECT_TRUE(laugh.loop());
     EXPECT_TRUE(laugh.is_playing());
     EXPECT_NEAR(laugh.volume(), 0.1 * 8.5 / 3.0, 0.01);
+    EXPECT_TRUE(melihat->canvas_glitch->active_self());
 
     ASSERT_TRUE(wait_for_prompt());
     EXPECT_EQ(line(), text_of(18, 7, 5));
@@ -208,6 +216,8 @@ TEST_F(SeventhNight, TheLamentEndsInTwentyAndAHalfSecondsOfSilenceThenTheLaughAn
 
     advance_to(10);
     EXPECT_FLOAT_EQ(raycast->maxDistance, 1.5f);
+    EXPECT_EQ(cewek->local_position(), gadis->lokasi_cewek_depan_kamar_nenek->local_position())
+        << "the daughter looks out of her room";
     ASSERT_TRUE(press_when_ready());
 
     // The end: the ward comes back and the daughter's question is next, without dialog_selesai.
@@ -217,6 +227,8 @@ TEST_F(SeventhNight, TheLamentEndsInTwentyAndAHalfSecondsOfSilenceThenTheLaughAn
     EXPECT_TRUE(panel->active_self());
     EXPECT_TRUE(n().crosshair->active_self());
     EXPECT_FALSE(n().Panel_abu2x->active_self());
+    EXPECT_FALSE(melihat->canvas_glitch->active_self());
+    EXPECT_TRUE(ibu->fade_out);
     EXPECT_FLOAT_EQ(control->walkingSpeed, 4.0f);
     EXPECT_FLOAT_EQ(control->runningSpeed, 6.0f);
     EXPECT_FLOAT_EQ(control->lookSpeed, 0.25f);
@@ -305,6 +317,9 @@ TEST_F(SeventhNight, TheGrandmothersDeathTypesTheDaughtersCriesWithoutAPromptThe
     EXPECT_EQ(prompt(), "");
     // The laugh that ran while she died has faded out.
     EXPECT_EQ(n().audio_s_suster_ketawa_1->state(), PlayState::paused);
+    run_until([&] { return !ibu->text_ending_ke_brp->text().empty(); }, 8.0);
+    EXPECT_NEAR(now() - died_at, 30.25, frame);
+    EXPECT_EQ(ibu->text_ending_ke_brp->text(), "Ending 8/9");
 }
 
 }  // namespace

@@ -107,6 +107,7 @@ TEST_F(LiftScenes, TheSignalTheCrackAndTheHeldFeetSetReachAndSpeedsAsTheNurseGoe
     play_on();
     EXPECT_FLOAT_EQ(control->lookSpeed, 0.25f);
     EXPECT_FLOAT_EQ(raycast->maxDistance, 2.0f);
+    EXPECT_TRUE(melihat->audio_s_hp->is_playing()) << "the call to her colleague rings";
 
     control->walkingSpeed = 1.0f;
     control->runningSpeed = 1.0f;
@@ -121,6 +122,8 @@ TEST_F(LiftScenes, TheSignalTheCrackAndTheHeldFeetSetReachAndSpeedsAsTheNurseGoe
     EXPECT_EQ(pintu_lift_sound->one_shots().size(), 1u);
     advance_to(2);
     EXPECT_FLOAT_EQ(raycast->maxDistance, 2.0f);
+    EXPECT_EQ(melihat->audio_s_hp->clip(), melihat->suara_putus_telepon) << "the call drops";
+    EXPECT_TRUE(melihat->Cube_penghalang_jalan_di_lift->active_self());
     play_on();
     EXPECT_FLOAT_EQ(control->walkingSpeed, 4.0f);
     EXPECT_FLOAT_EQ(control->runningSpeed, 6.0f);
@@ -139,6 +142,7 @@ TEST_F(LiftScenes, TheGhostsShutTheDoorsTheMotherSpeaksAndTheButtonBurstsBeforeT
     build(8);
     start_scene(139);
     EXPECT_TRUE(n().audio_suara_musik->is_playing());
+    EXPECT_EQ(ibu->mesh_ibu->material(0), ibu->m_ibu_mulut_kebuka) << "the mother's mouth falls open";
     play_on();
     EXPECT_EQ(tag_of("Cube_badan_bapak_1"), "benda");
     EXPECT_TRUE(telepon->bapak_1->active_self());
@@ -159,7 +163,10 @@ TEST_F(LiftScenes, TheGhostsShutTheDoorsTheMotherSpeaksAndTheButtonBurstsBeforeT
     EXPECT_EQ(aksi_of("bapak_1"), 0);
     EXPECT_EQ(one_shots("suara_bel_horor_2").size(), 1u);
     EXPECT_EQ(tag_of("tombol_lift_dalam"), "benda");
+    EXPECT_EQ(melihat->target, telepon->ibu);
+    EXPECT_FLOAT_EQ(melihat->speed_nengok, 3.0f);
     ASSERT_TRUE(press_when_ready());
+    EXPECT_EQ(melihat->target, scene().find("tombol_lift_dalam"));
     EXPECT_FALSE(CharacterControl::canMove);
     EXPECT_FLOAT_EQ(raycast->maxDistance, 2.0f);
     EXPECT_EQ(one_shots("suara_awal_tombol_lift_rusak").size(), 1u);
@@ -241,6 +248,8 @@ TEST_F(LiftScenes, TheDeadNursesEveningShowsItsDelayedLinesAndEndsOnAPleaNoPress
     EXPECT_EQ(label(), "");
     EXPECT_EQ(n().text_dialog->color(), dialogue_box::color_player);
     EXPECT_EQ(one_shots("suara_bel_horor_2"), std::vector<double>{pressed_at});
+    EXPECT_EQ(melihat->target, n().ibu);
+    EXPECT_FLOAT_EQ(melihat->speed_nengok, 2.0f);
     run_until([&] { return label() == "Me:"; }, 3.0);
     EXPECT_NEAR(now() - pressed_at, 1.5, frame);
     ASSERT_TRUE(wait_for_prompt());
@@ -252,6 +261,7 @@ TEST_F(LiftScenes, TheDeadNursesEveningShowsItsDelayedLinesAndEndsOnAPleaNoPress
     // Step 13: the plea 4 s later; its prompt and button come, but nothing advances it.
     advance_to(13);
     const double beaten_at = now();
+    EXPECT_EQ(last_event("sequence_started", "bapak_1"), beaten_at) << "the father's beating";
     EXPECT_EQ(line(), "");
     EXPECT_FALSE(n().Button_next_dialog->active_self());
     run_until([&] { return label() == "Me:"; }, 5.0);

@@ -40,6 +40,8 @@ struct BedsideCase {
     std::vector<int> steps;  // the steps that show a line, in order
     const char* task;        // the task caption of the close, "" for none
     std::function<void(Fixture&)> close;
+    bool phone_away = true;     // the daughter puts her phone away to talk
+    bool back_to_phone = true;  // and takes it up again 2 s after the close
 };
 
 TEST_F(BedsideConversation, EachVisitPlaysTheVariantOfItsNumberAndNightInTheLanguageAndHandsOnTheNextTask) {
@@ -66,6 +68,7 @@ TEST_F(BedsideConversation, EachVisitPlaysTheVariantOfItsNumberAndNightInTheLang
          [](Fixture& f) {
              EXPECT_TRUE(f.n().Cube_pemuncul_nampan_di_meja->active_self());
              EXPECT_TRUE(f.n().Cube_penutup_pintu->active_self());
+             EXPECT_TRUE(f.melihat->sekali2) << "the door closer is not re-armed";
              f.run(Fixture::frame);
              EXPECT_EQ(f.scene().find("nampan_obat"), nullptr);
          }},
@@ -77,47 +80,67 @@ TEST_F(BedsideConversation, EachVisitPlaysTheVariantOfItsNumberAndNightInTheLang
         {1, 6, 1, range(0, 3), "",
          [](Fixture& f) {
              EXPECT_TRUE(f.n().Cube_penutup_pintu->active_self());
+             EXPECT_FALSE(f.melihat->sekali2);
              EXPECT_FALSE(f.n().tangan_dan_obat->active_self());
          }},
-        {1, 2, 0, range(0, 2), "", bottle_ready},
+        {1, 2, 0, range(0, 2), "", bottle_ready, true, false},
         {2, 5, 1, range(0, 12), "Cek data bed kosong di komputer",
          [](Fixture& f) {
              EXPECT_EQ(f.tag_of("monitor"), "benda");
              EXPECT_EQ(f.raycast->id_komputer, 1);
              EXPECT_FLOAT_EQ(f.raycast->maxDistance, 1.5f);
              EXPECT_TRUE(f.n().Cube_penutup_pintu->active_self());
-         }},
-        {2, 7, 0, range(0, 2), "", bottle_ready},
+             EXPECT_FALSE(f.melihat->sekali2);
+         },
+         false, false},
+        {2, 7, 0, range(0, 2), "", bottle_ready, true, false},
         {2, 3, 0, range(0, 7), "Go to bed Mawar 02",
          [&](Fixture& f) {
              curtain_task(f);
              EXPECT_TRUE(f.n().Cube_pemuncul_nampan_di_meja->active_self());
+             EXPECT_FALSE(f.melihat->nengok);
          }},
         // In English the grandmother's line 8 also asks the nurse's question, so step 9 is passed over.
         {3, 6, 0, without(range(0, 20), 9), "Go back to your desk",
          [](Fixture& f) {
              EXPECT_TRUE(f.n().Cube_penutup_pintu->active_self());
+             EXPECT_FALSE(f.melihat->sekali2);
+             EXPECT_FALSE(f.melihat->nengok);
+             EXPECT_TRUE(f.melihat->ibu_bangun);
+             EXPECT_TRUE(f.melihat->biar_lama);
          }},
         {3, 6, 1, range(0, 20), "Kembali ke mejamu", nullptr},
-        {3, 7, 0, range(0, 20), "Go to bed Mawar 02", curtain_task},
+        {3, 7, 0, range(0, 20), "Go to bed Mawar 02",
+         [&](Fixture& f) {
+             curtain_task(f);
+             EXPECT_FALSE(f.melihat->nengok);
+             EXPECT_FALSE(f.melihat->ibu_bangun);
+         }},
         {3, 1, 1, range(0, 11), "",
          [](Fixture& f) {
              EXPECT_EQ(f.tag_of("tirai_panjang_depan_kosong"), "benda");
              EXPECT_FLOAT_EQ(f.raycast->maxDistance, 1.5f);
-         }},
+         },
+         false, true},
         {111, 7, 0, range(0, 5), "",
          [](Fixture& f) {
              EXPECT_EQ(f.telepon->id_dialog, 4);
              EXPECT_TRUE(f.n().Cube_penutup_pintu->active_self());
+             EXPECT_FALSE(f.melihat->sekali2);
+             EXPECT_TRUE(f.melihat->ibu_bangun);
+             EXPECT_FALSE(f.melihat->biar_lama);
              EXPECT_EQ(f.one_shots("suara_bel_horor").size(), 0u);
              EXPECT_EQ(f.n().audio_suara_efek->clip(), f.n().suara_bel_horor);
-         }},
+         },
+         false, false},
     };
     for (const BedsideCase& c : cases) {
         SCOPED_TRACE("conversation " + std::to_string(c.id_dialog) + ", scenario " +
                      std::to_string(c.skenario) + ", language " + std::to_string(c.bahasa));
         build(c.skenario, c.bahasa);
         n().id_dialog = c.id_dialog;
+        melihat->nengok = true;
+        gadis->hp->set_active(true);
         talk();
         EXPECT_FALSE(CharacterControl::canMove);
         EXPECT_EQ(n().Cube_ngobrol_sama_cewek->tag(), "Untagged");
@@ -151,6 +174,9 @@ TEST_F(BedsideConversation, EachVisitPlaysTheVariantOfItsNumberAndNightInTheLang
         EXPECT_EQ(director->bg_hitam_taskbar->active_self(), c.task[0] != '\0');
         if (c.close)
             c.close(*this);
+        EXPECT_EQ(gadis->hp->active_self(), !c.phone_away);
+        if (c.phone_away)
+            EXPECT_EQ(gadis->anim_cc_cewek_penunggu_nenek->get_integer("aksi"), 1);
 
         // A second later the next visit plays the next number, and the crosshair is back.
         run(0.95);
@@ -160,6 +186,46 @@ TEST_F(BedsideConversation, EachVisitPlaysTheVariantOfItsNumberAndNightInTheLang
         EXPECT_EQ(n().id_dialog, c.id_dialog + 1);
         EXPECT_EQ(n().dialog_ke, 0);
         EXPECT_TRUE(n().crosshair->active_self());
+        run(0.9);
+        EXPECT_EQ(gadis->hp->active_self(), !c.phone_away);
+        run(0.1);
+        EXPECT_EQ(gadis->hp->active_self(), !c.phone_away || c.back_to_phone);
+    }
+}
+
+TEST_F(BedsideConversation, TheGrandmothersStoriesTurnTheViewToWhoeverSpeaks) {
+    struct Turn {
+        int step;
+        const char* target;
+    };
+    struct Case {
+        int skenario;
+        std::vector<Turn> turns;
+    };
+    const std::vector<Case> cases = {
+        {6, {{3, "Capsule_lihat_nenek"}, {15, "cewek"}, {17, "Capsule_lihat_nenek"}}},
+        {7, {{3, "Capsule_lihat_nenek"}, {14, "cewek"}, {16, "Capsule_lihat_nenek"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("scenario " + std::to_string(c.skenario));
+        build(c.skenario, 1);
+        n().id_dialog = 3;
+        talk();
+        std::vector<std::pair<int, std::string>> turned;
+        GameObject* last = nullptr;
+        while (n().ada_dialog && wait_for_prompt()) {
+            if (melihat->nengok && melihat->target != last) {
+                last = melihat->target;
+                turned.emplace_back(n().dialog_ke, last->name());
+                EXPECT_FLOAT_EQ(melihat->speed_nengok, 3.0f);
+            }
+            ASSERT_TRUE(press_when_ready());
+        }
+        std::vector<std::pair<int, std::string>> expected;
+        for (const Turn& t : c.turns)
+            expected.emplace_back(t.step, t.target);
+        EXPECT_EQ(turned, expected);
+        EXPECT_FALSE(melihat->nengok);
     }
 }
 
@@ -285,6 +351,9 @@ TEST_F(BedsideConversation, TheFarewellHidesTheBoxForFifteenSecondsWithMovementL
     EXPECT_EQ(label(), "");
     EXPECT_FALSE(n().Button_next_dialog->active_self());
     EXPECT_FALSE(CharacterControl::canMove);
+    EXPECT_EQ(melihat->target, cewek);
+    EXPECT_TRUE(melihat->nengok);
+    EXPECT_TRUE(gadis->navMeshAgent->enabled()) << "she walks to the lift";
 
     run(15.0 - frame);
     EXPECT_FALSE(box_shown());
@@ -304,9 +373,12 @@ TEST_F(BedsideConversation, TheFarewellHidesTheBoxForFifteenSecondsWithMovementL
     ASSERT_TRUE(press_when_ready());
     EXPECT_FALSE(box_shown());
     EXPECT_FALSE(n().ada_dialog);
-    EXPECT_TRUE(panel->active_self());
     EXPECT_FALSE(CharacterControl::canMove);
     EXPECT_EQ(director->elevator_sign->material(0), director->m_lift_sign_lantai_2);
+    // The mother's scare takes over at once, and takes the controls the close gave back.
+    EXPECT_EQ(last_event("sequence_started", "ibu"), now());
+    EXPECT_EQ(ibu->text_ending_ke_brp->text(), "Ending 6/9");
+    EXPECT_FALSE(panel->active_self());
 }
 
 }  // namespace

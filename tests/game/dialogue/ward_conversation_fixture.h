@@ -17,20 +17,28 @@
 #include "engine/components/material.h"
 #include "engine/components/mesh_renderer.h"
 #include "engine/components/particle_system.h"
+#include "engine/components/rig.h"
 #include "engine/core/game_object.h"
+#include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/character_controller.h"
 #include "engine/prefs/prefs.h"
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
+#include "game/characters/br_sc_anak_kecil.h"
+#include "game/characters/br_sc_gerakan_bapak.h"
+#include "game/characters/br_sc_gerakan_cewek_penunggu_nenek.h"
+#include "game/characters/br_sc_ibu.h"
 #include "game/characters/br_sc_telepon.h"
 #include "game/common/stored_keys.h"
 #include "game/dialogue/br_sc_anim_text_dialog.h"
 #include "game/dialogue/br_sc_interak_nenek.h"
 #include "game/dialogue/dialogue_box.h"
 #include "game/dialogue/dialogue_library.h"
+#include "game/interaction/br_sc_player_melihat_target.h"
 #include "game/interaction/br_sc_raycast.h"
 #include "game/player/CharacterControl.h"
+#include "game/player/FixedTouchField.h"
 #include "game/player/sc_JoyStick.h"
 #include "game/scenario/br_sc_skenario.h"
 #include "support/engine_fixture.h"
@@ -178,6 +186,23 @@ public:
         control->sc_JoyStick = &joystick;
         n().characterControl = control;
 
+        // Her look triggers, which turn her view and handle her phone.
+        melihat = &player.add_component<br_sc_player_melihat_target>();
+        melihat->set_enabled(false);
+        melihat->sekali2 = true;
+        melihat->canvas_glitch = &make("canvas_glith");
+        melihat->canvas_glitch->set_active(false);
+        melihat->tangan_dan_hp_suster = n().tangan_dan_hp_suster;
+        renderer(*n().tangan_dan_hp_suster);
+        melihat->m_hp_nelpon = material("m_hp_nelpon");
+        melihat->audio_s_hp = source("audio_hp");
+        melihat->audio_s_hp->set_clip(clip("suara_nada_hp"));
+        melihat->suara_putus_telepon = clip("suara_putus_telepon");
+        melihat->Cube_pembuka_lift_setengah = &make("Cube_pembuka_lift_setengah");
+        melihat->Cube_penghalang_jalan_di_lift = &make("Cube_penghalang_jalan_di_lift");
+        melihat->Cube_penghalang_jalan_di_lift->set_active(false);
+        n().sc_Player_Melihat_Target = melihat;
+
         // The director's taskbar, lift signs and the lift's fall.
         director = &n().Skenario->add_component<br_sc_skenario>();
         director->set_enabled(false);
@@ -225,10 +250,87 @@ public:
              }) {
             telepon->*field = &make(name);
         }
-        telepon->bapak_1->add_component<Animator>();
         telepon->PlayerCapsule = &player;
         n().ibu = telepon->ibu;
         n().sc_Telepon = telepon;
+
+        // The mother and her son, who fade in and out together.
+        ibu = &telepon->ibu->add_component<br_sc_ibu>();
+        ibu->set_enabled(false);
+        ibu->anim_cc_ibu = &telepon->ibu->add_component<Animator>();
+        ibu->mesh_ibu = &renderer(make("mesh_ibu", telepon->ibu));
+        ibu->lok_ibu_duduk_di_kamar_kosong = &make("lok_ibu_duduk_di_kamar_kosong");
+        ibu->anak_kecil = telepon->anak_kecil;
+        ibu->sc_Player_Melihat_Target = melihat;
+        ibu->penutup_hitam_kamar_kosong = &make("penutup_hitam_kamar_kosong");
+        ibu->pisau = &make("pisau", telepon->ibu);
+        ibu->pisau->set_active(false);
+        ibu->darah_ngocor = &make("darah_ngocor", telepon->ibu).add_component<ParticleSystem>();
+        for (auto [field, name] : std::vector<std::pair<Material * br_sc_ibu::*, const char*>>{
+                 {&br_sc_ibu::m_ibu_flashback_transparan, "m_ibu_flashback_transparan"},
+                 {&br_sc_ibu::m_ibu_flashback_solid, "m_ibu_flashback_solid"},
+                 {&br_sc_ibu::m_ibu_mulut_kebuka, "m_ibu_mulut_kebuka"},
+                 {&br_sc_ibu::m_mata_ibu_merah, "m_mata_ibu_merah"},
+             }) {
+            ibu->*field = material(name);
+        }
+        ibu->characterControl = control;
+        ibu->sc_Raycast = raycast;
+        ibu->text_ending_ke_brp = &make("text_ending_ke_brp").add_component<Text>();
+        GameObject& touch = make("touch_screen");
+        ibu->touch_screen = &touch.add_component<FixedTouchField>();
+        ibu->touch_screen->set_enabled(false);
+        n().sc_Ibu = ibu;
+        anak = &telepon->anak_kecil->add_component<br_sc_anak_kecil>();
+        anak->set_enabled(false);
+        anak->muka_anak_kecil = &renderer(make("muka_anak_kecil", telepon->anak_kecil));
+        anak->m_anak_kecil_transparan = material("m_anak_kecil_transparan");
+        ibu->sc_Anak_Kecil = anak;
+
+        // The daughter's phone, looks and walk.
+        gadis = &cewek->add_component<br_sc_gerakan_cewek_penunggu_nenek>();
+        gadis->set_enabled(false);
+        gadis->anim_cc_cewek_penunggu_nenek = &cewek->add_component<Animator>();
+        gadis->rig_head = &make("rig_kepala_cewek", cewek);
+        gadis->rig_head->add_component<Rig>();
+        gadis->hp = &make("hp", cewek);
+        gadis->mesh_hp = &renderer(*gadis->hp);
+        gadis->m_hp_cewe_1 = material("m_hp_cewe_1");
+        gadis->m_hp_cewe_2 = material("m_hp_cewe_2");
+        gadis->m_hp_cewe_3 = material("m_hp_cewe_3");
+        gadis->m_hp_cewe_4 = material("m_hp_cewe_4");
+        gadis->navMeshAgent = &cewek->add_component<NavMeshAgent>();
+        gadis->navMeshAgent->set_enabled(false);
+        gadis->tombol_lift = &make("tombol_lift");
+        gadis->lokasi_cewek_depan_kamar_nenek = &make("lokasi_cewek_depan_kamar_nenek");
+        gadis->lokasi_cewek_depan_kamar_nenek->set_local_position({-4.1f, 0.0f, 1.3f});
+        gadis->Plane_bayangan = &make("Plane_bayangan");
+        gadis->Plane_bayangan->set_active(false);
+        gadis->audio_s = &cewek->add_component<AudioSource>();
+        gadis->audio_s->set_enabled(false);
+        n().sc_Gerakan_Cewek_Penunggu_Nenek = gadis;
+
+        // The father's beating.
+        bapak = &telepon->bapak_1->add_component<br_sc_gerakan_bapak>();
+        bapak->set_enabled(false);
+        bapak->anim_cc_bapak = &telepon->bapak_1->add_component<Animator>();
+        bapak->anim_cc_player = director->anim_cc_player;
+        bapak->navMeshAgent = &telepon->bapak_1->add_component<NavMeshAgent>();
+        bapak->navMeshAgent->set_enabled(false);
+        bapak->rig_head = &make("rig_kepala_bapak", telepon->bapak_1);
+        bapak->rig_head->add_component<Rig>();
+        bapak->player = &player;
+        bapak->Cube_lok_bapak_tendang = n().Cube_lok_bapak_tendang;
+        bapak->kamera_getar_krn_dihajar = &make("kamera_getar_krn_dihajar").add_component<ImpulseSource>();
+        bapak->kamera_getar_krn_ditendang =
+            &make("kamera_getar_krn_ditendang").add_component<ImpulseSource>();
+        bapak->audio_s_1 = &telepon->bapak_1->add_component<AudioSource>();
+        bapak->audio_s_2 = source("audio_teriak_dipukul");
+        bapak->suara_pukul = clip("suara_pukul");
+        bapak->suara_tendang = clip("suara_tendang");
+        bapak->suara_teriak_dipukul = clip("suara_teriak_dipukul");
+        bapak->sc_Ibu = ibu;
+        n().sc_Gerakan_Bapak = bapak;
 
         start();
         engine_.trace().clear_recorded();
@@ -351,11 +453,16 @@ public:
     GameObject* cewek = nullptr;
     br_sc_anim_text_dialog* writer = nullptr;
     br_sc_raycast* raycast = nullptr;
+    br_sc_player_melihat_target* melihat = nullptr;
     CharacterControl* control = nullptr;
     AudioSource* footsteps = nullptr;
     AudioSource* pintu_lift_sound = nullptr;
     br_sc_skenario* director = nullptr;
     br_sc_telepon* telepon = nullptr;
+    br_sc_ibu* ibu = nullptr;
+    br_sc_anak_kecil* anak = nullptr;
+    br_sc_gerakan_cewek_penunggu_nenek* gadis = nullptr;
+    br_sc_gerakan_bapak* bapak = nullptr;
     GameObject* panel = nullptr;
 };
 
