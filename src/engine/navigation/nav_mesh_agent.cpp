@@ -19,6 +19,10 @@ namespace {
 // The agent walks a hair past its stopping distance, so that "remaining <= stopping" holds once
 // it has stopped.
 constexpr float arrive_slack = 1e-4f;
+// Farthest an agent walks from where it stands onto the mesh.
+constexpr float walk_on_distance = 1.0f;
+// Closer than this, a point is where the agent stands.
+constexpr float same_place = 0.02f;
 
 std::string text(const glm::vec3& v) {
     std::ostringstream out;
@@ -119,7 +123,11 @@ bool NavMeshAgent::follow_object() {
         return false;
     }
     const bool moved = placed_;
-    position_ = *on_mesh;
+    // An object standing just off the mesh (at a bedside, say) walks onto it as the first leg of its
+    // way instead of jumping; one further off is put on it.
+    const glm::vec3 at = object.position();
+    const float off = glm::length(glm::vec2(at.x - on_mesh->x, at.z - on_mesh->z));
+    position_ = off <= walk_on_distance && std::abs(at.y - on_mesh->y) <= 0.5f ? at : *on_mesh;
     placed_ = true;
     if (moved && has_path())
         plan_from_here();
@@ -153,7 +161,8 @@ void NavMeshAgent::plan_from_here() {
         return;
     }
     corners_ = route->corners;
-    next_ = corners_.empty() ? 0 : 1;  // the first corner is where the agent stands
+    // The first corner is the agent's place on the mesh: where it stands, or where it walks on.
+    next_ = corners_.empty() || glm::distance(position_, corners_.front()) > same_place ? 0 : 1;
     partial_ = route->partial;
     if (partial_ && !corners_.empty()) {
         refuse(text(destination_) + " cannot be reached; it stops at the nearest reachable point " +

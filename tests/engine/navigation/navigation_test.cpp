@@ -161,6 +161,22 @@ TEST_F(NavigationTest, AnObjectMovedByHandWalksOnFromWhereItWasPut) {
     EXPECT_NEAR(glm::distance(suster.game_object().position(), glm::vec3(4, 0, 0)), 0.0f, 0.05f);
 }
 
+TEST_F(NavigationTest, AnAgentStandingJustOffTheMeshWalksOntoItWithoutJumping) {
+    floor_from(-10, 10);
+    obstacle("ranjang", {0, 0.5f, 0}, {2, 1, 1});
+    // The girl at the bedside, 0.1 from the bed: inside the border the mesh keeps from it.
+    auto& girl = agent("cewek", {0, 0, 0.6f}, 1.2f);
+    start();
+    ASSERT_TRUE(girl.set_destination({0, 0, 4}));
+    const float at_start = girl.remaining_distance();
+    const glm::vec3 before = girl.game_object().position();
+    step();
+    EXPECT_LE(glm::distance(before, girl.game_object().position()), 1.2f / 60 + 1e-4f);
+    const float walked = glm::distance(before, girl.game_object().position()) + walk(girl);
+    EXPECT_NEAR(at_start, walked, 0.05f);
+    EXPECT_NEAR(glm::distance(girl.game_object().position(), glm::vec3(0, 0, 4)), 0.0f, 0.05f);
+}
+
 TEST_F(NavigationTest, WalksOnScaledTime) {
     floor_from(-10, 10);
     auto& suster = agent("cewek_penunggu_nenek", {0, 0, 0}, 2.0f);
