@@ -78,6 +78,20 @@ bool Collider::contains(const glm::vec3& world_point) const {
            surface_tolerance;
 }
 
+bool Collider::overlaps(const Collider& other) const {
+    if (!placed_ || !shape_ || !other.placed_ || !other.shape_)
+        return false;
+    // GJK between the cores of the two shapes (Bullet keeps a margin around each): they overlap when
+    // the cores meet or come closer than the two margins. No penetration depth is needed.
+    btGjkEpaSolver2::sResults results;
+    const bool apart =
+        btGjkEpaSolver2::Distance(shape_.get(), object_->getWorldTransform(), other.shape_.get(),
+                                  other.object_->getWorldTransform(), btVector3(1, 0, 0), results);
+    if (!apart)
+        return results.status == btGjkEpaSolver2::sResults::Penetrating;
+    return results.distance <= shape_->getMargin() + other.shape_->getMargin();
+}
+
 bool Collider::ray_test(const glm::vec3& from, const glm::vec3& to, float& fraction,
                         glm::vec3& normal) const {
     if (!placed_ || !shape_)

@@ -38,6 +38,8 @@ public:
 
     // Whether the world point lies inside (or on) the volume as it was last placed in the world.
     bool contains(const glm::vec3& world_point) const;
+    // Whether the two volumes, as last placed in the world, share any point.
+    bool overlaps(const Collider& other) const;
     // The first crossing of the segment with the volume, as a fraction of the way from `from` to
     // `to` no greater than `fraction` on the way in, with the surface normal there.
     bool ray_test(const glm::vec3& from, const glm::vec3& to, float& fraction, glm::vec3& normal) const;

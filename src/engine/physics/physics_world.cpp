@@ -77,29 +77,20 @@ private:
 };
 
 // Every collider that overlaps a body and makes a trigger pair with it.
-class TriggerOverlaps : public btCollisionWorld::ContactResultCallback {
+class TriggerOverlaps : public btBroadphaseAabbCallback {
 public:
-    TriggerOverlaps(Collider& body, std::vector<TriggerContacts::Pair>& pairs) : body_(body), pairs_(pairs) {
-        m_collisionFilterGroup = groups::query;
-        // A trigger body meets everything; a solid body meets triggers only.
-        m_collisionFilterMask = groups::trigger | (body.is_trigger() ? groups::solid : 0);
-    }
+    TriggerOverlaps(Collider& body, std::vector<TriggerContacts::Pair>& pairs)
+        : body_(body),
+          pairs_(pairs),
+          // A trigger body meets everything; a solid body meets triggers only.
+          wanted_(groups::trigger | (body.is_trigger() ? groups::solid : 0)) {}
 
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        if (!(proxy->m_collisionFilterGroup & m_collisionFilterMask))
-            return false;
-        const Collider* other = collider_of(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-        return &other->game_object() != &body_.game_object();
-    }
-
-    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* first, int, int,
-                             const btCollisionObjectWrapper* second, int, int) override {
-        if (point.getDistance() > 0)
-            return 0;
-        const btCollisionObject* other_object = first->getCollisionObject() == body_.bullet_object()
-                                                    ? second->getCollisionObject()
-                                                    : first->getCollisionObject();
-        Collider* other = collider_of(other_object);
+    bool process(const btBroadphaseProxy* proxy) override {
+        if (!(proxy->m_collisionFilterGroup & wanted_))
+            return true;
+        Collider* other = collider_of(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        if (&other->game_object() == &body_.game_object() || !body_.overlaps(*other))
+            return true;
         Collider* a = &body_;
         Collider* b = other;
         if (b->serial() < a->serial())
@@ -108,12 +99,13 @@ public:
                                        [&](const TriggerContacts::Pair& p) { return p.a == a && p.b == b; });
         if (!known)
             pairs_.push_back({a, b});
-        return 0;
+        return true;
     }
 
 private:
     Collider& body_;
     std::vector<TriggerContacts::Pair>& pairs_;
+    int wanted_;
 };
 
 }  // namespace
@@ -269,7 +261,8 @@ void PhysicsWorld::find_overlaps(Collider& body, std::vector<TriggerContacts::Pa
     if (!body.placed())
         return;
     TriggerOverlaps overlaps(body, pairs);
-    world_->contactTest(body.bullet_object(), overlaps);
+    const btBroadphaseProxy* bounds = body.bullet_object()->getBroadphaseHandle();
+    broadphase_->aabbTest(bounds->m_aabbMin, bounds->m_aabbMax, overlaps);
 }
 
 void PhysicsWorld::after_updates(Scene&) {
