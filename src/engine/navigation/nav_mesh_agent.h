@@ -17,8 +17,9 @@ class NavigationWorld;
 
 // Walks its object over the scene's navigation mesh to a destination, at `speed` units per second
 // of scaled time, turning to face the way at `angular_speed` degrees per second, and stopping
-// `stopping_distance` short of the end. A disabled agent does nothing and drops its path. Moving its object
-// by hand puts the agent where the object now is (on the mesh); a path it was on is planned again from there.
+// `stopping_distance` short of the end. A disabled agent does nothing and drops its path. The agent
+// starts from wherever its object is: standing just off the mesh (at a bedside) it walks onto it
+// first. Moving the object by hand moves the agent too; a path it was on is planned again from there.
 class NavMeshAgent : public Component {
 public:
     static void describe(TypeBuilder<NavMeshAgent>& type);
