@@ -13,6 +13,7 @@
 #include "engine/components/animator.h"
 #include "engine/components/audio_source.h"
 #include "engine/components/impulse_source.h"
+#include "engine/components/lightmap_set.h"
 #include "engine/components/material.h"
 #include "engine/components/mesh_renderer.h"
 #include "engine/components/rig.h"
@@ -21,6 +22,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/characters/br_sc_anak_kecil.h"
 #include "game/interaction/sc_buka_pintu.h"
+#include "game/lighting/br_sc_lampu_mati.h"
 #include "game/player/CharacterControl.h"
 #include "game/scenario/ward_night.h"
 
@@ -193,6 +195,32 @@ TEST_F(ChildOnTheWard, RunsAlongTheWorldZAxisThenVanishesAndTheNightGetsHarder) 
         {"bathroom switch spent", event("tag", "Cube_tombol_on_off_kamar_mandi", "tag", "Untagged"), 1.0},
     };
     expect_steps(engine_.trace().recorded(), origin, steps, frame);
+}
+
+// The two light operations read their argument in opposite senses; each of his calls picks the set
+// that matches the bathroom as it is.
+TEST_F(ChildOnTheWard, HisLightsFollowTheBathroomAsItIs) {
+    for (bool bathroom_lit : {false, true}) {
+        SCOPED_TRACE(bathroom_lit ? "bathroom lit" : "bathroom dark");
+        OPEN_NIGHT(2);
+        run(14);
+        auto& lights = component<br_sc_lampu_mati>("pengatur_lampu");
+        lights.kamar_mandi_menyala = bathroom_lit;
+        const auto& scene_set = engine_.scene()->system<LightmapSettings>();
+
+        kid().set_active(true);
+        child().muncul_hantu_ibu_dan_anak_ke_1();
+        EXPECT_EQ(scene_set.lightmaps(), bathroom_lit ? lights.lighmap_kosong_hidup_kamar_mandi_hidup
+                                                      : lights.lighmap_kosong_hidup_kamar_mandi_mati);
+        EXPECT_EQ(face(), (std::vector<std::string>{"m_anak_kecil_merem", "m_anak_kecil_merem"}));
+        EXPECT_EQ(aksi(), 6);
+        EXPECT_TRUE(object("ibu").active_self()) << "his mother lies in the room with him";
+
+        child().anak_kecil_lari();
+        run(3.5);
+        EXPECT_EQ(scene_set.lightmaps(), bathroom_lit ? lights.lighmap_lobby_mati_kamar_mandi_hidup
+                                                      : lights.lighmap_lobby_mati_kamar_mandi_mati);
+    }
 }
 
 TEST_F(ChildOnTheWard, TurningFollowsThePointOnTheLevel) {
