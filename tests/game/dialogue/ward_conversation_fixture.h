@@ -37,6 +37,8 @@
 #include "game/dialogue/dialogue_library.h"
 #include "game/interaction/br_sc_player_melihat_target.h"
 #include "game/interaction/br_sc_raycast.h"
+#include "game/lighting/RGBShiftEffect.h"
+#include "game/lighting/br_sc_animasi_glitch_sendiri.h"
 #include "game/player/CharacterControl.h"
 #include "game/player/FixedTouchField.h"
 #include "game/player/sc_JoyStick.h"
@@ -202,6 +204,17 @@ public:
         melihat->Cube_penghalang_jalan_di_lift = &make("Cube_penghalang_jalan_di_lift");
         melihat->Cube_penghalang_jalan_di_lift->set_active(false);
         n().sc_Player_Melihat_Target = melihat;
+        GameObject& glitch_carrier = make("glitch");
+        glitch = &glitch_carrier.add_component<br_sc_animasi_glitch_sendiri>();
+        glitch->set_enabled(false);
+        glitch->canvas_glith = melihat->canvas_glitch;
+        glitch->Image_glitch_dasar_1 = &make("Image_glitch_dasar_1", melihat->canvas_glitch);
+        glitch->Image_glitch_1 = &make("Image_glitch_1", melihat->canvas_glitch);
+        glitch->Panel_glith_dasar_abu = &make("Panel_glith_dasar_abu", melihat->canvas_glitch);
+        glitch->Panel_yellow_noise = &make("Panel_yellow_noise");
+        glitch->RGBShiftEffect = &glitch_carrier.add_component<RGBShiftEffect>();
+        glitch->RGBShiftEffect->set_enabled(false);
+        melihat->br_Sc_Animasi_Glitch_Sendiri = glitch;
 
         // The director's taskbar, lift signs and the lift's fall.
         director = &n().Skenario->add_component<br_sc_skenario>();
@@ -281,11 +294,14 @@ public:
         ibu->touch_screen = &touch.add_component<FixedTouchField>();
         ibu->touch_screen->set_enabled(false);
         n().sc_Ibu = ibu;
+        telepon->sc_Ibu = ibu;
         anak = &telepon->anak_kecil->add_component<br_sc_anak_kecil>();
         anak->set_enabled(false);
         anak->muka_anak_kecil = &renderer(make("muka_anak_kecil", telepon->anak_kecil));
         anak->m_anak_kecil_transparan = material("m_anak_kecil_transparan");
         ibu->sc_Anak_Kecil = anak;
+        anak->anim_cc_anak_kecil = &telepon->anak_kecil->add_component<Animator>();
+        telepon->sc_Anak_Kecil = anak;
 
         // The daughter's phone, looks and walk.
         gadis = &cewek->add_component<br_sc_gerakan_cewek_penunggu_nenek>();
@@ -454,6 +470,7 @@ public:
     br_sc_anim_text_dialog* writer = nullptr;
     br_sc_raycast* raycast = nullptr;
     br_sc_player_melihat_target* melihat = nullptr;
+    br_sc_animasi_glitch_sendiri* glitch = nullptr;
     CharacterControl* control = nullptr;
     AudioSource* footsteps = nullptr;
     AudioSource* pintu_lift_sound = nullptr;
