@@ -5,14 +5,7 @@ button, the next-line button and the control panel; its actions reach into most 
 field is bound to the object docs/ward.md names for it, and the two buttons are bound to its handlers.
 """
 
-import glob
-import os
-import re
-
 from scene_builder import Ref, behaviour
-
-HERE = os.path.dirname(os.path.abspath(__file__))
-ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 
 # Objects bound under their own names.
 SAME_NAME = [
@@ -43,46 +36,25 @@ CLIPS = [
     "suara_naruh_tas", "suara_ngambil_obat_di_tas", "suara_pintu_lift", "suara_pintu_lift_rusak",
 ]
 
-# Other behaviours: (field, area, type, the object that carries it).
+# Other behaviours: (field, type, the object that carries it).
 BEHAVIOURS = [
-    ("characterControl", "player", "CharacterControl", "player"),
-    ("touch_screen", "player", "FixedTouchField", "touch_screen"),
-    ("sc_Player_Melihat_Target", "interaction", "br_sc_player_melihat_target", "player"),
-    ("sc_Ibu", "characters", "br_sc_ibu", "ibu"),
-    ("sc_Interak_Nenek", "dialogue", "br_sc_interak_nenek", "Cube_ngobrol_sama_cewek"),
-    ("sc_Dialog_Depan_Tirai", "dialogue", "br_sc_dialog_depan_tirai", "kamar_kosong"),
-    ("sc_Telepon", "characters", "br_sc_telepon", "telepon"),
-    ("sc_Skenario", "scenario", "br_sc_skenario", "Skenario"),
-    ("sc_Lampu_Mati", "lighting", "br_sc_lampu_mati", None),
-    ("sc_Ganti_Layer", "interaction", "br_sc_ganti_layer", "kamar_kosong"),
+    ("characterControl", "CharacterControl", "player"),
+    ("touch_screen", "FixedTouchField", "touch_screen"),
+    ("sc_Player_Melihat_Target", "br_sc_player_melihat_target", "player"),
+    ("sc_Ibu", "br_sc_ibu", "ibu"),
+    ("sc_Interak_Nenek", "br_sc_interak_nenek", "Cube_ngobrol_sama_cewek"),
+    ("sc_Dialog_Depan_Tirai", "br_sc_dialog_depan_tirai", "kamar_kosong"),
+    ("sc_Telepon", "br_sc_telepon", "telepon"),
+    ("sc_Skenario", "br_sc_skenario", "Skenario"),
+    # Made by the lighting wiring, which runs after this module; the name resolves when the scene is written.
+    ("sc_Lampu_Mati", "br_sc_lampu_mati", "pengatur_lampu"),
+    ("sc_Ganti_Layer", "br_sc_ganti_layer", "kamar_kosong"),
 ]
 
 BUTTONS = [
     ("Button_interak", "fungsi_tombol_interak"),
     ("Button_next_dialog", "fungsi_tombol_next_dialog_universal"),
 ]
-
-
-def _built(area, type_name):
-    """Whether another area's behaviour is part of the build and put on the scene by its wiring."""
-    base = os.path.join(ROOT, "src", "game", area, type_name)
-    if not (os.path.exists(base + ".h") and os.path.exists(base + ".cpp")):
-        return False
-    for path in glob.glob(os.path.join(HERE, "wire_*.py")):
-        if os.path.samefile(path, __file__):
-            continue
-        with open(path, encoding="utf-8") as f:
-            if re.search(r'behaviour\(\s*"' + type_name + '"', f.read()):
-                return True
-    return False
-
-
-def _carrier(b, type_name, name):
-    """The object that carries the behaviour: the named one, or the only one that has it."""
-    if name is not None:
-        return Ref(name)
-    found = [o for o in b.objects if any(c["type"] == type_name for c in o.components)]
-    return found[0] if found else None
 
 
 def _bind_button(b, name, method, camera):
@@ -97,11 +69,7 @@ def wire_main(b):
     fields = {name: Ref(name) for name in SAME_NAME}
     fields.update({field: Ref(target) for field, target in RENAMED})
     fields.update({clip: clip for clip in CLIPS})
-    for field, area, type_name, name in BEHAVIOURS:
-        if _built(area, type_name):
-            carrier = _carrier(b, type_name, name)
-            if carrier is not None:
-                fields[field] = carrier
+    fields.update({field: Ref(carrier) for field, _type, carrier in BEHAVIOURS})
     fields.update(
         # The opening ride sets 1 at once; 1.5 is the epilogue's reach (docs/ward.md).
         maxDistance=1.5,

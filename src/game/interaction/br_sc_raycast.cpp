@@ -13,114 +13,27 @@
 #include "engine/prefs/prefs.h"
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
-#if __has_include("game/characters/br_sc_anak_kecil.h") && \
-                  __has_include("game/characters/br_sc_anak_kecil.cpp")
 #include "game/characters/br_sc_anak_kecil.h"
-#define ADA_ANAK 1
-#else
-#define ADA_ANAK 0
-#endif
-#if __has_include("game/characters/br_sc_ibu.h") && __has_include("game/characters/br_sc_ibu.cpp")
 #include "game/characters/br_sc_ibu.h"
-#define ADA_IBU 1
-#else
-#define ADA_IBU 0
-#endif
-#if __has_include("game/characters/br_sc_komputer.h") && __has_include("game/characters/br_sc_komputer.cpp")
 #include "game/characters/br_sc_komputer.h"
-#define ADA_KOMPUTER 1
-#else
-#define ADA_KOMPUTER 0
-#endif
-#if __has_include("game/characters/br_sc_telepon.h") && __has_include("game/characters/br_sc_telepon.cpp")
 #include "game/characters/br_sc_telepon.h"
-#define ADA_TELEPON 1
-#else
-#define ADA_TELEPON 0
-#endif
 #include "game/common/language.h"
 #include "game/common/stored_keys.h"
-#if __has_include("game/dialogue/br_sc_dialog_depan_tirai.h") && \
-                  __has_include("game/dialogue/br_sc_dialog_depan_tirai.cpp")
 #include "game/dialogue/br_sc_dialog_depan_tirai.h"
-#define ADA_TIRAI 1
-#else
-#define ADA_TIRAI 0
-#endif
-#if __has_include("game/dialogue/br_sc_interak_nenek.h") && \
-                  __has_include("game/dialogue/br_sc_interak_nenek.cpp")
 #include "game/dialogue/br_sc_interak_nenek.h"
-#define ADA_NENEK 1
-#else
-#define ADA_NENEK 0
-#endif
-#if __has_include("game/interaction/br_sc_ganti_layer.h") && \
-                  __has_include("game/interaction/br_sc_ganti_layer.cpp")
 #include "game/interaction/br_sc_ganti_layer.h"
-#define ADA_LAYER 1
-#else
-#define ADA_LAYER 0
-#endif
-#if __has_include("game/interaction/br_sc_player_melihat_target.h") && \
-                  __has_include("game/interaction/br_sc_player_melihat_target.cpp")
 #include "game/interaction/br_sc_player_melihat_target.h"
-#define ADA_MELIHAT 1
-#else
-#define ADA_MELIHAT 0
-#endif
-#if __has_include("game/interaction/sc_buka_pintu.h") && __has_include("game/interaction/sc_buka_pintu.cpp")
 #include "game/interaction/sc_buka_pintu.h"
-#define ADA_PINTU 1
-#else
-#define ADA_PINTU 0
-#endif
-#if __has_include("game/interaction/sc_pergerakan_barang.h") && \
-                  __has_include("game/interaction/sc_pergerakan_barang.cpp")
 #include "game/interaction/sc_pergerakan_barang.h"
-#define ADA_BARANG 1
-#else
-#define ADA_BARANG 0
-#endif
-#if __has_include("game/lighting/br_sc_lampu_mati.h") && __has_include("game/lighting/br_sc_lampu_mati.cpp")
 #include "game/lighting/br_sc_lampu_mati.h"
-#define ADA_LAMPU 1
-#else
-#define ADA_LAMPU 0
-#endif
-#if __has_include("game/lighting/sc_nyala_lampu.h") && __has_include("game/lighting/sc_nyala_lampu.cpp")
 #include "game/lighting/sc_nyala_lampu.h"
-#define ADA_SAKLAR 1
-#else
-#define ADA_SAKLAR 0
-#endif
-#if __has_include("game/player/CharacterControl.h") && __has_include("game/player/CharacterControl.cpp")
 #include "game/player/CharacterControl.h"
-#define ADA_CC 1
-#else
-#define ADA_CC 0
-#endif
-#if __has_include("game/player/FixedTouchField.h") && __has_include("game/player/FixedTouchField.cpp")
 #include "game/player/FixedTouchField.h"
-#define ADA_TOUCH 1
-#else
-#define ADA_TOUCH 0
-#endif
-#if __has_include("game/scenario/br_sc_skenario.h") && __has_include("game/scenario/br_sc_skenario.cpp")
 #include "game/scenario/br_sc_skenario.h"
-#define ADA_SKENARIO 1
-#else
-#define ADA_SKENARIO 0
-#endif
-
-// Until every behaviour the actions call is built, the rows that call it are left out of this build.
-#pragma GCC diagnostic ignored "-Wunused-parameter"
 
 namespace velmora::game {
 
 namespace {
-
-// Until every behaviour the actions call is built and on the scene, their references may stay unset.
-constexpr FieldFlags interim_optional = optional_field;
 
 const glm::vec4 warna_tombol_aktif{255.0f / 255.0f, 246.0f / 255.0f, 100.0f / 255.0f, 175.0f / 255.0f};
 const glm::vec4 warna_tombol_mati{156.0f / 255.0f, 156.0f / 255.0f, 156.0f / 255.0f, 175.0f / 255.0f};
@@ -141,33 +54,19 @@ void br_sc_raycast::describe(TypeBuilder<br_sc_raycast>& t) {
         .field("Button_next_dialog", &br_sc_raycast::Button_next_dialog)
         .field("Panel_tombol2x_controller", &br_sc_raycast::Panel_tombol2x_controller)
         .field("crosshair", &br_sc_raycast::crosshair)
-#if ADA_CC
-        .field("characterControl", &br_sc_raycast::characterControl, interim_optional)
-#endif
-#if ADA_TOUCH
-        .field("touch_screen", &br_sc_raycast::touch_screen, interim_optional)
-#endif
+        .field("characterControl", &br_sc_raycast::characterControl)
+        .field("touch_screen", &br_sc_raycast::touch_screen)
         .field("anak_kecil", &br_sc_raycast::anak_kecil)
         .field("audio_s_efek", &br_sc_raycast::audio_s_efek)
         .field("audio_s_tombol", &br_sc_raycast::audio_s_tombol)
         .field("suara_bel_horor_2", &br_sc_raycast::suara_bel_horor_2)
         .field("suara_anak_kecil_cekikikan", &br_sc_raycast::suara_anak_kecil_cekikikan)
         .field("suara_klik", &br_sc_raycast::suara_klik)
-#if ADA_MELIHAT
-        .field("sc_Player_Melihat_Target", &br_sc_raycast::sc_Player_Melihat_Target, interim_optional)
-#endif
-#if ADA_IBU
-        .field("sc_Ibu", &br_sc_raycast::sc_Ibu, interim_optional)
-#endif
-#if ADA_NENEK
-        .field("sc_Interak_Nenek", &br_sc_raycast::sc_Interak_Nenek, interim_optional)
-#endif
-#if ADA_TIRAI
-        .field("sc_Dialog_Depan_Tirai", &br_sc_raycast::sc_Dialog_Depan_Tirai, interim_optional)
-#endif
-#if ADA_TELEPON
-        .field("sc_Telepon", &br_sc_raycast::sc_Telepon, interim_optional)
-#endif
+        .field("sc_Player_Melihat_Target", &br_sc_raycast::sc_Player_Melihat_Target)
+        .field("sc_Ibu", &br_sc_raycast::sc_Ibu)
+        .field("sc_Interak_Nenek", &br_sc_raycast::sc_Interak_Nenek)
+        .field("sc_Dialog_Depan_Tirai", &br_sc_raycast::sc_Dialog_Depan_Tirai)
+        .field("sc_Telepon", &br_sc_raycast::sc_Telepon)
         .field("sekali_anak_kecil_mematung", &br_sc_raycast::sekali_anak_kecil_mematung)
         .field("sekali_lihat_yuna", &br_sc_raycast::sekali_lihat_yuna)
         .field("id_obat", &br_sc_raycast::id_obat)
@@ -202,15 +101,9 @@ void br_sc_raycast::describe(TypeBuilder<br_sc_raycast>& t) {
         .field("tisu_toilet", &br_sc_raycast::tisu_toilet)
         .field("jarum_jam", &br_sc_raycast::jarum_jam)
         .field("jarum_menit", &br_sc_raycast::jarum_menit)
-#if ADA_SKENARIO
-        .field("sc_Skenario", &br_sc_raycast::sc_Skenario, interim_optional)
-#endif
-#if ADA_LAMPU
-        .field("sc_Lampu_Mati", &br_sc_raycast::sc_Lampu_Mati, interim_optional)
-#endif
-#if ADA_LAYER
-        .field("sc_Ganti_Layer", &br_sc_raycast::sc_Ganti_Layer, interim_optional)
-#endif
+        .field("sc_Skenario", &br_sc_raycast::sc_Skenario)
+        .field("sc_Lampu_Mati", &br_sc_raycast::sc_Lampu_Mati)
+        .field("sc_Ganti_Layer", &br_sc_raycast::sc_Ganti_Layer)
         .field("audio_s", &br_sc_raycast::audio_s)
         .field("audio_pintu_lift", &br_sc_raycast::audio_pintu_lift)
         .field("audio_suara_di_kamar_mandi", &br_sc_raycast::audio_suara_di_kamar_mandi)
@@ -300,17 +193,14 @@ void br_sc_raycast::lihat_benda(GameObject& benda) {
             suara_anak->play();
             sekali_anak_kecil_mematung = true;
         }
-#if ADA_CC && ADA_TIRAI
         mainkan(audio_s_efek, suara_bel_horor_2);
         crosshair->set_active(false);
         characterControl->bisa_gerak(false);
         sc_Dialog_Depan_Tirai->id_dialog = 37;
         sc_Dialog_Depan_Tirai->dialog_ke = 0;
         sc_Dialog_Depan_Tirai->munculkan_dialog();
-#endif
         beri_tag(nama, "Untagged");
     } else if (nama == "Cube_kepala_ibu") {
-#if ADA_MELIHAT && ADA_IBU && ADA_CC
         if (!sc_Player_Melihat_Target->ibu_bs_interak || !sc_Player_Melihat_Target->ada_di_area_lihat_ibu) {
             kosongkan_tombol_E();
             return;
@@ -324,9 +214,7 @@ void br_sc_raycast::lihat_benda(GameObject& benda) {
         crosshair->set_active(false);
         Panel_tombol2x_controller->set_active(false);
         beri_tag("Cube_kepala_ibu", "Untagged");
-#endif
     } else if (nama == "Capsule_deteksi_ibu_kamar_mandi") {
-#if ADA_CC && ADA_IBU
         debug_log("AAA");
         characterControl->bisa_gerak(false);
         Panel_tombol2x_controller->set_active(false);
@@ -336,11 +224,9 @@ void br_sc_raycast::lihat_benda(GameObject& benda) {
             sc_Ibu->ibu_teriaks_depan_lift();
         crosshair->set_active(false);
         benda.set_tag("Untagged");
-#endif
     } else if (nama == "Cube_melihat_ibu_id_skenario_7") {
         adegan_flashback();
     } else if (nama == "Cube_melihat_grup_hantu") {
-#if ADA_CC
         characterControl->bisa_gerak(false);
         jenis_dialog = "cewek";
         mulai_percakapan_nenek(115);
@@ -348,9 +234,7 @@ void br_sc_raycast::lihat_benda(GameObject& benda) {
         Panel_tombol2x_controller->set_active(false);
         maxDistance = 2.0f;
         benda.set_tag("Untagged");
-#endif
     } else if (nama == "Cube_pembuka_lift_setengah") {
-#if ADA_CC && ADA_TOUCH
         jenis_dialog = "cewek";
         characterControl->tidak_jalan();
         characterControl->lookSpeed = 0.0f;
@@ -360,7 +244,6 @@ void br_sc_raycast::lihat_benda(GameObject& benda) {
         Panel_tombol2x_controller->set_active(false);
         if (GameObject* kotak = scene().find("Cube_pembuka_lift_setengah"))
             scene().destroy(kotak);
-#endif
     } else if (nama == "Cube_ngobrol_sama_cewek") {
         if (id_skenario() == 5 && benda.compare_tag("Finish") && !sekali_lihat_yuna) {
             mainkan(audio_s_efek, suara_bel_horor_2);
@@ -416,7 +299,6 @@ void br_sc_raycast::fungsi_tombol_interak() {
 }
 
 void br_sc_raycast::fungsi_tombol_next_dialog_universal() {
-#if ADA_NENEK && ADA_TIRAI
     if (jenis_dialog == "cewek") {
         sc_Interak_Nenek->fungsi_tombol_next_dialog();
     } else if (jenis_dialog == "telepon") {
@@ -424,7 +306,6 @@ void br_sc_raycast::fungsi_tombol_next_dialog_universal() {
     } else if (jenis_dialog == "tirai") {
         sc_Dialog_Depan_Tirai->fungsi_tombol_next_dialog();
     }
-#endif
     audio_s_tombol->play_one_shot(suara_klik);
 }
 
@@ -473,27 +354,19 @@ void br_sc_raycast::beri_tag(const std::string& nama, const std::string& tag) {
 }
 
 void br_sc_raycast::mulai_percakapan_nenek(int id_dialog) {
-#if ADA_NENEK
     sc_Interak_Nenek->id_dialog = id_dialog;
     sc_Interak_Nenek->dialog_ke = 0;
     sc_Interak_Nenek->dialognya_muncul();
-#endif
 }
 
 br_sc_dialog_depan_tirai* br_sc_raycast::percakapan_tirai_kamar_kosong() const {
-#if ADA_TIRAI
     GameObject* induk = tirai_pendek_kamar_kosong->parent();
     return induk ? induk->get_component<br_sc_dialog_depan_tirai>() : nullptr;
-#else
-    return nullptr;
-#endif
 }
 
 void br_sc_raycast::munculkan_dialog_tirai_kamar_kosong() {
-#if ADA_TIRAI
     if (auto* tirai = percakapan_tirai_kamar_kosong())
         tirai->munculkan_dialog();
-#endif
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -547,7 +420,6 @@ void br_sc_raycast::aksi_interactnya() {
 }
 
 void br_sc_raycast::saklar_kamar_mandi(GameObject& saklar) {
-#if ADA_LAMPU && ADA_SAKLAR && ADA_IBU
     br_sc_lampu_mati& lampu = *sc_Lampu_Mati;
     sc_nyala_lampu* tombol = saklar.get_component<sc_nyala_lampu>();
     // The light flag changes only 0.5 s after a switch, so one press either switches on or switches off.
@@ -583,7 +455,6 @@ void br_sc_raycast::saklar_kamar_mandi(GameObject& saklar) {
         sc_Ibu->aktifkan_suara_ibu_nangis_di_kamar_mandi();
         beri_tag("pintu_kamar_mandi", "Untagged");
     }
-#endif
 }
 
 void br_sc_raycast::diamkan_suara_di_kamar_mandi() {
@@ -592,7 +463,6 @@ void br_sc_raycast::diamkan_suara_di_kamar_mandi() {
 }
 
 void br_sc_raycast::saklar_kamar_kosong(GameObject& saklar) {
-#if ADA_LAYER && ADA_LAMPU && ADA_SAKLAR && ADA_ANAK && ADA_IBU && ADA_TIRAI
     menyalakan_lampu_kamar_kosong = true;
     Cube_penghalang->set_active(false);
     sc_Ganti_Layer->ganti_layernya();
@@ -624,11 +494,9 @@ void br_sc_raycast::saklar_kamar_kosong(GameObject& saklar) {
             break;
     }
     saklar.set_tag("Untagged");
-#endif
 }
 
 void br_sc_raycast::pintu(GameObject& daun_pintu) {
-#if ADA_PINTU && ADA_NENEK && ADA_LAMPU && ADA_SKENARIO
     sc_buka_pintu& engsel = *daun_pintu.get_component<sc_buka_pintu>();
     const bool kamar_mawar = daun_pintu.name() == "pintu_kamar_mawar";
     // A door that has just opened is locked for 1 s, so one press either opens or closes it.
@@ -653,11 +521,9 @@ void br_sc_raycast::pintu(GameObject& daun_pintu) {
     }
     if (engsel.buka)
         engsel.menutup_pintu();
-#endif
 }
 
 void br_sc_raycast::ngobrol_sama_cewek(GameObject& kotak) {
-#if ADA_NENEK && ADA_CC && ADA_SKENARIO
     jenis_dialog = "cewek";
     Panel_tombol2x_controller->set_active(false);
     br_sc_interak_nenek& percakapan = *kotak.get_component<br_sc_interak_nenek>();
@@ -673,11 +539,9 @@ void br_sc_raycast::ngobrol_sama_cewek(GameObject& kotak) {
     percakapan.ada_dialog = true;
     percakapan.dialognya_muncul();
     sc_Skenario->hilangkan_taskbar();
-#endif
 }
 
 void br_sc_raycast::ruangan_obat(GameObject& kotak) {
-#if ADA_BARANG
     const char* nampan_diminta = id_obat == 0 ? "nampan_obat" : id_obat == 1 ? "nampan_infus" : nullptr;
     if (nampan_diminta) {
         if (GameObject* nampan = scene().find(nampan_diminta)) {
@@ -688,11 +552,9 @@ void br_sc_raycast::ruangan_obat(GameObject& kotak) {
     kotak.set_tag("Untagged");
     id_obat = 1;
     mainkan(audio_s, suara_nampan_diseret);
-#endif
 }
 
 void br_sc_raycast::ambil_nampan(GameObject& nampan) {
-#if ADA_BARANG && ADA_SKENARIO
     nampan.get_component<sc_pergerakan_barang>()->benda_diambil();
     nampan.set_tag("Untagged");
     nampan.set_layer(layers::tangan);
@@ -700,11 +562,9 @@ void br_sc_raycast::ambil_nampan(GameObject& nampan) {
     mainkan(audio_s, suara_mengambil_nampan);
     pintu_kamar_mawar->set_tag("benda");
     sc_Skenario->hilangkan_taskbar();
-#endif
 }
 
 void br_sc_raycast::tirai_depan_kamar_kosong(GameObject& tirai) {
-#if ADA_LAYER && ADA_ANAK
     tirai.set_tag("Untagged");
     jenis_dialog = "tirai";
     Cube_penghalang->set_active(true);
@@ -735,7 +595,6 @@ void br_sc_raycast::tirai_depan_kamar_kosong(GameObject& tirai) {
             break;
     }
     invoke("buka_tirai", 0.5);
-#endif
 }
 
 void br_sc_raycast::tirai_depan_ruang_nenek(GameObject& tirai) {
@@ -746,28 +605,23 @@ void br_sc_raycast::tirai_depan_ruang_nenek(GameObject& tirai) {
 }
 
 void br_sc_raycast::anak_kecil_diajak_bicara(GameObject& anak) {
-#if ADA_CC && ADA_TIRAI
     jenis_dialog = "tirai";
     characterControl->bisa_gerak(false);
     kamar_kosong->get_component<br_sc_dialog_depan_tirai>()->munculkan_dialog();
     Panel_tombol2x_controller->set_active(false);
     anak.set_tag("Untagged");
-#endif
 }
 
 void br_sc_raycast::angkat_telepon(GameObject& telepon) {
-#if ADA_CC && ADA_TELEPON && ADA_SKENARIO
     Panel_tombol2x_controller->set_active(false);
     jenis_dialog = "telepon";
     characterControl->bisa_gerak(false);
     telepon.get_component<br_sc_telepon>()->angkat_telepon();
     telepon.set_tag("Untagged");
     sc_Skenario->hilangkan_taskbar();
-#endif
 }
 
 void br_sc_raycast::pakai_komputer(GameObject& monitor) {
-#if ADA_CC && ADA_KOMPUTER && ADA_SKENARIO
     Panel_tombol2x_controller->set_active(false);
     characterControl->bisa_gerak(false);
     br_sc_komputer& komputer = *monitor.get_component<br_sc_komputer>();
@@ -778,11 +632,9 @@ void br_sc_raycast::pakai_komputer(GameObject& monitor) {
     }
     monitor.set_tag("Untagged");
     sc_Skenario->hilangkan_taskbar();
-#endif
 }
 
 void br_sc_raycast::tombol_lift(GameObject& tombol) {
-#if ADA_CC && ADA_MELIHAT && ADA_NENEK && ADA_SKENARIO
     // The ward clock moves on.
     jarum_jam->get_component<TweenAnimation>()->play();
     jarum_menit->get_component<TweenAnimation>()->play();
@@ -820,11 +672,9 @@ void br_sc_raycast::tombol_lift(GameObject& tombol) {
         sc_Skenario->munculkan_taskbar(
             choose(prefs(), Bilingual{"Go to your desk", "Pergi ke meja kerjamu"}));
     }
-#endif
 }
 
 void br_sc_raycast::pasang_infus(GameObject& botol) {
-#if ADA_SKENARIO && ADA_CC
     botol.set_tag("Untagged");
     Panel_tombol2x_controller->set_active(false);
     // The infusion can be asked for again in the same night; the tray is gone after the first time.
@@ -837,11 +687,9 @@ void br_sc_raycast::pasang_infus(GameObject& botol) {
     characterControl->bisa_gerak(false);
     mainkan(audio_s, suara_memasang_infus);
     invoke("setelah_pasang_infus", 5.5);
-#endif
 }
 
 void br_sc_raycast::kursi_lobby(GameObject& kursi) {
-#if ADA_SKENARIO && ADA_CC
     kursi.set_tag("Untagged");
     Panel_tombol2x_controller->set_active(false);
     characterControl->bisa_gerak(false);
@@ -860,11 +708,9 @@ void br_sc_raycast::kursi_lobby(GameObject& kursi) {
     }
     id_kursi_lobby = 1;
     sc_Skenario->hilangkan_taskbar();
-#endif
 }
 
 void br_sc_raycast::percakapan_lift(GameObject& benda, int id_dialog, bool kunci_gerak) {
-#if ADA_CC
     Panel_tombol2x_controller->set_active(false);
     jenis_dialog = "cewek";
     benda.set_tag("Untagged");
@@ -872,14 +718,12 @@ void br_sc_raycast::percakapan_lift(GameObject& benda, int id_dialog, bool kunci
         characterControl->bisa_gerak(false);
     mulai_percakapan_nenek(id_dialog);
     crosshair->set_active(false);
-#endif
 }
 
 // ---------------------------------------------------------------------------------------------------------
 // What finishes an action later
 
 void br_sc_raycast::buka_tirai() {
-#if ADA_SKENARIO
     mainkan(audio_s, suara_buka_tirai);
     tirai_panjang_kamar_kosong->set_active(false);
     tirai_pendek_kamar_kosong->set_active(true);
@@ -899,7 +743,6 @@ void br_sc_raycast::buka_tirai() {
         default:
             break;
     }
-#endif
 }
 
 void br_sc_raycast::setelah_pasang_infus() {
@@ -907,10 +750,8 @@ void br_sc_raycast::setelah_pasang_infus() {
 }
 
 void br_sc_raycast::menaruh_tas_di_kursi() {
-#if ADA_SKENARIO
     sc_Skenario->munculkan_tas_di_kursi();
     sc_Skenario->start_sequence("mulai", sc_Skenario->mulai());
-#endif
 }
 
 void br_sc_raycast::mengambil_obat_di_tas() {
@@ -918,7 +759,6 @@ void br_sc_raycast::mengambil_obat_di_tas() {
 }
 
 void br_sc_raycast::adegan_flashback() {
-#if ADA_CC && ADA_TOUCH
     Panel_tombol2x_controller->set_active(false);
     characterControl->bisa_gerak(false);
     Cube_melihat_ibu_id_skenario_7->set_tag("Untagged");
@@ -929,15 +769,12 @@ void br_sc_raycast::adegan_flashback() {
     characterControl->lookSpeed = 0.0f;
     Panel_tombol2x_controller->set_active(false);
     Cube_penghenti_gerak_di_depan_kamar_kosong->set_active(false);
-#endif
 }
 
 void br_sc_raycast::anak_kecil_mematung_memerah() {
-#if ADA_CC && ADA_ANAK
     bg_merah->set_active(true);
     characterControl->bisa_gerak(false);
     anak_kecil->get_component<br_sc_anak_kecil>()->anak_kecil_mematung_maju();
-#endif
 }
 
 Sequence br_sc_raycast::tombol_lift_bisa_ditekan_lg(GameObject* gonya, float durasi) {
