@@ -175,8 +175,9 @@ TEST_F(BedsideConversation, EachVisitPlaysTheVariantOfItsNumberAndNightInTheLang
         if (c.close)
             c.close(*this);
         EXPECT_EQ(gadis->hp->active_self(), !c.phone_away);
-        if (c.phone_away)
+        if (c.phone_away) {
             EXPECT_EQ(gadis->anim_cc_cewek_penunggu_nenek->get_integer("aksi"), 1);
+        }
 
         // A second later the next visit plays the next number, and the crosshair is back.
         run(0.95);
