@@ -417,7 +417,7 @@ TEST_P(EmptyRoomCurtain, OpensHalfASecondLater) {
     EXPECT_TRUE(obj("tirai_pendek_kamar_kosong").active_self());
     EXPECT_FALSE(obj("Cube_penghalang_masuk_ke_kamar_kosong").active_self());
     EXPECT_EQ(plays("audio_efek_raycast", "suara_bel_horor_2"), c.scenario == 2 ? 1 : 0);
-    EXPECT_TRUE(active("Panel_bg_dialog") == c.curtain_talk);
+    EXPECT_EQ(active("Panel_bg_dialog"), c.curtain_talk) << "the curtain conversation opens";
 }
 
 INSTANTIATE_TEST_SUITE_P(Nights, EmptyRoomCurtain,
@@ -550,18 +550,20 @@ TEST_F(WardInteractionTest, SeeingTheLiftCrackStartsConversation137AndRemovesThe
 }
 
 TEST_F(WardInteractionTest, TheMothersHeadBoxIsInertUntilBothLookFlagsAreSet) {
-    load(2);
-    obj("Cube_kepala_ibu").set_tag("benda");
-    aim_at("Cube_kepala_ibu", {0.0f, 0.0f, 1.0f});
-    auto& flags = on<game::br_sc_player_melihat_target>("player");
-    flags.ada_di_area_lihat_ibu = true;
-    flags.ibu_bs_interak = false;
-    step(3);
-    ASSERT_EQ(look->nama_interact, "Cube_kepala_ibu");
-    EXPECT_EQ(look->text_e_to_intract->text(), "");
-    EXPECT_FALSE(look->Button_interak->interactable());
-    EXPECT_EQ(tag("Cube_kepala_ibu"), "benda");
-    EXPECT_TRUE(active("crosshair") || !active("crosshair"));
+    for (const auto& [in_place, may_look] : {std::pair{true, false}, std::pair{false, true}}) {
+        load(2);
+        obj("Cube_kepala_ibu").set_tag("benda");
+        aim_at("Cube_kepala_ibu", {0.0f, 0.0f, 1.0f});
+        auto& flags = on<game::br_sc_player_melihat_target>("player");
+        flags.ada_di_area_lihat_ibu = in_place;
+        flags.ibu_bs_interak = may_look;
+        step(3);
+        ASSERT_EQ(look->nama_interact, "Cube_kepala_ibu");
+        EXPECT_EQ(look->text_e_to_intract->text(), "");
+        EXPECT_FALSE(look->Button_interak->interactable());
+        EXPECT_EQ(tag("Cube_kepala_ibu"), "benda");
+        EXPECT_EQ(named("sequence_started", "proses_ibu_bangun"), 0);
+    }
 }
 
 TEST_F(WardInteractionTest, TheMothersHeadBoxWakesHerOnceBothLookFlagsAreSet) {
