@@ -35,6 +35,11 @@ RENAMED = [
     ("characterControl", "player"),
     ("sc_Skenario", "Skenario"),
     ("sc_Anim_Text_Dialog", TYPEWRITER_CARRIER),
+    ("sc_Komputer", "monitor"),
+    ("sc_Ibu", "ibu"),
+    ("sc_Anak_Kecil", "anak_kecil"),
+    ("sc_Lampu_Emergency_Nyala", "emergency_lamp"),
+    ("sc_Lampu_Mati", "pengatur_lampu"),
 ]
 
 CLIPS = ["suara_telepon", "suara_alarm", "suara_angkat_telepon", "suara_tutup_telepon", "suara_nafas",

@@ -13,6 +13,9 @@
 #include "engine/physics/box_collider.h"
 #include "engine/prefs/prefs.h"
 #include "engine/ui/graphic.h"
+#include "game/characters/br_sc_anak_kecil.h"
+#include "game/characters/br_sc_ibu.h"
+#include "game/characters/br_sc_komputer.h"
 #include "game/common/language.h"
 #include "game/common/material_swap.h"
 #include "game/common/stored_keys.h"
@@ -20,6 +23,8 @@
 #include "game/dialogue/dialogue_box.h"
 #include "game/dialogue/dialogue_library.h"
 #include "game/interaction/br_sc_raycast.h"
+#include "game/lighting/br_sc_lampu_emergency_nyala.h"
+#include "game/lighting/br_sc_lampu_mati.h"
 #include "game/player/CharacterControl.h"
 #include "game/scenario/br_sc_skenario.h"
 
@@ -122,10 +127,15 @@ void br_sc_telepon::describe(TypeBuilder<br_sc_telepon>& t) {
         .field("m_ibu_balas_dendam", &T::m_ibu_balas_dendam)
         .field("m_cewek2_balas_dendam", &T::m_cewek2_balas_dendam)
         .field("m_anak_kecil_balas_dendam", &T::m_anak_kecil_balas_dendam)
+        .field("sc_Lampu_Emergency_Nyala", &T::sc_Lampu_Emergency_Nyala)
         .field("characterControl", &T::characterControl)
         .field("sc_Raycast", &T::sc_Raycast)
         .field("sc_Skenario", &T::sc_Skenario)
+        .field("sc_Komputer", &T::sc_Komputer)
         .field("sc_Anim_Text_Dialog", &T::sc_Anim_Text_Dialog)
+        .field("sc_Anak_Kecil", &T::sc_Anak_Kecil)
+        .field("sc_Ibu", &T::sc_Ibu)
+        .field("sc_Lampu_Mati", &T::sc_Lampu_Mati)
         .field("id_dialog", &T::id_dialog)
         .field("dialog_ke", &T::dialog_ke)
         .field("sekali", &T::sekali)
@@ -164,6 +174,7 @@ void br_sc_telepon::start() {
     cewek_2->set_active(false);
     Button_skip_dialog->set_active(false);
     Cube_penghalang_biar_gak_deket_grup_hantu->set_active(false);
+    sc_Lampu_Emergency_Nyala->ada_panggilan_darurat = false;
     set_bobot_rig(rig_head_nenek->get_component<Rig>(), 0.0f);
     Cube_pemuncul_glith->set_active(false);
     Cube_penghenti_melihat_grup_hantu->set_active(false);
@@ -199,7 +210,9 @@ void br_sc_telepon::teleponnya_berbunyi() {
     game_object().set_tag("benda");
 }
 
-void br_sc_telepon::alarmnya_berbunyi([[maybe_unused]] int id) {
+void br_sc_telepon::alarmnya_berbunyi(int id) {
+    sc_Lampu_Emergency_Nyala->id_lampu_emergency_nyala = id;
+    sc_Lampu_Emergency_Nyala->ada_panggilan_darurat = true;
     audio_s->set_clip(suara_alarm);
     telepon_berbunyi = true;
     selaraskan_dering();
@@ -219,6 +232,9 @@ void br_sc_telepon::angkat_telepon() {
     gagang_telepon->set_active(false);
     putar_suara(audio_efek_telepon, suara_angkat_telepon, false);
     telepon_berbunyi = false;
+    // The alarm of the nurse-call (number 1) ends with the answer; number 2 goes on flashing.
+    if (sc_Lampu_Emergency_Nyala->id_lampu_emergency_nyala == 1)
+        sc_Lampu_Emergency_Nyala->mematikan_alarm();
     dialog_di_telepon();
     sc_Raycast->Panel_tombol2x_controller->set_active(false);
     // Past the last conversation there is nothing to say and no close that would free the nurse: the
@@ -369,6 +385,8 @@ void br_sc_telepon::fungsi_tombol_skip_dialog() {
     Button_skip_dialog->set_active(false);
     text_dialognya = dialogue_box::skip_notice;
     dialogue_box::show_skip_notice(*text_nama_orang, *text_dialog);
+    // A skipped call also hurries the computer's work that follows it.
+    sc_Komputer->durasi_dipercepat = true;
     sc_Anim_Text_Dialog->skip_animasi_text();
     bisa_skip = true;
     sekali = false;
@@ -394,6 +412,8 @@ void br_sc_telepon::tugas(const char* en, const char* id) {
 
 void br_sc_telepon::efek_baris(int skenario) {
     if (id_dialog == 2 && skenario == 3) {
+        if (dialog_ke == 1)
+            sc_Lampu_Mati->mematikan_lampu_kamar_mandi();
         if (dialog_ke == 3)
             set_tampil(Cube_penutup_pintu_kamar_mawar_yg_finish, true);
     } else if (id_dialog == 2 && skenario == 5) {
@@ -407,6 +427,8 @@ void br_sc_telepon::efek_baris(int skenario) {
             for (GameObject* hantu : {anak_kecil, ibu, bapak_1, cewek_2})
                 set_tampil(hantu, true);
             set_tampil(Cube_penghalang_biar_gak_deket_grup_hantu, true);
+            sc_Anak_Kecil->anak_kecil_ada_di_depan_kamar_mawar();
+            sc_Ibu->ibu_ada_di_depan_kamar_mawar();
             set_tampil(Cube_penghenti_melihat_grup_hantu, true);
             set_tampil(Cube_melihat_grup_hantu, true);
             tandai("pintu_kamar_mawar", "Finish");
@@ -442,6 +464,7 @@ void br_sc_telepon::penutup(int skenario) {
                 tandai("pintu_kamar_mandi", "Untagged");
                 tandai("pintu_kamar_mawar", "Finish");
                 set_tampil(Cube_penutup_pintu_kamar_mawar_yg_finish, true);
+                sc_Ibu->ganti_layer(0);
                 tugas("Go to Mawar room", "Pergi ke ruangan Mawar");
             } else if (skenario == 5) {
                 tutup_telepon();
@@ -463,6 +486,7 @@ void br_sc_telepon::penutup(int skenario) {
             if (skenario == 5) {
                 tandai("monitor", "benda");
                 sc_Raycast->id_komputer = 0;
+                sc_Komputer->id_proses = 1;
                 tugas("Check the computer", "Cek komputer");
             } else {
                 tandai("Cube_deteksi_ruangan_obat", "benda");
@@ -484,6 +508,10 @@ void br_sc_telepon::penutup(int skenario) {
                 tutup_telepon();
                 characterControl->tidak_jalan();
                 sc_Raycast->maxDistance = 3.0f;
+                if (GameObject* anak = scene().find("anak_kecil")) {
+                    if (auto* perilaku = anak->get_component_in_children<br_sc_anak_kecil>())
+                        perilaku->anak_kecil_mematung();
+                }
             }
             break;
         default:
@@ -540,6 +568,11 @@ void br_sc_telepon::grup_mengang_kaki() {
 void br_sc_telepon::grup_mau_balas_dendam() {
     for (GameObject* hantu : {anak_kecil, ibu, bapak_1, cewek_2})
         set_tampil(hantu, true);
+
+    sc_Ibu->ibu_menyilangkan_tangan();
+    sc_Anak_Kecil->anak_kecil_memegang_ibu();
+    sc_Ibu->ganti_layer(1);
+    sc_Anak_Kecil->ganti_layer(1);
 
     pasang_rupa(bapak_1, 1, m_bapak_solid, m_mata_nyala);
     pasang_rupa(anak_kecil, 1, m_anak_kecil_balas_dendam, m_mata_nyala);

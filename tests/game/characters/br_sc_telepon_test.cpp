@@ -18,18 +18,24 @@
 #include "engine/components/mesh_renderer.h"
 #include "engine/components/rig.h"
 #include "engine/core/game_object.h"
+#include "engine/core/layers.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/box_collider.h"
 #include "engine/prefs/prefs.h"
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
+#include "game/characters/br_sc_anak_kecil.h"
+#include "game/characters/br_sc_ibu.h"
+#include "game/characters/br_sc_komputer.h"
 #include "game/characters/br_sc_telepon.h"
 #include "game/common/stored_keys.h"
 #include "game/dialogue/br_sc_anim_text_dialog.h"
 #include "game/dialogue/dialogue_box.h"
 #include "game/dialogue/dialogue_library.h"
 #include "game/interaction/br_sc_raycast.h"
+#include "game/lighting/br_sc_lampu_emergency_nyala.h"
+#include "game/lighting/br_sc_lampu_mati.h"
 #include "game/player/CharacterControl.h"
 #include "game/player/sc_JoyStick.h"
 #include "game/scenario/br_sc_skenario.h"
@@ -182,6 +188,55 @@ public:
             t().*field = material(name);
         }
 
+        // The mother and the child as far as the calls move them.
+        mother = &t().ibu->add_component<br_sc_ibu>();
+        mother->set_enabled(false);
+        mother->anim_cc_ibu = t().ibu->get_component<Animator>();
+        mother->mesh_ibu = t().ibu->child(3)->get_component<MeshRenderer>();
+        mother->rig_head = t().ibu->child(1);
+        mother->lokasi_ibu_di_depan_kamar_kosong = &make("lokasi_ibu_di_depan_kamar_kosong");
+        mother->m_ibu_flashback_transparan = material("m_ibu_flashback_transparan");
+        mother->m_ibu_flashback_transparan2 = material("m_ibu_flashback_transparan2");
+        mother->m_ibu_kamar_mandi = material("m_ibu_kamar_mandi");
+        mother->Capsule_deteksi_ibu_kamar_mandi = &make("Capsule_deteksi_ibu_kamar_mandi", t().ibu);
+        mother->lokasi_ibu_di_kamar_mandi = &make("lokasi_ibu_di_kamar_mandi");
+        t().ibu->set_layer(layers::hantu);
+        t().sc_Ibu = mother;
+        child = &t().anak_kecil->add_component<br_sc_anak_kecil>();
+        child->set_enabled(false);
+        child->anim_cc_anak_kecil = t().anak_kecil->get_component<Animator>();
+        child->muka_anak_kecil = t().anak_kecil->child(1)->get_component<MeshRenderer>();
+        child->rig_head = t().anak_kecil->child(2);
+        child->lokasi_anak_kecil_depan_kamar_kosong = &make("lokasi_anak_kecil_depan_kamar_kosong");
+        child->lokasi_anak_kecil_jumpscare_2 = &make("lokasi_anak_kecil_jumpscare_2");
+        child->lokasi_anak_kecil_jumpscare_2->set_local_position({-6.0f, 0.225f, 2.0f});
+        child->lokasi_anak_kecil_tag_collider = &make("lokasi_anak_kecil_tag_collider");
+        child->lokasi_anak_kecil_tag_collider->set_active(false);
+        child->m_anak_kecil_transparan = material("m_anak_kecil_transparan");
+        child->m_anak_kecil_flashback_transparan2 = material("m_anak_kecil_flashback_transparan2");
+        t().sc_Anak_Kecil = child;
+
+        // The ward computer.
+        computer = &make("monitor_komputer").add_component<br_sc_komputer>();
+        computer->set_enabled(false);
+        t().sc_Komputer = computer;
+
+        // The emergency lamp, flashing from an earlier night's state until the scene starts, and the
+        // lights of the rooms.
+        GameObject& lamp = make("emergency_lamp");
+        emergency = &lamp.add_component<br_sc_lampu_emergency_nyala>();
+        emergency->set_enabled(false);
+        emergency->emergency_lamp = &renderer(lamp);
+        emergency->lampu_emergency_nyala = &make("lampu_emergency_nyala", &lamp);
+        emergency->m_lampu_mati = material("m_lampu_mati");
+        emergency->ada_panggilan_darurat = true;
+        t().sc_Lampu_Emergency_Nyala = emergency;
+        lights = &make("pengatur_lampu").add_component<br_sc_lampu_mati>();
+        lights->set_enabled(false);
+        lights->mesh_lampu_atas_kamar_mandi = &renderer(make("mesh_lampu_atas_kamar_mandi"));
+        lights->m_lampu_mati = emergency->m_lampu_mati;
+        t().sc_Lampu_Mati = lights;
+
         // Objects the calls find by name to tag.
         for (auto [name, tag] : std::vector<std::pair<const char*, const char*>>{
                  {"monitor", "Untagged"},
@@ -226,6 +281,7 @@ public:
         joystick.bola_joystick = &knob.add_component<Image>();
         control->sc_JoyStick = &joystick;
         t().characterControl = control;
+        child->characterControl = control;
 
         // The director's taskbar and the trail of blood.
         director = &make("skenario").add_component<br_sc_skenario>();
@@ -238,6 +294,7 @@ public:
         director->m_keset_berdarah = material("m_keset_berdarah");
         director->tirai_panjang_ruang_nenek = &make("tirai_panjang_ruang_nenek");
         director->tirai_pendek_ruang_nenek = &make("tirai_pendek_ruang_nenek");
+        director->sc_Ibu = mother;
         t().sc_Skenario = director;
 
         start();
@@ -320,6 +377,11 @@ public:
     CharacterControl* control = nullptr;
     AudioSource* footsteps = nullptr;
     br_sc_skenario* director = nullptr;
+    br_sc_ibu* mother = nullptr;
+    br_sc_anak_kecil* child = nullptr;
+    br_sc_komputer* computer = nullptr;
+    br_sc_lampu_emergency_nyala* emergency = nullptr;
+    br_sc_lampu_mati* lights = nullptr;
     GameObject* panel = nullptr;
 };
 
@@ -336,6 +398,7 @@ TEST_F(TelephoneCalls, SceneStartHidesTheGhostGroupAndTitlesTheEndingInTheLangua
             EXPECT_FALSE(hidden->active_self()) << hidden->name();
         }
         EXPECT_EQ(t().rig_head_nenek->get_component<Rig>()->weight(), 0.0f);
+        EXPECT_FALSE(emergency->ada_panggilan_darurat);
         EXPECT_FALSE(ring->enabled());
     }
 }
@@ -371,6 +434,21 @@ TEST_F(TelephoneCalls, RingsUntilAnsweredAndTheToneStopsTheFrameAfter) {
     EXPECT_TRUE(t().audio_efek_telepon->is_playing());
     EXPECT_FALSE(t().crosshair->active_self());
     EXPECT_FALSE(panel->active_self());
+}
+
+TEST_F(TelephoneCalls, AnsweringEndsTheNurseCallAlarmButNotTheDoorsAlarm) {
+    for (auto [id, flashing_after] : std::vector<std::pair<int, bool>>{{1, false}, {2, true}}) {
+        SCOPED_TRACE("alarm " + std::to_string(id));
+        build(6);
+        t().alarmnya_berbunyi(id);
+        EXPECT_EQ(emergency->id_lampu_emergency_nyala, id);
+        EXPECT_TRUE(emergency->ada_panggilan_darurat);
+        EXPECT_EQ(ring->clip(), t().suara_alarm);
+        answer();
+        EXPECT_EQ(emergency->ada_panggilan_darurat, flashing_after);
+        step();
+        EXPECT_FALSE(ring->is_playing());
+    }
 }
 
 struct CallCase {
@@ -465,6 +543,9 @@ TEST_F(TelephoneCalls, EachCloseHandsOnWhatTheNightNeedsNext) {
          [](TelephoneCalls& f) {
              EXPECT_TRUE(f.director->jejak_berdarah->active_self());
              EXPECT_TRUE(f.t().Cube_penutup_pintu_kamar_mawar_yg_finish->active_self());
+             // The mother leaves the ghosts' layer, so the nurse's light and look reach her.
+             EXPECT_EQ(f.t().ibu->layer(), layers::default_layer);
+             EXPECT_EQ(f.t().ibu->child(2)->layer(), layers::default_layer);
          }},
         {2,
          1,
@@ -487,6 +568,8 @@ TEST_F(TelephoneCalls, EachCloseHandsOnWhatTheNightNeedsNext) {
          {{"monitor", "benda"}},
          [](TelephoneCalls& f) {
              EXPECT_EQ(f.raycast->id_komputer, 0);
+             EXPECT_EQ(f.computer->id_proses, 1);
+             EXPECT_FALSE(f.computer->durasi_dipercepat);
          }},
         {3,
          0,
@@ -511,6 +594,10 @@ TEST_F(TelephoneCalls, EachCloseHandsOnWhatTheNightNeedsNext) {
              EXPECT_EQ(f.control->runningSpeed, 0.0f);
              EXPECT_EQ(f.raycast->maxDistance, 3.0f);
              EXPECT_FALSE(f.t().Cube_pemuncul_glith->active_self());
+             // The boy stands still at his second scare spot, and looking at him starts the curtain's talk.
+             EXPECT_EQ(f.t().anak_kecil->get_component<Animator>()->get_integer("aksi"), 5);
+             EXPECT_EQ(f.t().anak_kecil->local_position(), glm::vec3(-6.0f, 0.225f, 2.0f));
+             EXPECT_EQ(f.child->lokasi_anak_kecil_tag_collider->tag(), "benda");
          }},
     };
     for (const CloseCase& c : cases) {
@@ -630,6 +717,7 @@ TEST_F(TelephoneCalls, ASkipLandsOnTheCloseAtTheNextPressEvenWithAJumpArmed) {
     EXPECT_EQ(t().text_dialog->color(), dialogue_box::color_skip_notice);
     EXPECT_FALSE(t().Button_skip_dialog->active_self());
     EXPECT_TRUE(t().Button_next_dialog->active_self());
+    EXPECT_TRUE(computer->durasi_dipercepat);
     step(30);
     EXPECT_EQ(line(), "*Dialogue skipped");
 
@@ -769,6 +857,8 @@ TEST_F(TelephoneCalls, LinesOfTheStoryCallsSwitchTheWardAsTheyAreShown) {
     t().teleponnya_berbunyi();
     step();
     play_call_to_step(1);
+    // Her first line comes as the bathroom light goes out.
+    EXPECT_EQ(lights->mesh_lampu_atas_kamar_mandi->material(0), emergency->m_lampu_mati);
     EXPECT_FALSE(t().Cube_penutup_pintu_kamar_mawar_yg_finish->active_self());
     advance_to(3);
     EXPECT_TRUE(t().Cube_penutup_pintu_kamar_mawar_yg_finish->active_self());
@@ -796,6 +886,8 @@ TEST_F(TelephoneCalls, LinesOfTheStoryCallsSwitchTheWardAsTheyAreShown) {
         EXPECT_TRUE(shown->active_self()) << shown->name();
     }
     EXPECT_EQ(scene().find("pintu_kamar_mawar")->tag(), "Finish");
+    EXPECT_EQ(t().ibu->get_component<Animator>()->get_integer("aksi"), 7);
+    EXPECT_EQ(t().anak_kecil->get_component<Animator>()->get_integer("aksi"), 7);
 
     // The same call on the sixth night closes the door off but shows no ghosts.
     build(6);
@@ -890,6 +982,11 @@ TEST_F(TelephoneCalls, TheGroupTakesItsRevengePositions) {
         EXPECT_EQ(slot(e.ghost, e.mesh_child, 1), t().m_mata_nyala);
     }
     EXPECT_EQ(t().anak_kecil->child(2)->get_component<Rig>()->weight(), 1.0f);
+    // The mother crosses her arms, the boy holds her, both on the ghosts' layer.
+    EXPECT_EQ(t().ibu->get_component<Animator>()->get_integer("aksi"), 9);
+    EXPECT_EQ(t().anak_kecil->get_component<Animator>()->get_integer("aksi"), 7);
+    EXPECT_EQ(t().ibu->layer(), layers::hantu);
+    EXPECT_EQ(t().anak_kecil->child(0)->layer(), layers::hantu);
     EXPECT_TRUE(faces(*t().bapak_1, {0.0f, 253.174f, 0.0f}));
     EXPECT_TRUE(faces(*t().ibu, {0.0f, -104.507f, 0.0f}));
     EXPECT_TRUE(faces(*t().cewek_2, {0.0f, 271.894f, 0.0f}));
