@@ -6,12 +6,7 @@ end screen's lead-on button. Every field is bound here; the pause panel's and th
 buttons are bound to its handlers.
 """
 
-import os
-import sys
-
 from scene_builder import Ref, SceneError, behaviour
-
-ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 
 # Sources the pause holds and gives back (at most 17): music, ringing, voices, crying, footsteps,
 # the lift's motor and the screams, everything that may be sounding when the player pauses.
@@ -36,12 +31,6 @@ BUTTONS = [
 ]
 
 
-def _built(area, type_name):
-    """Whether another area's behaviour is part of the build yet (the director binds it only then)."""
-    base = os.path.join(ROOT, "src", "game", area, type_name)
-    return os.path.exists(base + ".h") and os.path.exists(base + ".cpp")
-
-
 def _carrier(b, type_name, prefer=None):
     """The object that carries a behaviour wired by another area."""
     found = [o for o in b.objects if any(c["type"] == type_name for c in o.components)]
@@ -61,24 +50,17 @@ def _bind_button(b, name, method, director):
     button["on_click"] = bindings
 
 
-def _has_carrier(b, type_name):
-    return any(c["type"] == type_name for o in b.objects for c in o.components)
-
-
 def wire_main(b):
     if len(PAUSED_SOURCES) > MAX_PAUSED_SOURCES:
         raise SceneError(f"the pause remembers at most {MAX_PAUSED_SOURCES} sources")
-    # The director drives the nurse's body and the look ray; without them it cannot be placed yet.
-    missing = [t for t in ("br_sc_raycast", "CharacterControl") if not _has_carrier(b, t)]
-    if missing:
-        print(f"wire_scenario: {', '.join(missing)} not on the scene yet; br_sc_skenario left out",
-              file=sys.stderr)
-        return
     director = b.find("Skenario")
 
     fields = dict(
         sc_Raycast=_carrier(b, "br_sc_raycast"),
         characterControl=_carrier(b, "CharacterControl"),
+        sc_Ibu=_carrier(b, "br_sc_ibu", prefer="ibu"),
+        inter_Admob=_carrier(b, "inter_admob"),
+        sc_Lampu_Kelap_Kelip=_carrier(b, "br_sc_lampu_kelap_kelip", prefer="lampu_lift"),
 
         telepon=Ref("telepon"),
         monitor=Ref("monitor"),
@@ -180,12 +162,6 @@ def wire_main(b):
         suara_klik="suara_klik",
         audio_s_yg_playing=[Ref(name) for name in PAUSED_SOURCES],
     )
-    if _built("characters", "br_sc_ibu"):
-        fields["sc_Ibu"] = _carrier(b, "br_sc_ibu", prefer="ibu")
-    if _built("frontend", "inter_admob"):
-        fields["inter_Admob"] = _carrier(b, "inter_admob")
-    if _built("lighting", "br_sc_lampu_kelap_kelip"):
-        fields["sc_Lampu_Kelap_Kelip"] = _carrier(b, "br_sc_lampu_kelap_kelip", prefer="lampu_lift")
 
     director.add(behaviour("br_sc_skenario", **fields))
 

@@ -21,27 +21,13 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/slider.h"
 
-// The behaviours of the other areas are called once they are part of the build.
-#if __has_include("game/characters/br_sc_ibu.h") && __has_include("game/characters/br_sc_ibu.cpp")
 #include "game/characters/br_sc_ibu.h"
-#define ADA_IBU 1
-#endif
-#if __has_include("game/characters/br_sc_telepon.h") && __has_include("game/characters/br_sc_telepon.cpp")
 #include "game/characters/br_sc_telepon.h"
-#define ADA_TELEPON 1
-#endif
 #include "game/common/language.h"
 #include "game/common/stored_keys.h"
-#if __has_include("game/frontend/inter_admob.h") && __has_include("game/frontend/inter_admob.cpp")
 #include "game/frontend/inter_admob.h"
-#define ADA_ADMOB 1
-#endif
 #include "game/interaction/br_sc_raycast.h"
-#if __has_include("game/lighting/br_sc_lampu_kelap_kelip.h") && \
-                  __has_include("game/lighting/br_sc_lampu_kelap_kelip.cpp")
 #include "game/lighting/br_sc_lampu_kelap_kelip.h"
-#define ADA_KELIP 1
-#endif
 #include "game/player/CharacterControl.h"
 
 namespace velmora::game {
@@ -117,9 +103,7 @@ void br_sc_skenario::start() {
 
     text_tanggal->set_text(prefs().get_int(keys::id_bahasa) != 0 ? "18 September 2018, pukul 19.30 WIB"
                                                                  : "September 18 2018, 07.30 pm");
-#ifdef ADA_ADMOB
     inter_Admob->LoadInterstitialAd();
-#endif
     jarum_jam_dinding_mati->set_active(false);
 
     player->set_local_position(lokasi_player_dalam_lift->local_position());
@@ -203,10 +187,8 @@ Sequence br_sc_skenario::proses_lift_naik() {
     siapkan_indikator_lift(m_lift_tombol_1);
     co_await wait(1.25);
 
-#ifdef ADA_IBU
     if (id_skenario == 4)
         sc_Ibu->ibu_ada_di_depan_lift();
-#endif
     audio_s->play_one_shot(suara_lift);
     tulis_indikator_lift();
     co_await wait(2.75);
@@ -268,9 +250,7 @@ void br_sc_skenario::penentuan_skenario() {
 
 Sequence br_sc_skenario::mulai() {
     co_await wait(prefs().get_int(keys::id_skenario) <= 0 ? 12.0 : 6.0);
-#ifdef ADA_TELEPON
     telepon->get_component<br_sc_telepon>()->teleponnya_berbunyi();
-#endif
 }
 
 void br_sc_skenario::telepon_berdering() {
@@ -291,9 +271,7 @@ void br_sc_skenario::nenek_minta_infus(int durasi) {
 
 Sequence br_sc_skenario::proses_nenek_minta_infus(int durasi) {
     co_await wait(durasi);
-#ifdef ADA_TELEPON
     telepon->get_component<br_sc_telepon>()->alarmnya_berbunyi(1);
-#endif
 }
 
 void br_sc_skenario::munculkan_text_proses(float durasi, const std::string& isi_textnya) {
@@ -339,9 +317,7 @@ void br_sc_skenario::lantai_berdarah() {
     tirai_panjang_ruang_nenek->set_active(true);
     tirai_pendek_ruang_nenek->set_active(false);
     tirai_panjang_ruang_nenek->set_tag("benda");
-#ifdef ADA_IBU
     sc_Ibu->ibu_ada_di_kamar_mandi();
-#endif
 }
 
 void br_sc_skenario::bisa_gerak_lg() {
@@ -410,9 +386,7 @@ Sequence br_sc_skenario::proses_lift_jatuh() {
     audio_s_player_teriak->play();
     co_await wait(5.0);
 
-#ifdef ADA_IBU
     sc_Ibu->game_over_skenario_8();
-#endif
 }
 
 Sequence br_sc_skenario::efek_lampu_lift_jatuh() {
@@ -600,15 +574,9 @@ void br_sc_skenario::RestartAndroid() {
 void br_sc_skenario::describe(TypeBuilder<br_sc_skenario>& t) {
     t.field("sc_Raycast", &br_sc_skenario::sc_Raycast)
         .field("characterControl", &br_sc_skenario::characterControl)
-#ifdef ADA_IBU
         .field("sc_Ibu", &br_sc_skenario::sc_Ibu)
-#endif
-#ifdef ADA_ADMOB
         .field("inter_Admob", &br_sc_skenario::inter_Admob)
-#endif
-#ifdef ADA_KELIP
         .field("sc_Lampu_Kelap_Kelip", &br_sc_skenario::sc_Lampu_Kelap_Kelip)
-#endif
 
         .field("telepon", &br_sc_skenario::telepon)
         .field("monitor", &br_sc_skenario::monitor)
