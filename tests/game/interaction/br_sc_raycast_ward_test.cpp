@@ -19,6 +19,7 @@
 #include "engine/prefs/prefs.h"
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
+#include "game/characters/br_sc_ibu.h"
 #include "game/characters/br_sc_telepon.h"
 #include "game/common/stored_keys.h"
 #include "game/dialogue/br_sc_dialog_depan_tirai.h"
@@ -363,6 +364,71 @@ TEST_F(WardInteractionTest, BathroomSwitchTurnsTheLightOnThenOff) {
     press("Cube_tombol_on_off_kamar_mandi", "lampu");
     run_seconds(0.6);
     EXPECT_FALSE(lights.kamar_mandi_menyala);
+}
+
+// Night three: the mother waits in the dark bathroom; lighting it shows her and shuts the way out.
+TEST_F(WardInteractionTest, BathroomSwitchWithTheMotherInsideShowsHerAndSpendsTheSwitch) {
+    load(3);
+    auto& mother = on<game::br_sc_ibu>("ibu");
+    mother.ibu_di_kamar_mandi = true;
+    obj("ibu").set_active(false);
+    press("Cube_tombol_on_off_kamar_mandi", "lampu");
+    EXPECT_TRUE(obj("ibu").active_self());
+    EXPECT_EQ(obj("ibu").local_scale(), glm::vec3(1.0f));
+    EXPECT_EQ(tag("Cube_tombol_on_off_kamar_mandi"), "Untagged");
+    EXPECT_EQ(tag("pintu_kamar_mandi"), "Untagged");
+    EXPECT_TRUE(obj("Cube_penghenti_kamar_mandi").active_self());
+    EXPECT_EQ(plays("ibu", "suara_ibu_nangis_di_kamar_mandi"), 1);
+}
+
+TEST_F(WardInteractionTest, FinishedGrandmothersDoorStartsTheHeartMonitorOnNightsSixAndSeven) {
+    for (const auto& [night, beats] : {std::pair{5, 0}, std::pair{6, 1}, std::pair{7, 1}}) {
+        load(night);
+        press("pintu_kamar_mawar", "Finish");
+        EXPECT_EQ(plays("mesin_detak_jantung", "suara_detak_jantung_1"), beats) << night;
+        EXPECT_TRUE(on<game::sc_buka_pintu>("pintu_kamar_mawar").buka) << night;
+    }
+}
+
+struct TalkCase {
+    const char* label;
+    int scenario;
+    const char* tag;
+    int conversation;  // -1: the one the box had
+    bool lament;
+};
+
+class TalkBox : public WardInteractionTest, public ::testing::WithParamInterface<TalkCase> {};
+
+TEST_P(TalkBox, StartsTheWardConversation) {
+    const TalkCase& c = GetParam();
+    load(c.scenario);
+    auto& nenek = on<game::br_sc_interak_nenek>("Cube_ngobrol_sama_cewek");
+    const int before = nenek.id_dialog;
+    obj("bg_hitam_taskbar").set_active(true);
+    press("Cube_ngobrol_sama_cewek", c.tag);
+    EXPECT_EQ(look->jenis_dialog, "cewek");
+    EXPECT_FALSE(look->Panel_tombol2x_controller->active_self());
+    EXPECT_EQ(nenek.id_dialog, c.conversation < 0 ? before : c.conversation);
+    EXPECT_EQ(named("sequence_started", "proses_ngomong_ibu_panjang"), c.lament ? 1 : 0);
+    EXPECT_FALSE(active("bg_hitam_taskbar"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, TalkBox,
+                         ::testing::Values(TalkCase{"a_visit", 0, "orang", -1, false},
+                                           TalkCase{"night_5_finish_is_conversation_11", 5, "Finish", 11,
+                                                    false},
+                                           TalkCase{"night_5_person_keeps_its_number", 5, "orang", -1, false},
+                                           TalkCase{"night_7_finish_is_the_lament", 7, "Finish", -1, true}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(WardInteractionTest, GrandmothersCurtainStartsTheCurtainConversation) {
+    load(3);
+    press("tirai_panjang_depan_ruang_nenek");
+    EXPECT_EQ(look->jenis_dialog, "tirai");
+    EXPECT_EQ(tag("tirai_panjang_depan_ruang_nenek"), "Untagged");
+    EXPECT_FALSE(look->Panel_tombol2x_controller->active_self());
+    EXPECT_TRUE(active("Panel_bg_dialog"));
 }
 
 TEST_F(WardInteractionTest, TelephonePressAnswersTheCall) {
