@@ -5,9 +5,21 @@
 #include "app/command_line.h"
 #include "app/headless_runner.h"
 
+#ifdef VELMORA_DESKTOP
+#include "app/desktop/desktop_app.h"
+#include "app/desktop/desktop_options.h"
+#endif
+
 int main(int argc, char** argv) {
     std::vector<std::string> arguments(argv + 1, argv + argc);
     std::string error;
+#ifdef VELMORA_DESKTOP
+    const auto desktop = velmora::desktop::take_desktop_options(arguments, error);
+    if (!desktop) {
+        std::cerr << "velmora: " << error << '\n' << velmora::app::usage();
+        return 2;
+    }
+#endif
     const auto line = velmora::app::parse_command_line(arguments, error);
     if (!line) {
         std::cerr << "velmora: " << error << '\n' << velmora::app::usage();
@@ -15,9 +27,24 @@ int main(int argc, char** argv) {
     }
     if (line->help) {
         std::cout << velmora::app::usage();
+#ifdef VELMORA_DESKTOP
+        std::cout << "       velmora [--window WxH] [--fullscreen] [--screenshot FILE [--at SECONDS]]\n";
+#endif
         return 0;
     }
     if (line->check_content)
         return velmora::app::run_check_content(*line);
+#ifdef VELMORA_DESKTOP
+    // Without --headless the game opens a window; with no display to open it on, it runs headless.
+    if (!line->headless) {
+        int exit_code = 0;
+        if (velmora::desktop::run_desktop(*line, *desktop, exit_code) == velmora::desktop::DesktopStart::ran)
+            return exit_code;
+        if (!desktop->screenshot_file.empty()) {
+            std::cerr << "velmora: --screenshot needs a display\n";
+            return 1;
+        }
+    }
+#endif
     return velmora::app::run_headless(*line);
 }

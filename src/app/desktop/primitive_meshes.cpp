@@ -1,0 +1,121 @@
+#include "app/desktop/primitive_meshes.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace velmora::desktop {
+namespace {
+
+constexpr int segments = 24;
+
+void add_quad(std::vector<MeshVertex>& out, glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d, glm::vec3 n) {
+    out.insert(out.end(), {{a, n}, {b, n}, {c, n}, {a, n}, {c, n}, {d, n}});
+}
+
+std::vector<MeshVertex> cube() {
+    std::vector<MeshVertex> out;
+    for (int axis = 0; axis < 3; ++axis) {
+        for (float side : {-1.0f, 1.0f}) {
+            glm::vec3 n(0.0f);
+            n[axis] = side;
+            glm::vec3 u(0.0f), v(0.0f);
+            u[(axis + 1) % 3] = 0.5f;
+            v[(axis + 2) % 3] = 0.5f;
+            const glm::vec3 c = n * 0.5f;
+            add_quad(out, c - u - v, c + u - v, c + u + v, c - u + v, n);
+        }
+    }
+    return out;
+}
+
+// A surface of revolution about y from a profile of (radius, height, normal radial, normal y) rings.
+struct Ring {
+    float radius, y, normal_radial, normal_y;
+};
+
+std::vector<MeshVertex> revolve(const std::vector<Ring>& rings) {
+    std::vector<MeshVertex> out;
+    auto at = [](const Ring& ring, float angle) {
+        const float c = std::cos(angle), s = std::sin(angle);
+        return MeshVertex{{ring.radius * c, ring.y, ring.radius * s},
+                          glm::normalize(glm::vec3(ring.normal_radial * c, ring.normal_y, ring.normal_radial * s))};
+    };
+    for (std::size_t r = 0; r + 1 < rings.size(); ++r) {
+        for (int i = 0; i < segments; ++i) {
+            const float a0 = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / segments;
+            const float a1 = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i + 1) / segments;
+            const MeshVertex p00 = at(rings[r], a0), p01 = at(rings[r], a1);
+            const MeshVertex p10 = at(rings[r + 1], a0), p11 = at(rings[r + 1], a1);
+            out.insert(out.end(), {p00, p10, p11, p00, p11, p01});
+        }
+    }
+    return out;
+}
+
+std::vector<MeshVertex> cylinder() {
+    return revolve({{0.0f, -0.5f, 0.0f, -1.0f},
+                    {0.5f, -0.5f, 0.0f, -1.0f},
+                    {0.5f, -0.5f, 1.0f, 0.0f},
+                    {0.5f, 0.5f, 1.0f, 0.0f},
+                    {0.5f, 0.5f, 0.0f, 1.0f},
+                    {0.0f, 0.5f, 0.0f, 1.0f}});
+}
+
+// Half-sphere rings of the given radius from the equator to a pole, shifted by `centre` in y.
+void hemisphere(std::vector<Ring>& rings, float radius, float centre, bool top) {
+    constexpr int steps = 8;
+    for (int i = 0; i <= steps; ++i) {
+        const float t = static_cast<float>(top ? i : steps - i) / steps;
+        const float angle = t * std::numbers::pi_v<float> * 0.5f;
+        const float sign = top ? 1.0f : -1.0f;
+        rings.push_back({radius * std::cos(angle), centre + sign * radius * std::sin(angle), std::cos(angle),
+                         sign * std::sin(angle)});
+    }
+}
+
+std::vector<MeshVertex> sphere() {
+    std::vector<Ring> rings;
+    hemisphere(rings, 0.5f, 0.0f, false);
+    hemisphere(rings, 0.5f, 0.0f, true);
+    return revolve(rings);
+}
+
+// A capsule of height 1 and diameter 0.5 fills a unit box badly, so it keeps the usual proportions
+// (height twice the diameter) inside the unit box: radius 0.25.
+std::vector<MeshVertex> capsule() {
+    std::vector<Ring> rings;
+    hemisphere(rings, 0.25f, -0.25f, false);
+    hemisphere(rings, 0.25f, 0.25f, true);
+    auto out = revolve(rings);
+    // Widen x and z back to the unit box so the size's x and z are the capsule's diameter.
+    for (auto& vertex : out) {
+        vertex.position.x *= 2.0f;
+        vertex.position.z *= 2.0f;
+    }
+    return out;
+}
+
+}  // namespace
+
+std::vector<MeshVertex> primitive_triangles(const std::string& mesh) {
+    if (mesh == "plane") {
+        std::vector<MeshVertex> out;
+        add_quad(out, {-0.5f, 0, -0.5f}, {-0.5f, 0, 0.5f}, {0.5f, 0, 0.5f}, {0.5f, 0, -0.5f}, {0, 1, 0});
+        return out;
+    }
+    if (mesh == "quad") {
+        std::vector<MeshVertex> out;
+        add_quad(out, {-0.5f, -0.5f, 0}, {0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}, {-0.5f, 0.5f, 0}, {0, 0, -1});
+        return out;
+    }
+    if (mesh == "cylinder")
+        return cylinder();
+    if (mesh == "sphere")
+        return sphere();
+    if (mesh == "capsule")
+        return capsule();
+    // Cubes, and named models until they have meshes of their own, draw as their bounding box.
+    return cube();
+}
+
+}  // namespace velmora::desktop

@@ -1,0 +1,31 @@
+#include "app/desktop/screenshot.h"
+
+#include <vector>
+
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb_image_write.h>
+
+#include "app/desktop/gl.h"
+
+namespace velmora::desktop {
+
+bool write_screenshot(const std::string& file, glm::ivec2 size, std::string& error) {
+    if (size.x <= 0 || size.y <= 0) {
+        error = "the window has no area to take a picture of";
+        return false;
+    }
+    const auto row = static_cast<std::size_t>(size.x) * 3;
+    std::vector<unsigned char> pixels(row * static_cast<std::size_t>(size.y));
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadBuffer(GL_BACK);
+    glReadPixels(0, 0, size.x, size.y, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+    // GL's rows run bottom up; a picture file's top down.
+    stbi_flip_vertically_on_write(1);
+    if (!stbi_write_png(file.c_str(), size.x, size.y, 3, pixels.data(), static_cast<int>(row))) {
+        error = "cannot write the picture " + file;
+        return false;
+    }
+    return true;
+}
+
+}  // namespace velmora::desktop

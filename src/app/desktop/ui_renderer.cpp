@@ -1,0 +1,329 @@
+#include "app/desktop/ui_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+#include <stb_image.h>
+
+#include "app/desktop/rich_text.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/slider.h"
+
+namespace velmora::desktop {
+namespace {
+
+const char* vertex_shader = R"(
+layout(location = 0) in vec2 a_position;
+layout(location = 1) in vec2 a_uv;
+layout(location = 2) in vec4 a_color;
+layout(location = 3) in float a_mode;
+uniform mat4 u_projection;
+out vec2 v_uv;
+out vec4 v_color;
+out float v_mode;
+void main() {
+    v_uv = a_uv;
+    v_color = a_color;
+    v_mode = a_mode;
+    gl_Position = u_projection * vec4(a_position, 0.0, 1.0);
+}
+)";
+
+const char* fragment_shader = R"(
+in vec2 v_uv;
+in vec4 v_color;
+in float v_mode;
+uniform sampler2D u_sprite;
+uniform sampler2D u_glyphs;
+out vec4 o_color;
+void main() {
+    if (v_mode > 1.5)
+        o_color = vec4(v_color.rgb, v_color.a * texture(u_glyphs, v_uv).r);
+    else if (v_mode > 0.5)
+        o_color = v_color * texture(u_sprite, v_uv);
+    else
+        o_color = v_color;
+}
+)";
+
+}  // namespace
+
+bool UiRenderer::init(const std::filesystem::path& content_dir, std::string& error) {
+    content_dir_ = content_dir;
+    if (!font_.load(content_dir / "fonts" / "DejaVuSans.ttf", error))
+        return false;
+    program_ = build_program(vertex_shader, fragment_shader, error);
+    if (!program_)
+        return false;
+    glGenVertexArrays(1, &vao_);
+    glGenBuffers(1, &vbo_);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offsetof(Vertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offsetof(Vertex, uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offsetof(Vertex, color)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offsetof(Vertex, mode)));
+    glBindVertexArray(0);
+    const unsigned char white[4] = {255, 255, 255, 255};
+    glGenTextures(1, &white_);
+    glBindTexture(GL_TEXTURE_2D, white_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    return true;
+}
+
+UiRenderer::~UiRenderer() {
+    for (auto& [name, texture] : sprites_) {
+        if (texture != white_)
+            glDeleteTextures(1, &texture);
+    }
+    if (white_)
+        glDeleteTextures(1, &white_);
+    if (vbo_)
+        glDeleteBuffers(1, &vbo_);
+    if (vao_)
+        glDeleteVertexArrays(1, &vao_);
+    if (program_)
+        glDeleteProgram(program_);
+}
+
+// A sprite is a picture file in the content folder; one that cannot be read draws as a flat quad.
+GLuint UiRenderer::sprite(const std::string& name) {
+    if (auto found = sprites_.find(name); found != sprites_.end())
+        return found->second;
+    GLuint texture = white_;
+    int w = 0, h = 0, channels = 0;
+    const std::string file = (content_dir_ / name).string();
+    if (unsigned char* pixels = stbi_load(file.c_str(), &w, &h, &channels, 4)) {
+        glGenTextures(1, &texture);
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        stbi_image_free(pixels);
+    }
+    sprites_.emplace(name, texture);
+    return texture;
+}
+
+void UiRenderer::use_sprite(GLuint texture) {
+    if (texture == bound_sprite_)
+        return;
+    flush();
+    bound_sprite_ = texture;
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, texture);
+}
+
+void UiRenderer::quad(glm::vec2 min, glm::vec2 max, glm::vec4 color, float mode, glm::vec2 uv_min, glm::vec2 uv_max) {
+    const Vertex a{{min.x, min.y}, {uv_min.x, uv_min.y}, color, mode};
+    const Vertex b{{max.x, min.y}, {uv_max.x, uv_min.y}, color, mode};
+    const Vertex c{{max.x, max.y}, {uv_max.x, uv_max.y}, color, mode};
+    const Vertex d{{min.x, max.y}, {uv_min.x, uv_max.y}, color, mode};
+    batch_.insert(batch_.end(), {a, b, c, a, c, d});
+}
+
+void UiRenderer::flush() {
+    if (batch_.empty())
+        return;
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch_.size() * sizeof(Vertex)), batch_.data(), GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch_.size()));
+    batch_.clear();
+}
+
+void UiRenderer::draw(const Scene& scene, glm::ivec2 viewport) {
+    std::vector<const Canvas*> canvases;
+    for (auto* canvas : scene.find_components<Canvas>()) {
+        if (canvas->is_active_and_enabled())
+            canvases.push_back(canvas);
+    }
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sort_order < b->sort_order; });
+
+    glViewport(0, 0, viewport.x, viewport.y);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glUseProgram(program_);
+    const glm::mat4 projection = glm::ortho(0.0f, static_cast<float>(viewport.x), 0.0f, static_cast<float>(viewport.y));
+    glUniformMatrix4fv(glGetUniformLocation(program_, "u_projection"), 1, GL_FALSE, glm::value_ptr(projection));
+    glUniform1i(glGetUniformLocation(program_, "u_sprite"), 0);
+    glUniform1i(glGetUniformLocation(program_, "u_glyphs"), 1);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, font_.texture());
+    bound_sprite_ = 0;
+    use_sprite(white_);
+    glBindVertexArray(vao_);
+    for (const Canvas* canvas : canvases)
+        draw_object(canvas->game_object(), canvas->scale_factor());
+    flush();
+    glBindVertexArray(0);
+}
+
+void UiRenderer::draw_object(const GameObject& object, float scale) {
+    if (!object.active_in_hierarchy())
+        return;
+    const auto* rect_transform = object.get_component<RectTransform>();
+    if (rect_transform) {
+        const ScreenRect rect = rect_transform->screen_rect();
+        if (const auto* image = object.get_component<Image>(); image && image->is_active_and_enabled()) {
+            glm::vec4 colour = image->color();
+            if (const auto* button = object.get_component<Button>(); button && button->is_active_and_enabled()) {
+                const glm::vec4 tint = !button->interactable() ? button->disabled_color()
+                                       : button->pressed()     ? button->pressed_color()
+                                                               : button->normal_color();
+                colour *= tint;
+            }
+            if (colour.a > 0.0f) {
+                if (image->sprite().empty()) {
+                    quad(rect.min, rect.max, colour, 0.0f);
+                } else {
+                    use_sprite(sprite(image->sprite()));
+                    // Pictures are stored top row first; the screen's y goes up.
+                    quad(rect.min, rect.max, colour, 1.0f, {0, 1}, {1, 0});
+                    use_sprite(white_);
+                }
+            }
+        }
+        if (const auto* slider = object.get_component<Slider>(); slider && slider->is_active_and_enabled()) {
+            const float span = slider->max_value() - slider->min_value();
+            const float t = span > 0.0f ? std::clamp((slider->value() - slider->min_value()) / span, 0.0f, 1.0f) : 0.0f;
+            const float mid = rect.center().y, half = std::max(2.0f, rect.size().y * 0.15f);
+            quad({rect.min.x, mid - half}, {rect.max.x, mid + half}, {0.25f, 0.25f, 0.25f, 0.9f}, 0.0f);
+            quad({rect.min.x, mid - half}, {rect.min.x + rect.size().x * t, mid + half}, {0.85f, 0.85f, 0.85f, 1.0f}, 0.0f);
+            const float knob = rect.min.x + rect.size().x * t;
+            quad({knob - half * 2, mid - half * 2}, {knob + half * 2, mid + half * 2}, {1, 1, 1, 1}, 0.0f);
+        }
+        if (const auto* text = object.get_component<Text>(); text && text->is_active_and_enabled())
+            draw_text(*text, rect, scale);
+        if (const auto* field = object.get_component<InputField>(); field && field->is_active_and_enabled()) {
+            const std::string shown = field->text() + (field->focused() ? "|" : "");
+            ScreenRect inner = rect;
+            inner.min.x += 8.0f * scale;
+            draw_string(shown, false, {0.1f, 0.1f, 0.1f, 1.0f}, 24.0f, "left", "middle", inner, scale);
+        }
+    }
+    for (const GameObject* child : object.children())
+        draw_object(*child, scale);
+}
+
+void UiRenderer::draw_text(const Text& text, const ScreenRect& rect, float scale) {
+    draw_string(text.text(), text.rich(), text.color(), static_cast<float>(text.font_size()), text.align(),
+                text.valign(), rect, scale);
+}
+
+// Lays the runs out in lines broken at spaces to the rect's width (and at newlines), then places
+// the block by the text's alignment. Sizes are reference pixels scaled to the screen, so text stays
+// the same share of the screen from a phone to a 4K monitor.
+void UiRenderer::draw_string(const std::string& content, bool rich, glm::vec4 color, float size,
+                             const std::string& align, const std::string& valign, const ScreenRect& rect, float scale) {
+    if (content.empty())
+        return;
+    struct Placed {
+        char32_t code;
+        int pixel_size;
+        glm::vec4 color;
+        float x;
+    };
+    struct Line {
+        std::vector<Placed> glyphs;
+        float width = 0, height = 0, ascent = 0;
+    };
+    std::vector<Line> lines(1);
+    const float max_width = std::max(1.0f, rect.size().x);
+    std::size_t last_space = 0;  // index in the current line just after its last space; 0: none
+    for (const TextRun& run : parse_rich_text(content, rich, color, size)) {
+        const int pixel_size = std::max(4, static_cast<int>(std::lround(run.size * scale)));
+        const float line_height = font_.line_height(pixel_size), ascent = font_.ascender(pixel_size);
+        for (char32_t code : run.text) {
+            Line* line = &lines.back();
+            line->height = std::max(line->height, line_height);
+            line->ascent = std::max(line->ascent, ascent);
+            if (code == U'\n') {
+                lines.emplace_back();
+                last_space = 0;
+                continue;
+            }
+            const Glyph& g = font_.glyph(code, pixel_size);
+            if (line->width + g.advance > max_width && code != U' ' && last_space > 0 &&
+                last_space < line->glyphs.size()) {
+                // Move the word after the last space to a new line.
+                Line next;
+                next.glyphs.assign(line->glyphs.begin() + static_cast<long>(last_space), line->glyphs.end());
+                line->glyphs.resize(last_space);
+                const float shift = next.glyphs.front().x;
+                for (auto& placed : next.glyphs)
+                    placed.x -= shift;
+                line->width = line->glyphs.empty() ? 0.0f : line->glyphs.back().x +
+                                                                 font_.glyph(line->glyphs.back().code,
+                                                                             line->glyphs.back().pixel_size).advance;
+                next.width = 0;
+                for (auto& placed : next.glyphs)
+                    next.width = placed.x + font_.glyph(placed.code, placed.pixel_size).advance;
+                next.height = line_height;
+                next.ascent = ascent;
+                lines.push_back(std::move(next));
+                line = &lines.back();
+                last_space = 0;
+            }
+            line->glyphs.push_back({code, pixel_size, run.color, line->width});
+            line->width += g.advance;
+            if (code == U' ')
+                last_space = line->glyphs.size();
+        }
+    }
+    float block_height = 0;
+    for (auto& line : lines) {
+        if (line.height == 0) {
+            line.height = font_.line_height(std::max(4, static_cast<int>(std::lround(size * scale))));
+            line.ascent = font_.ascender(std::max(4, static_cast<int>(std::lround(size * scale))));
+        }
+        block_height += line.height;
+    }
+    float top = rect.max.y;
+    if (valign == "middle")
+        top = rect.center().y + block_height * 0.5f;
+    else if (valign == "bottom")
+        top = rect.min.y + block_height;
+    for (const Line& line : lines) {
+        // Trailing spaces do not count for centring.
+        float width = line.width;
+        for (auto it = line.glyphs.rbegin(); it != line.glyphs.rend() && it->code == U' '; ++it)
+            width = it->x;
+        float left = rect.min.x;
+        if (align == "center")
+            left = rect.center().x - width * 0.5f;
+        else if (align == "right")
+            left = rect.max.x - width;
+        const float baseline = std::round(top - line.ascent);
+        for (const Placed& placed : line.glyphs) {
+            const Glyph& g = font_.glyph(placed.code, placed.pixel_size);
+            if (g.size.x == 0 || g.size.y == 0)
+                continue;
+            const glm::vec2 min(std::round(left + placed.x) + static_cast<float>(g.bearing.x),
+                                baseline + static_cast<float>(g.bearing.y - g.size.y));
+            const glm::vec2 max = min + glm::vec2(g.size);
+            quad(min, max, placed.color, 2.0f, {g.uv_min.x, g.uv_max.y}, {g.uv_max.x, g.uv_min.y});
+        }
+        top -= line.height;
+    }
+}
+
+}  // namespace velmora::desktop
