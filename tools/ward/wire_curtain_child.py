@@ -3,18 +3,10 @@
 The curtain's behaviour sits on the empty room "kamar_kosong" (the look ray reaches it there, and
 through the parent of the room's short curtain); it drives the shared dialogue box. The child's
 sits on his own object "anak_kecil", which the ward leaves active so that his scene start runs and
-hides him. Every field names the object docs/ward.md gives for it. Behaviours of other areas that
-are not built or not on the scene yet are bound once they are.
+hides him. Every field names the object docs/ward.md gives for it.
 """
 
-import glob
-import os
-import re
-
 from scene_builder import Ref, behaviour
-
-HERE = os.path.dirname(os.path.abspath(__file__))
-ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 
 CURTAIN_CARRIER = "kamar_kosong"
 CHILD_CARRIER = "anak_kecil"
@@ -33,6 +25,7 @@ CURTAIN_RENAMED = [
     ("sc_Raycast", "MainCamera_player"),
     # The door conversation 2 closes behind the nurse: the grandmother's room.
     ("sc_Buka_Pintu", "pintu_kamar_mawar"),
+    ("sc_Gerakan_Cewek_Penunggu_Nenek", "cewek"),
 ]
 
 # Nothing said yet; on the fourth night the scene start moves to conversation 2 itself.
@@ -61,6 +54,10 @@ CHILD_RENAMED = [
     ("audio_s_efek", "audio_efek_anak"),
     ("characterControl", "player"),
     ("sc_Raycast", "MainCamera_player"),
+    ("sc_Ibu", "ibu"),
+    # The lights' behaviour and the advert behaviour, on the objects their wiring puts them on.
+    ("sc_Lampu_Mati", "pengatur_lampu"),
+    ("inter_Admob", "display_Text_inter"),
 ]
 
 CHILD_CLIPS = ["suara_anak_kecil_menangis", "suara_anak_kecil_stop_menangis", "suara_anak_kecil_menerjang",
@@ -75,51 +72,9 @@ CHILD_STATE = dict(
     fadeout_speed=1.0, time_peralpa=0.0, timer=0.0,
 )
 
-# Behaviours of other areas: (owner, field, area, type, the object that carries it, or None for the
-# only object that has it when this module runs).
-LATER = [
-    ("curtain", "sc_Gerakan_Cewek_Penunggu_Nenek", "characters", "br_sc_gerakan_cewek_penunggu_nenek", "cewek"),
-    ("child", "sc_Lampu_Mati", "lighting", "br_sc_lampu_mati", "pengatur_lampu"),
-    ("child", "sc_Ibu", "characters", "br_sc_ibu", "ibu"),
-    ("child", "inter_Admob", "frontend", "inter_admob", "display_Text_inter"),
-]
-
-
-def _built(area, type_name):
-    """Whether another area's behaviour is part of the build and put on the scene by its wiring."""
-    base = os.path.join(ROOT, "src", "game", area, type_name)
-    if not (os.path.exists(base + ".h") and os.path.exists(base + ".cpp")):
-        return False
-    for path in glob.glob(os.path.join(HERE, "wire_*.py")):
-        if os.path.samefile(path, __file__):
-            continue
-        with open(path, encoding="utf-8") as f:
-            if re.search(r'behaviour\(\s*"' + type_name + '"', f.read()):
-                return True
-    return False
-
-
-def _carrier(b, type_name, name):
-    if name is not None:
-        return Ref(name)
-    found = [o for o in b.objects if any(c["type"] == type_name for c in o.components)]
-    return found[0] if len(found) == 1 else None
-
-
-def _later_fields(b, owner):
-    fields = {}
-    for who, field, area, type_name, name in LATER:
-        if who == owner and _built(area, type_name):
-            carrier = _carrier(b, type_name, name)
-            if carrier is not None:
-                fields[field] = carrier
-    return fields
-
-
 def wire_main(b):
     curtain = {name: Ref(name) for name in CURTAIN_SAME_NAME}
     curtain.update({field: Ref(target) for field, target in CURTAIN_RENAMED})
-    curtain.update(_later_fields(b, "curtain"))
     curtain.update(CURTAIN_STATE)
     b.find(CURTAIN_CARRIER).add(behaviour("br_sc_dialog_depan_tirai", **curtain))
 
@@ -127,6 +82,5 @@ def wire_main(b):
     child.update({field: Ref(target) for field, target in CHILD_RENAMED})
     child.update({clip: clip for clip in CHILD_CLIPS})
     child.update({material: material for material in CHILD_MATERIALS})
-    child.update(_later_fields(b, "child"))
     child.update(CHILD_STATE)
     b.find(CHILD_CARRIER).add(behaviour("br_sc_anak_kecil", **child))

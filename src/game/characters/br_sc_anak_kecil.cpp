@@ -20,30 +20,15 @@
 #include "engine/prefs/prefs.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
+#include "game/characters/br_sc_ibu.h"
 #include "game/characters/game_over_tail.h"
 #include "game/common/material_swap.h"
 #include "game/common/stored_keys.h"
+#include "game/frontend/inter_admob.h"
 #include "game/interaction/br_sc_raycast.h"
 #include "game/interaction/sc_buka_pintu.h"
-#include "game/player/CharacterControl.h"
-#if __has_include("game/characters/br_sc_ibu.h") && __has_include("game/characters/br_sc_ibu.cpp")
-#include "game/characters/br_sc_ibu.h"
-#define ADA_IBU 1
-#else
-#define ADA_IBU 0
-#endif
-#if __has_include("game/lighting/br_sc_lampu_mati.h") && __has_include("game/lighting/br_sc_lampu_mati.cpp")
 #include "game/lighting/br_sc_lampu_mati.h"
-#define ADA_LAMPU 1
-#else
-#define ADA_LAMPU 0
-#endif
-#if __has_include("game/frontend/inter_admob.h") && __has_include("game/frontend/inter_admob.cpp")
-#include "game/frontend/inter_admob.h"
-#define ADA_IKLAN 1
-#else
-#define ADA_IKLAN 0
-#endif
+#include "game/player/CharacterControl.h"
 
 namespace velmora::game {
 
@@ -99,16 +84,9 @@ void br_sc_anak_kecil::describe(TypeBuilder<br_sc_anak_kecil>& t) {
         .field("suara_bel_horor_2", &T::suara_bel_horor_2)
         .field("bergetar_lihat_hantu", &T::bergetar_lihat_hantu)
         .field("bergetar_jatuh", &T::bergetar_jatuh)
-#if ADA_LAMPU
-        // Optional until the lights' behaviour is on the ward.
-        .field("sc_Lampu_Mati", &T::sc_Lampu_Mati, optional_field)
-#endif
-#if ADA_IBU
-        .field("sc_Ibu", &T::sc_Ibu, optional_field)
-#endif
-#if ADA_IKLAN
-        .field("inter_Admob", &T::inter_Admob, optional_field)
-#endif
+        .field("sc_Lampu_Mati", &T::sc_Lampu_Mati)
+        .field("sc_Ibu", &T::sc_Ibu)
+        .field("inter_Admob", &T::inter_Admob)
         .field("characterControl", &T::characterControl)
         .field("sc_Raycast", &T::sc_Raycast)
         .field("m_anak_kecil_mingkem", &T::m_anak_kecil_mingkem)
@@ -288,13 +266,9 @@ void br_sc_anak_kecil::anak_kecil_mematung() {
 }
 
 void br_sc_anak_kecil::muncul_hantu_ibu_dan_anak_ke_1() {
-#if ADA_LAMPU
     sc_Lampu_Mati->menyalakan_lampu_kamar_kosong(sc_Lampu_Mati->kamar_mandi_menyala ? 1 : 2);
-#endif
     rupa(m_anak_kecil_merem, m_anak_kecil_merem);
-#if ADA_IBU
     sc_Ibu->munculkan_ibu_tiduran();
-#endif
     game_object().set_euler({0.0f, 0.0f, 0.0f});
     tempatkan_di(lokasi_anak_kecil_tidur);
     set_aksi(6);
@@ -368,11 +342,9 @@ Sequence br_sc_anak_kecil::anak_kecil_hilang() {
 
     if (GameObject* saklar = scene().find("Cube_tombol_on_off_kamar_mandi"))
         saklar->set_tag("Untagged");
-#if ADA_LAMPU
     // For this operation 1 means a dark bathroom: the argument reads the other way round from
     // menyalakan_lampu_kamar_kosong's.
     sc_Lampu_Mati->mematikan_lampu_lobby(sc_Lampu_Mati->kamar_mandi_menyala ? 2 : 1);
-#endif
     characterControl->walkingSpeed = 4.0f;
     characterControl->runningSpeed = 6.0f;
 }

@@ -4,12 +4,7 @@
 #include "engine/core/game_object.h"
 #include "engine/prefs/prefs.h"
 #include "game/common/stored_keys.h"
-#if __has_include("game/frontend/inter_admob.h") && __has_include("game/frontend/inter_admob.cpp")
 #include "game/frontend/inter_admob.h"
-#define ADA_IKLAN 1
-#else
-#define ADA_IKLAN 0
-#endif
 
 namespace velmora::game::game_over_tail {
 
@@ -27,12 +22,7 @@ std::vector<Step> steps(const Ending& ending, Prefs& prefs) {
         const int next = *ending.next_scenario;
         out.push_back({[&prefs, next] { prefs.set_int(keys::id_skenario, next); }, 1.0});
     }
-    out.push_back({[&ending] {
-#if ADA_IKLAN
-                       ending.advert->ShowInterstitialAd();
-#endif
-                   },
-                   ending.advert_seconds});
+    out.push_back({[&ending] { ending.advert->ShowInterstitialAd(); }, ending.advert_seconds});
     out.push_back({[&ending] { ending.text_to_back_menu->set_active(true); }, 0.0});
     return out;
 }

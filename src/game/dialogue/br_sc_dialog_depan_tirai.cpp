@@ -5,6 +5,7 @@
 #include "engine/prefs/prefs.h"
 #include "engine/ui/graphic.h"
 #include "game/characters/br_sc_anak_kecil.h"
+#include "game/characters/br_sc_gerakan_cewek_penunggu_nenek.h"
 #include "game/common/language.h"
 #include "game/common/stored_keys.h"
 #include "game/dialogue/br_sc_anim_text_dialog.h"
@@ -15,13 +16,6 @@
 #include "game/interaction/sc_buka_pintu.h"
 #include "game/player/CharacterControl.h"
 #include "game/scenario/br_sc_skenario.h"
-#if __has_include("game/characters/br_sc_gerakan_cewek_penunggu_nenek.h") && \
-                  __has_include("game/characters/br_sc_gerakan_cewek_penunggu_nenek.cpp")
-#include "game/characters/br_sc_gerakan_cewek_penunggu_nenek.h"
-#define ADA_CEWEK 1
-#else
-#define ADA_CEWEK 0
-#endif
 
 namespace velmora::game {
 
@@ -51,10 +45,7 @@ void br_sc_dialog_depan_tirai::describe(TypeBuilder<br_sc_dialog_depan_tirai>& t
         .field("characterControl", &T::characterControl)
         .field("sc_Anim_Text_Dialog", &T::sc_Anim_Text_Dialog)
         .field("sc_Player_Melihat_Target", &T::sc_Player_Melihat_Target)
-#if ADA_CEWEK
-        // Optional until the girl's behaviour is on the ward.
-        .field("sc_Gerakan_Cewek_Penunggu_Nenek", &T::sc_Gerakan_Cewek_Penunggu_Nenek, optional_field)
-#endif
+        .field("sc_Gerakan_Cewek_Penunggu_Nenek", &T::sc_Gerakan_Cewek_Penunggu_Nenek)
         .field("sc_Skenario", &T::sc_Skenario)
         .field("sc_Raycast", &T::sc_Raycast)
         .field("sc_Buka_Pintu", &T::sc_Buka_Pintu)
@@ -312,9 +303,7 @@ void br_sc_dialog_depan_tirai::ranjang_kosong_lampu_nyala() {
     } else if (dialog_ke == 1) {
         penutup();
         sc_Player_Melihat_Target->stop_melihat_target();
-#if ADA_CEWEK
         sc_Gerakan_Cewek_Penunggu_Nenek->melihat_keluar_kamar_nenek();
-#endif
         Cube_ngobrol_sama_cewek->set_tag("orang");
     }
 }
