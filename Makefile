@@ -7,7 +7,7 @@ ASAN_DIR       ?= build-asan
 BUILD_TYPE     ?= RelWithDebInfo
 VELMORA_WERROR ?= OFF
 JOBS           ?= $(shell nproc 2>/dev/null || echo 2)
-PLAY_ARGS      ?= --headless --scene splash
+PLAY_ARGS      ?= --scene splash
 CMAKE_ARGS     ?=
 
 SHELL := /bin/bash

@@ -17,7 +17,9 @@ PACKAGES=(
     # tests and benchmarks
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     # desktop front end
-    libsdl2-dev libopenal-dev libfreetype-dev libgl-dev
+    libsdl2-dev libopenal-dev libfreetype-dev libgl-dev fonts-dejavu-core
+    # the front end's checks in a virtual display with the software renderer
+    xvfb xdotool libgl1-mesa-dri
 )
 
 missing_packages() {
