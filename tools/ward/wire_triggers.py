@@ -9,12 +9,9 @@
 - `kamar_kosong`: br_sc_ganti_layer with the empty room's furniture, which its lamp lights once on.
 """
 
-import os
 import sys
 
 from scene_builder import Ref, behaviour
-
-ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 
 DOORS = ["pintu_kamar_mawar", "pintu_kamar_mandi"]
 TRAYS = ["nampan_obat", "nampan_infus"]
@@ -53,20 +50,11 @@ BEHAVIOURS = [
     ("sc_Raycast", "br_sc_raycast", "MainCamera_player"),
     ("sc_Skenario", "br_sc_skenario", "Skenario"),
     ("sc_Telepon", "br_sc_telepon", "telepon"),
+    ("sc_Ibu", "br_sc_ibu", "ibu"),
+    ("sc_Interak_Nenek", "br_sc_interak_nenek", "Cube_ngobrol_sama_cewek"),
+    ("sc_Gerakan_Cewek_Penunggu_Nenek", "br_sc_gerakan_cewek_penunggu_nenek", "cewek"),
+    ("br_Sc_Animasi_Glitch_Sendiri", "br_sc_animasi_glitch_sendiri", None),
 ]
-# Behaviours the look triggers take on as they are built (their fields exist only then): (field, area,
-# type, carrier). The same test decides in br_sc_player_melihat_target.cpp.
-JOINING = [
-    ("sc_Ibu", "characters", "br_sc_ibu", "ibu"),
-    ("sc_Interak_Nenek", "dialogue", "br_sc_interak_nenek", "Cube_ngobrol_sama_cewek"),
-    ("sc_Gerakan_Cewek_Penunggu_Nenek", "characters", "br_sc_gerakan_cewek_penunggu_nenek", "cewek"),
-    ("br_Sc_Animasi_Glitch_Sendiri", "lighting", "br_sc_animasi_glitch_sendiri", None),
-]
-
-
-def _built(area, type_name):
-    base = os.path.join(ROOT, "src", "game", area, type_name)
-    return os.path.exists(base + ".h") and os.path.exists(base + ".cpp")
 
 
 def _carries(obj, type_name):
@@ -119,15 +107,6 @@ def _wire_look_triggers(b):
         print(f"wire_triggers: {', '.join(missing)} not on the scene yet; br_sc_player_melihat_target left out",
               file=sys.stderr)
         return
-    for field, area, type_name, name in JOINING:
-        if not _built(area, type_name):
-            continue
-        carrier = _carrier(b, type_name, name)
-        if carrier is None:
-            print(f"wire_triggers: {type_name} is built but not on the scene; {field} stays unset",
-                  file=sys.stderr)
-        else:
-            fields[field] = carrier
     b.find("player").add(behaviour("br_sc_player_melihat_target", **fields))
 
 

@@ -14,44 +14,18 @@
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
 #include "engine/prefs/prefs.h"
+#include "game/characters/br_sc_gerakan_cewek_penunggu_nenek.h"
+#include "game/characters/br_sc_ibu.h"
 #include "game/characters/br_sc_telepon.h"
 #include "game/common/material_swap.h"
 #include "game/common/stored_keys.h"
+#include "game/dialogue/br_sc_interak_nenek.h"
 #include "game/interaction/br_sc_raycast.h"
 #include "game/interaction/sc_buka_pintu.h"
+#include "game/lighting/br_sc_animasi_glitch_sendiri.h"
 #include "game/player/CharacterControl.h"
 #include "game/player/FixedTouchField.h"
 #include "game/scenario/br_sc_skenario.h"
-
-// The mother, the grandmother conversation, the girl at the bedside and the glitch overlay join the
-// night as they are built; until then their fields are not on the scene and their calls are left out.
-#if __has_include("game/characters/br_sc_ibu.h") && __has_include("game/characters/br_sc_ibu.cpp")
-#include "game/characters/br_sc_ibu.h"
-#define ADA_IBU 1
-#else
-#define ADA_IBU 0
-#endif
-#if __has_include("game/dialogue/br_sc_interak_nenek.h") && \
-                  __has_include("game/dialogue/br_sc_interak_nenek.cpp")
-#include "game/dialogue/br_sc_interak_nenek.h"
-#define ADA_NENEK 1
-#else
-#define ADA_NENEK 0
-#endif
-#if __has_include("game/characters/br_sc_gerakan_cewek_penunggu_nenek.h") && \
-                  __has_include("game/characters/br_sc_gerakan_cewek_penunggu_nenek.cpp")
-#include "game/characters/br_sc_gerakan_cewek_penunggu_nenek.h"
-#define ADA_CEWEK 1
-#else
-#define ADA_CEWEK 0
-#endif
-#if __has_include("game/lighting/br_sc_animasi_glitch_sendiri.h") && \
-                  __has_include("game/lighting/br_sc_animasi_glitch_sendiri.cpp")
-#include "game/lighting/br_sc_animasi_glitch_sendiri.h"
-#define ADA_GLITCH 1
-#else
-#define ADA_GLITCH 0
-#endif
 
 namespace velmora::game {
 namespace {
@@ -79,7 +53,11 @@ void br_sc_player_melihat_target::describe(TypeBuilder<br_sc_player_melihat_targ
         .field("touch_screen", &T::touch_screen)
         .field("sc_Raycast", &T::sc_Raycast)
         .field("sc_Skenario", &T::sc_Skenario)
+        .field("sc_Ibu", &T::sc_Ibu)
+        .field("sc_Interak_Nenek", &T::sc_Interak_Nenek)
         .field("sc_Telepon", &T::sc_Telepon)
+        .field("sc_Gerakan_Cewek_Penunggu_Nenek", &T::sc_Gerakan_Cewek_Penunggu_Nenek)
+        .field("br_Sc_Animasi_Glitch_Sendiri", &T::br_Sc_Animasi_Glitch_Sendiri)
         .field("Cube_kepala_ibu", &T::Cube_kepala_ibu)
         .field("pintu_kamar_mawar", &T::pintu_kamar_mawar)
         .field("pintu_kamar_mandi", &T::pintu_kamar_mandi)
@@ -117,18 +95,6 @@ void br_sc_player_melihat_target::describe(TypeBuilder<br_sc_player_melihat_targ
         .method("hilangkan_glitch", &T::hilangkan_glitch)
         .method("ibu_bs_interact", &T::ibu_bs_interact)
         .method("pintu_menjadi_untagged", &T::pintu_menjadi_untagged);
-#if ADA_IBU
-    t.field("sc_Ibu", &T::sc_Ibu);
-#endif
-#if ADA_NENEK
-    t.field("sc_Interak_Nenek", &T::sc_Interak_Nenek);
-#endif
-#if ADA_CEWEK
-    t.field("sc_Gerakan_Cewek_Penunggu_Nenek", &T::sc_Gerakan_Cewek_Penunggu_Nenek);
-#endif
-#if ADA_GLITCH
-    t.field("br_Sc_Animasi_Glitch_Sendiri", &T::br_Sc_Animasi_Glitch_Sendiri);
-#endif
 }
 
 int br_sc_player_melihat_target::id_skenario() const {
@@ -230,9 +196,7 @@ void br_sc_player_melihat_target::masuk_kotak(GameObject& kotak) {
         if (!sekali_ending_6) {
             bg_hitam_taskbar->set_active(false);
             sekali_ending_6 = true;
-#if ADA_IBU
             sc_Ibu->game_over_skenario_6();
-#endif
         }
     } else if (nama == "Cube_pemuncul_glith") {
         if (!sekali_glith)
@@ -312,12 +276,8 @@ void br_sc_player_melihat_target::masuk_pemuncul_glith() {
     characterControl->walkingSpeed = 1.0f;
     characterControl->runningSpeed = 1.0f;
     pintu_kamar_mawar->set_tag("Finish");
-#if ADA_CEWEK
     sc_Gerakan_Cewek_Penunggu_Nenek->nenek_mati();
-#endif
-#if ADA_NENEK
     sc_Interak_Nenek->mengfadeinkan_suara_tawa();
-#endif
     characterControl->jalan_pelan();
     if (id_skenario() == 6)
         Cube_ending_skenario_6->set_active(true);
@@ -329,10 +289,8 @@ void br_sc_player_melihat_target::masuk_dapat_sinyal() {
     destroy_by_name("Cube_dapat_sinyal");
     bekukan_pemain();
     // The line index is left where it is: this scene carries on from the previous one.
-#if ADA_NENEK
     sc_Interak_Nenek->id_dialog = dialog_dapat_sinyal;
     sc_Interak_Nenek->dialognya_muncul();
-#endif
     touch_screen->Pressed = false;
     Cube_pembatas_lift_setengah_kebuka->set_active(true);
 }
@@ -343,11 +301,9 @@ void br_sc_player_melihat_target::masuk_penghalang_jalan_di_lift() {
     bekukan_pemain();
     Cube_kepala_cewek_2->set_tag("benda");
     sc_Telepon->cewek_2_mengang_kaki();
-#if ADA_NENEK
     sc_Interak_Nenek->id_dialog = dialog_dipegangi_di_lift;
     sc_Interak_Nenek->dialog_ke = 0;
     sc_Interak_Nenek->dialognya_muncul();
-#endif
 }
 
 void br_sc_player_melihat_target::masuk_berbicara_saat_jadi_hantu(GameObject& kotak) {
@@ -356,9 +312,7 @@ void br_sc_player_melihat_target::masuk_berbicara_saat_jadi_hantu(GameObject& ko
     sc_Raycast->maxDistance = 4.0f;
     kotak.set_active(false);
     // Only the number: the scene starts when she next talks to the daughter.
-#if ADA_NENEK
     sc_Interak_Nenek->id_dialog = dialog_jadi_hantu;
-#endif
 }
 
 void br_sc_player_melihat_target::bekukan_pemain() {
@@ -446,24 +400,18 @@ Sequence br_sc_player_melihat_target::masukkan_hp_ke_tangan() {
 
 void br_sc_player_melihat_target::munculkan_glith_ketawa() {
     canvas_glitch->set_active(true);
-#if ADA_GLITCH
     br_Sc_Animasi_Glitch_Sendiri->fungsi_mulai_glitch_1();
-#endif
 }
 
 void br_sc_player_melihat_target::munculkan_glith_flashback() {
     canvas_glitch->set_active(true);
-#if ADA_GLITCH
     br_Sc_Animasi_Glitch_Sendiri->fungsi_mulai_glitch_flashback();
-#endif
 }
 
 void br_sc_player_melihat_target::hilangkan_glitch() {
     canvas_glitch->set_active(false);
-#if ADA_GLITCH
     br_Sc_Animasi_Glitch_Sendiri->fungsi_hentikan_glitch_1();
     br_Sc_Animasi_Glitch_Sendiri->fungsi_hentikan_glitch_flashback();
-#endif
 }
 
 VELMORA_COMPONENT(br_sc_player_melihat_target);

@@ -19,6 +19,8 @@
 namespace velmora::game::testing {
 namespace {
 
+#define OPEN_FREE(skenario) ASSERT_NO_FATAL_FAILURE(open_free(skenario))
+
 // The look triggers in the real ward, for the boxes whose story reaches into the director, the
 // telephone and the ward conversation. Each night is opened, its opening ride run out, and the nurse
 // put straight into the box, as if she had walked there.
@@ -74,7 +76,7 @@ protected:
 };
 
 TEST_F(WardTriggersTest, TheLiftCloserShutsTheLiftBehindHerAndStartsTheNightOnce) {
-    open_free(0);
+    OPEN_FREE(0);
     enter("Cube_penutup_lift");
     EXPECT_EQ(component<Animator>("pintu_lift").get_integer("aksi"), 2);
     auto& pintu = component<AudioSource>("pintu_lift");
@@ -105,7 +107,7 @@ TEST_F(WardTriggersTest, TheCorridorDoorCloserAsksForTheInfusionAfterTheNightsDe
     };
     for (const auto& row : rows) {
         SCOPED_TRACE("scenario " + std::to_string(row.skenario) + (row.biar_lama ? ", long delay" : ""));
-        open_free(row.skenario);
+        OPEN_FREE(row.skenario);
         looks().biar_lama = row.biar_lama;
         if (row.skenario >= 5) {
             object("kursi_lobby").set_tag("Untagged");
@@ -133,7 +135,7 @@ TEST_F(WardTriggersTest, TheCorridorDoorCloserAsksForTheInfusionAfterTheNightsDe
 TEST_F(WardTriggersTest, TheGlitchBoxMakesTheGrandmothersDoorHerLastAndSlowsTheNurse) {
     for (int skenario : {6, 7}) {
         SCOPED_TRACE("scenario " + std::to_string(skenario));
-        open_free(skenario);
+        OPEN_FREE(skenario);
         enter("Cube_pemuncul_glith");
         EXPECT_TRUE(object("canvas_glith").active_self());
         EXPECT_EQ(object("pintu_kamar_mawar").tag(), "Finish");
@@ -142,6 +144,9 @@ TEST_F(WardTriggersTest, TheGlitchBoxMakesTheGrandmothersDoorHerLastAndSlowsTheN
         auto& tawa = component<AudioSource>("audio_tawa_suster");
         EXPECT_TRUE(tawa.is_playing()) << "the nurse's laugh fades in";
         EXPECT_EQ(object("Cube_ending_skenario_6").active_self(), skenario == 6);
+        EXPECT_EQ(component<Animator>("cewek").get_integer("aksi"), 4)
+            << "the daughter finds her mother dead";
+        EXPECT_TRUE(object("Image_glitch_1").active_self()) << "the laughing glitch runs";
 
         leave();
         looks().hilangkan_glitch();
@@ -150,8 +155,20 @@ TEST_F(WardTriggersTest, TheGlitchBoxMakesTheGrandmothersDoorHerLastAndSlowsTheN
     }
 }
 
+TEST_F(WardTriggersTest, TheSixthNightsEndingBoxHidesTheTaskAndEndsTheNightOnce) {
+    OPEN_FREE(6);
+    object("bg_hitam_taskbar").set_active(true);
+    enter("Cube_ending_skenario_6");
+    EXPECT_FALSE(object("bg_hitam_taskbar").active_self());
+    EXPECT_TRUE(looks().sekali_ending_6);
+    EXPECT_EQ(started("proses_game_over_skenario_6"), 1);
+    leave();
+    enter("Cube_ending_skenario_6");
+    EXPECT_EQ(started("proses_game_over_skenario_6"), 1);
+}
+
 TEST_F(WardTriggersTest, InTheBrokenLiftTheSignalAndTheBlockerFreezeHerAndStartTheirScenes) {
-    open_free(8);
+    OPEN_FREE(8);
     auto& hand = object("tangan_dan_hp_suster");
     hand.set_active(true);
     enter("Cube_dapat_sinyal");
@@ -176,7 +193,7 @@ TEST_F(WardTriggersTest, InTheBrokenLiftTheSignalAndTheBlockerFreezeHerAndStartT
 }
 
 TEST_F(WardTriggersTest, InTheEpilogueTheGhostsTalkingBoxGivesTheLookBack) {
-    open_free(9);
+    OPEN_FREE(9);
     EXPECT_FALSE(looks().bisa_menyentuh_collider);
     EXPECT_FALSE(ray().enabled());
     enter("Cube_berbicara_saat_jadi_hantu");
