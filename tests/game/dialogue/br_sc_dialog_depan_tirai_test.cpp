@@ -234,8 +234,9 @@ TEST_F(CurtainConversation, TheFifthNightDependsOnTheLight) {
         EXPECT_FLOAT_EQ(ray().maxDistance, 1.5f) << "the fifth night keeps the reach";
         EXPECT_EQ(object("Cube_ngobrol_sama_cewek").tag(), c.light_on ? "orang" : "Untagged");
         EXPECT_EQ(object("Cube_tombol_on_off_kamar_kosong").tag(), c.light_on ? "Untagged" : "benda");
-        if (c.light_on)
+        if (c.light_on) {
             EXPECT_FALSE(look().nengok);
+        }
     }
 }
 
