@@ -108,8 +108,9 @@ TEST_F(FlickerTest, StepsTargetsAndMaterialThresholds) {
             step_start = now;
         } else {
             // Within a step the light moves from where it started towards a target in the allowed band.
-            if (step_start > 1.0f)
+            if (step_start > 1.0f) {
                 EXPECT_LE(now, step_start + 1e-5f);
+            }
             EXPECT_GE(now, -1.0f - 1e-5f);
             EXPECT_LE(now, 2.0f + 1e-5f);
         }
@@ -134,8 +135,9 @@ TEST_F(FlickerTest, FaultyLampWeakensAndSettlesAtHalf) {
     // From a dim state the flicker now rises to at most 0.25 + 1.
     for (int i = 0; i < 300; ++i) {
         step();
-        if (light->intensity() <= 1.0f)
+        if (light->intensity() <= 1.0f) {
             EXPECT_LE(light->intensity(), 1.25f + 1e-5f);
+        }
     }
     run_seconds(12.6 - engine_.time().time() + 1.0 / 60.0);
     EXPECT_TRUE(flicker->stop);
