@@ -1,0 +1,116 @@
+// The desktop program in a virtual display with the software renderer: what it draws is where the
+// scene puts it, and without a display it still runs, headless.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#include <stb_image.h>
+
+#include "support/engine_fixture.h"
+
+namespace {
+
+std::string output_of(const std::string& command) {
+    std::string out;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[512];
+        while (std::fgets(buffer, sizeof buffer, pipe))
+            out += buffer;
+        pclose(pipe);
+    }
+    return out;
+}
+
+bool window_build() {
+    return output_of(std::string(VELMORA_EXE) + " --help").find("--screenshot") != std::string::npos;
+}
+
+bool virtual_display() {
+    return std::system("command -v xvfb-run >/dev/null 2>&1") == 0;
+}
+
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<unsigned char> rgb;
+    // Pixels inside [x0, x1) x [y0, y1) (top-left origin) for which `test` holds.
+    template <class Test>
+    int count(int x0, int y0, int x1, int y1, Test test) const {
+        int n = 0;
+        for (int y = y0; y < y1; ++y) {
+            for (int x = x0; x < x1; ++x) {
+                const unsigned char* p = &rgb[(static_cast<std::size_t>(y) * width + x) * 3];
+                n += test(p[0], p[1], p[2]) ? 1 : 0;
+            }
+        }
+        return n;
+    }
+};
+
+Picture read_png(const std::string& file) {
+    Picture picture;
+    int channels = 0;
+    unsigned char* data = stbi_load(file.c_str(), &picture.width, &picture.height, &channels, 3);
+    if (data) {
+        picture.rgb.assign(data, data + static_cast<std::size_t>(picture.width) * picture.height * 3);
+        stbi_image_free(data);
+    }
+    return picture;
+}
+
+bool red(int r, int g, int b) { return r > 150 && g < 80 && b < 80; }
+bool bright(int r, int g, int b) { return r > 200 && g > 200 && b > 200; }
+
+struct Shot {
+    const char* scene;
+    const char* at;
+    // Where the scene puts a piece of UI, and what it looks like there, on a 1280x720 window.
+    int x0, y0, x1, y1;
+    bool (*looks)(int, int, int);
+    const char* what;
+};
+
+class WindowScreenshot : public ::testing::TestWithParam<Shot> {};
+
+TEST_P(WindowScreenshot, ShowsTheUiWhereTheSceneHasIt) {
+    if (!window_build() || !virtual_display())
+        GTEST_SKIP() << "needs the desktop build and xvfb-run";
+    const Shot& shot = GetParam();
+    velmora::testing::TempDir dir;
+    const std::string png = (dir.path() / "shot.png").string();
+    const std::string command = "LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s '-screen 0 1280x720x24' " +
+                                std::string(VELMORA_EXE) + " --scene " + shot.scene + " --screenshot '" + png +
+                                "' --at " + shot.at + " --profile '" + dir.path().string() + "' > '" +
+                                (dir.path() / "out.txt").string() + "' 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    const Picture picture = read_png(png);
+    ASSERT_EQ(picture.width, 1280);
+    ASSERT_EQ(picture.height, 720);
+    const int area = (shot.x1 - shot.x0) * (shot.y1 - shot.y0);
+    EXPECT_GT(picture.count(shot.x0, shot.y0, shot.x1, shot.y1, shot.looks), area / 50) << shot.what;
+    // Beside it, on the same rows, the frame is empty of it: it is where the scene says, not everywhere.
+    const int beside = shot.x0 * (shot.y1 - shot.y0);
+    EXPECT_LT(picture.count(0, shot.y0, shot.x0, shot.y1, shot.looks), beside / 200) << shot.what << " beside its place";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scenes, WindowScreenshot,
+    ::testing::Values(Shot{"splash", "1.0", 360, 270, 920, 370, red, "the red title of the splash"},
+                      Shot{"scene_menu_awal", "2.0", 430, 195, 850, 285, bright, "the New Game button's label"}),
+    [](const auto& info) { return std::string(info.param.scene); });
+
+TEST(WindowFallback, WithoutADisplayTheGameRunsHeadless) {
+    if (!window_build())
+        GTEST_SKIP() << "needs the desktop build";
+    velmora::testing::TempDir dir;
+    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 " + std::string(VELMORA_EXE) +
+                                " --scene splash --frames 30 --profile '" + dir.path().string() + "' 2>&1";
+    const std::string out = output_of(command + "; echo exit=$?");
+    EXPECT_NE(out.find("running headless"), std::string::npos) << out;
+    EXPECT_NE(out.find("exit=0"), std::string::npos) << out;
+}
+
+}  // namespace
