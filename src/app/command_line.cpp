@@ -26,6 +26,7 @@ std::optional<double> parse_number(const std::string& text) {
 std::string usage() {
     return "usage: velmora [--headless] [--scene NAME] [--frames N | --seconds S] [--fps F] [--seed N]\n"
            "               [--profile DIR] [--trace FILE] [--content DIR]\n"
+           "       velmora --headless --autoplay all|N [--lang en|id] [--skip] [--seed S] [--fps F]\n"
            "       velmora --check-content\n";
 }
 
@@ -94,10 +95,36 @@ std::optional<CommandLine> parse_command_line(const std::vector<std::string>& ar
         } else if (flag == "--content") {
             if (!value(line.content_dir))
                 return std::nullopt;
+        } else if (flag == "--autoplay") {
+            if (!value(text))
+                return std::nullopt;
+            const auto night = parse_integer(text);
+            if (text == "all") {
+                line.autoplay_all = true;
+                line.autoplay = 0;
+            } else if (night && *night >= 0 && *night <= 9) {
+                line.autoplay = static_cast<int>(*night);
+            } else {
+                error = "--autoplay takes all or a night from 0 to 9, not '" + text + "'";
+                return std::nullopt;
+            }
+        } else if (flag == "--lang") {
+            if (!value(line.language))
+                return std::nullopt;
+            if (line.language != "en" && line.language != "id") {
+                error = "--lang takes en or id, not '" + line.language + "'";
+                return std::nullopt;
+            }
+        } else if (flag == "--skip") {
+            line.skip = true;
         } else {
             error = "unknown argument '" + flag + "'";
             return std::nullopt;
         }
+    }
+    if (line.autoplay && !line.headless) {
+        error = "--autoplay runs headless: add --headless";
+        return std::nullopt;
     }
     if (line.frames && line.seconds) {
         error = "give --frames or --seconds, not both";

@@ -19,6 +19,11 @@ struct CommandLine {
     std::string profile_dir;
     std::string trace_file;
     std::string content_dir;
+    // --autoplay: the night to play (0..9), or every night in order when `autoplay_all`.
+    std::optional<int> autoplay;
+    bool autoplay_all = false;
+    std::string language = "en";
+    bool skip = false;
 };
 
 // Parses the program's arguments; on a problem returns nullopt and sets error to one clear line.

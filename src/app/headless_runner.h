@@ -1,6 +1,9 @@
 #pragma once
 
+#include <memory>
+
 #include "app/command_line.h"
+#include "engine/platform/recording_platform.h"
 
 namespace velmora::app {
 
@@ -8,5 +11,8 @@ namespace velmora::app {
 // Returns the process exit code.
 int run_headless(const CommandLine& line);
 int run_check_content(const CommandLine& line);
+
+// The headless platform, with the advert back end the game's settings choose.
+std::unique_ptr<RecordingPlatform> headless_platform(const CommandLine& line);
 
 }  // namespace velmora::app

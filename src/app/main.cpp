@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/autopilot/autoplay.h"
 #include "app/headless_runner.h"
 
 #ifdef VELMORA_DESKTOP
@@ -34,6 +35,8 @@ int main(int argc, char** argv) {
     }
     if (line->check_content)
         return velmora::app::run_check_content(*line);
+    if (line->autoplay)
+        return velmora::app::autopilot::run_autoplay(*line);
 #ifdef VELMORA_DESKTOP
     // Without --headless the game opens a window; with no display to open it on, it runs headless.
     if (!line->headless) {

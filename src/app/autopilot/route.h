@@ -1,0 +1,47 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+namespace velmora::app::autopilot {
+
+// One thing the player does. A route file lists them in order; each reads as a line of a walkthrough.
+struct RouteStep {
+    enum class Kind {
+        tap,        // tap a button on screen (`target`)
+        type,       // tap a text field (`target`), type `text` and press Enter
+        walk,       // walk along the navigation mesh to `point`, or up to `near` metres of object `target`
+        look,       // turn until the look ray hits `target`
+        interact,   // look at `target` and press the interact button once the prompt names
+                    // `label` (the target's own name unless given)
+        talk,       // press the next-line button while "Space >>" shows, until the dialogue box closes
+        wait_text,  // wait until the text object `target` shows `text` (a part of it)
+        wait,       // wait `seconds` of scene time
+    };
+    Kind kind = Kind::wait;
+    std::string target;
+    std::string label;
+    std::string text;
+    std::optional<glm::vec2> point;  // x, z on the floor
+    float near = 0.4f;
+    double seconds = 0.0;
+    double timeout = 60.0;  // scene seconds before the step counts as stuck
+    std::string note;       // the walkthrough's words for the step
+
+    std::string describe() const;
+};
+
+struct Route {
+    int night = 0;
+    std::string title;
+    std::vector<RouteStep> steps;
+};
+
+// Reads content/routes/night_N.json; nullopt with one clear line in `error` on a problem.
+std::optional<Route> load_route(const std::filesystem::path& file, std::string& error);
+
+}  // namespace velmora::app::autopilot

@@ -1,0 +1,350 @@
+#include "app/autopilot/route_driver.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+
+#include "engine/core/engine.h"
+#include "engine/core/scene.h"
+#include "engine/navigation/navigation_world.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics_world.h"
+#include "engine/ui/button.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/rect_transform.h"
+
+namespace velmora::app::autopilot {
+namespace {
+
+constexpr int stick_finger_id = 1;
+constexpr int look_finger_id = 2;
+constexpr int tap_finger_id = 3;
+constexpr float look_ray_length = 30.0f;
+// A turn counts as aimed once the look ray hits; it drags at most this far a frame.
+constexpr float most_drag_pixels = 40.0f;
+// No nearer to the next corner for this long while walking means something is in the way.
+constexpr double no_progress_limit = 3.0;
+// The dialogue box must stay closed this long before a conversation counts as over.
+constexpr double quiet_after_talk = 1.0;
+
+float yaw_degrees(const glm::vec3& forward) {
+    return glm::degrees(std::atan2(forward.x, forward.z));
+}
+
+float wrap_degrees(float angle) {
+    while (angle > 180.0f)
+        angle -= 360.0f;
+    while (angle < -180.0f)
+        angle += 360.0f;
+    return angle;
+}
+
+glm::vec2 flat(const glm::vec3& v) {
+    return {v.x, v.z};
+}
+
+std::string place(const glm::vec3& p) {
+    std::ostringstream out;
+    out.precision(2);
+    out << std::fixed << "(" << p.x << ", " << p.y << ", " << p.z << ")";
+    return out.str();
+}
+
+}  // namespace
+
+GameObject* RouteDriver::find(const std::string& name) const {
+    return engine_.scene() ? engine_.scene()->find(name) : nullptr;
+}
+
+std::string RouteDriver::shown_text(const std::string& name) const {
+    GameObject* object = find(name);
+    const Text* text = object && object->active_in_hierarchy() ? object->get_component<Text>() : nullptr;
+    return text ? text->text() : std::string();
+}
+
+void RouteDriver::frame() {
+    engine_.step(dt_);
+    timeline_.observe();
+}
+
+bool RouteDriver::button_ready(const std::string& name) const {
+    GameObject* object = find(name);
+    if (!object || !object->active_in_hierarchy())
+        return false;
+    const Button* button = object->get_component<Button>();
+    return !button || button->interactable();
+}
+
+bool RouteDriver::tap(const std::string& name) {
+    GameObject* object = find(name);
+    const RectTransform* rect = object ? object->get_component<RectTransform>() : nullptr;
+    if (!rect || !object->active_in_hierarchy())
+        return false;
+    const glm::vec2 centre = rect->screen_rect().center();
+    engine_.input().queue_pointer({PointerPhase::down, tap_finger_id, centre});
+    engine_.input().queue_pointer({PointerPhase::up, tap_finger_id, centre});
+    return true;
+}
+
+bool RouteDriver::tap_step(const RouteStep& step) {
+    return button_ready(step.target) && tap(step.target);
+}
+
+bool RouteDriver::type_step(const RouteStep& step) {
+    if (!typed_) {
+        if (!button_ready(step.target) || !tap(step.target))
+            return false;
+        typed_ = true;
+        return false;
+    }
+    engine_.input().queue_text(step.text);
+    engine_.input().queue_key(Key::enter, true);
+    engine_.input().queue_key(Key::enter, false);
+    return true;
+}
+
+void RouteDriver::push_stick(glm::vec2 world_direction) {
+    GameObject* stick = find("jsContainer");
+    GameObject* nurse = find("player");
+    const RectTransform* rect = stick ? stick->get_component<RectTransform>() : nullptr;
+    if (!rect || !nurse || !stick->active_in_hierarchy()) {
+        stick_down_ = false;
+        return;
+    }
+    // The stick's up is the nurse's forward, its right her right.
+    const glm::vec2 local{glm::dot(world_direction, flat(nurse->right())),
+                          glm::dot(world_direction, flat(nurse->forward()))};
+    const ScreenRect area = rect->screen_rect();
+    const glm::vec2 finger = area.center() + local * (area.size() / 2.0f);
+    engine_.input().queue_pointer(
+        {stick_down_ ? PointerPhase::move : PointerPhase::down, stick_finger_id, finger});
+    stick_down_ = true;
+    stick_finger_ = finger;
+}
+
+void RouteDriver::release_stick() {
+    if (!stick_down_)
+        return;
+    engine_.input().queue_pointer({PointerPhase::up, stick_finger_id, stick_finger_});
+    stick_down_ = false;
+}
+
+bool RouteDriver::walk_step(const RouteStep& step) {
+    GameObject* nurse = find("player");
+    if (!nurse)
+        return false;
+    GameObject* stick = find("jsContainer");
+    if (!stick || !stick->active_in_hierarchy()) {
+        release_stick();
+        return false;  // the controls are down: a ride or a conversation holds her
+    }
+    const glm::vec3 here = nurse->position();
+    glm::vec3 goal;
+    if (step.point) {
+        goal = glm::vec3(step.point->x, here.y, step.point->y);
+    } else {
+        GameObject* target = find(step.target);
+        if (!target)
+            return false;
+        goal = target->position();
+        if (glm::distance(flat(here), flat(goal)) <= step.near) {
+            release_stick();
+            return true;
+        }
+    }
+    auto& navigation = engine_.scene()->system<NavigationWorld>();
+    if (path_.empty() || engine_.time().time() - last_progress_time_ > no_progress_limit) {
+        path_ = navigation.find_path(here, goal);
+        corner_ = 1;
+        last_progress_time_ = engine_.time().time();
+        last_progress_place_ = here;
+        if (path_.empty())
+            path_.push_back(here);
+    }
+    while (corner_ < path_.size() && glm::distance(flat(here), flat(path_[corner_])) < 0.15f)
+        ++corner_;
+    if (corner_ >= path_.size()) {
+        const bool arrived = step.point ? glm::distance(flat(here), flat(goal)) <= step.near
+                                        : glm::distance(flat(here), flat(goal)) <= step.near;
+        release_stick();
+        if (!arrived)
+            path_.clear();  // plan again from where she stopped
+        return arrived;
+    }
+    if (glm::distance(here, last_progress_place_) > 0.1f) {
+        last_progress_place_ = here;
+        last_progress_time_ = engine_.time().time();
+    }
+    const glm::vec2 to_corner = flat(path_[corner_]) - flat(here);
+    const float distance = glm::length(to_corner);
+    // Full push on the way, gentler on the last metre so she stops on the point.
+    const float push = corner_ + 1 == path_.size() ? std::clamp(distance, 0.3f, 1.0f) : 1.0f;
+    push_stick(to_corner / distance * push);
+    return false;
+}
+
+std::string RouteDriver::seen_by_look_ray() const {
+    GameObject* camera = find("MainCamera_player");
+    if (!camera)
+        return "";
+    auto hit = engine_.scene()->system<PhysicsWorld>().raycast(camera->position(), camera->forward(),
+                                                               look_ray_length);
+    return hit && hit->object ? hit->object->name() : "";
+}
+
+bool RouteDriver::look_ray_hits(const std::string& name) const {
+    GameObject* camera = find("MainCamera_player");
+    if (!camera)
+        return false;
+    auto hit = engine_.scene()->system<PhysicsWorld>().raycast(camera->position(), camera->forward(),
+                                                               look_ray_length);
+    for (GameObject* o = hit ? hit->object : nullptr; o; o = o->parent()) {
+        if (o->name() == name)
+            return true;
+    }
+    return false;
+}
+
+void RouteDriver::release_look() {
+    if (!look_down_)
+        return;
+    engine_.input().queue_pointer({PointerPhase::up, look_finger_id, look_finger_});
+    look_down_ = false;
+}
+
+bool RouteDriver::turn_towards(const std::string& name) {
+    GameObject* camera = find("MainCamera_player");
+    GameObject* target = find(name);
+    GameObject* field = find("touch_screen");
+    if (!camera || !target || !field || !field->active_in_hierarchy()) {
+        release_look();
+        return false;
+    }
+    if (look_ray_hits(name)) {
+        release_look();
+        return true;
+    }
+    const Collider* collider = target->get_component<Collider>();
+    const glm::vec3 aim = collider ? collider->world_center() : target->position();
+    const glm::vec3 want = glm::normalize(aim - camera->position());
+    const glm::vec3 forward = camera->forward();
+    const float yaw_now = yaw_degrees(forward);
+    const float yaw_error = wrap_degrees(yaw_degrees(want) - yaw_now);
+    const float pitch_error = glm::degrees(std::asin(std::clamp(want.y, -1.0f, 1.0f)) -
+                                           std::asin(std::clamp(forward.y, -1.0f, 1.0f)));
+    // A drag turns her a frame later, so only half the error is taken each frame: no overshoot.
+    glm::vec2 drag{std::clamp(0.5f * yaw_error / degrees_per_pixel_, -most_drag_pixels, most_drag_pixels),
+                   std::clamp(0.5f * pitch_error / degrees_per_pixel_, -most_drag_pixels, most_drag_pixels)};
+    last_yaw_ = yaw_now;
+    if (std::getenv("VELMORA_AUTOPILOT_DEBUG"))
+        std::fprintf(stderr, "%.2f turn %s yaw %.1f err %.1f/%.1f gain %.3f drag %.1f,%.1f\n", engine_.time().time(),
+                     name.c_str(), yaw_now, yaw_error, pitch_error, degrees_per_pixel_, drag.x, drag.y);
+    const glm::vec2 centre = field->get_component<RectTransform>()->screen_rect().center();
+    if (!look_down_ || glm::distance(look_finger_, centre) > 150.0f) {
+        release_look();
+        engine_.input().queue_pointer({PointerPhase::down, look_finger_id, centre});
+        look_down_ = true;
+        look_finger_ = centre;
+        last_drag_x_ = 0.0f;
+        return false;
+    }
+    look_finger_ += drag;
+    last_drag_x_ = drag.x;
+    engine_.input().queue_pointer({PointerPhase::move, look_finger_id, look_finger_});
+    return false;
+}
+
+bool RouteDriver::look_step(const RouteStep& step) {
+    return turn_towards(step.target);
+}
+
+bool RouteDriver::interact_step(const RouteStep& step) {
+    const bool aimed = turn_towards(step.target);
+    if (aimed && shown_text("nama_interaksinya") == step.label && button_ready("Button_interak")) {
+        release_look();
+        return tap("Button_interak");
+    }
+    return false;
+}
+
+bool RouteDriver::talk_step(const RouteStep&) {
+    if (skip_ && button_ready("Button_skip_dialog")) {
+        tap("Button_skip_dialog");
+        quiet_since_ = -1.0;
+        return false;
+    }
+    if (shown_text("text_enter_next") == "Space >>" && button_ready("Button_next_dialog")) {
+        tap("Button_next_dialog");
+        quiet_since_ = -1.0;
+        return false;
+    }
+    GameObject* box = find("Panel_bg_dialog");
+    const bool open = box && box->active_in_hierarchy();
+    if (open) {
+        quiet_since_ = -1.0;
+        return false;
+    }
+    if (quiet_since_ < 0)
+        quiet_since_ = engine_.time().time();
+    return engine_.time().time() - quiet_since_ >= quiet_after_talk;
+}
+
+bool RouteDriver::wait_text_step(const RouteStep& step) {
+    const std::string shown = shown_text(step.target);
+    return step.text.empty() ? !shown.empty() : shown.find(step.text) != std::string::npos;
+}
+
+std::string RouteDriver::situation() const {
+    std::ostringstream out;
+    GameObject* nurse = find("player");
+    out << "the nurse stands at " << (nurse ? place(nurse->position()) : std::string("(no nurse)"));
+    const std::string seen = seen_by_look_ray();
+    out << ", the look ray sees " << (seen.empty() ? std::string("nothing") : seen);
+    const std::string prompt = shown_text("nama_interaksinya");
+    if (!prompt.empty())
+        out << " (prompt '" << prompt << "')";
+    out << ", the last task shown is '" << timeline_.last_task() << "'";
+    return out.str();
+}
+
+bool RouteDriver::play(const Route& route, std::string& error) {
+    using K = RouteStep::Kind;
+    for (std::size_t i = 0; i < route.steps.size(); ++i) {
+        const RouteStep& step = route.steps[i];
+        step_started_ = engine_.time().time();
+        path_.clear();
+        typed_ = false;
+        quiet_since_ = -1.0;
+        last_drag_x_ = 0.0f;
+        bool done = false;
+        while (!done) {
+            const double elapsed = engine_.time().time() - step_started_;
+            switch (step.kind) {
+            case K::tap: done = tap_step(step); break;
+            case K::type: done = type_step(step); break;
+            case K::walk: done = walk_step(step); break;
+            case K::look: done = look_step(step); break;
+            case K::interact: done = interact_step(step); break;
+            case K::talk: done = talk_step(step); break;
+            case K::wait_text: done = wait_text_step(step); break;
+            case K::wait: done = elapsed >= step.seconds - dt_ / 2; break;
+            }
+            if (!done && elapsed > step.timeout) {
+                release_stick();
+                release_look();
+                error = "night " + std::to_string(route.night) + " is stuck at step " + std::to_string(i + 1) +
+                        " (" + step.describe() + "): " + situation();
+                return false;
+            }
+            frame();
+        }
+        release_stick();
+        release_look();
+    }
+    return true;
+}
+
+}  // namespace velmora::app::autopilot

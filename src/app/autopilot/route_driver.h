@@ -1,0 +1,82 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "app/autopilot/route.h"
+#include "app/autopilot/story_timeline.h"
+
+namespace velmora {
+class Engine;
+class GameObject;
+}  // namespace velmora
+
+namespace velmora::app::autopilot {
+
+// Plays route steps as a player would: it only taps and drags the on-screen controls and types
+// into fields, and only reads what is on screen, where things stand and the navigation mesh.
+class RouteDriver {
+public:
+    RouteDriver(Engine& engine, StoryTimeline& timeline, double frame_time)
+        : engine_(engine), timeline_(timeline), dt_(frame_time) {}
+
+    // Plays every step; on a step that cannot complete returns false with one line in `error`.
+    bool play(const Route& route, std::string& error);
+
+    // Whether conversations are hurried with the skip button.
+    void set_skip(bool skip) { skip_ = skip; }
+
+    // One frame of the game, with the timeline looking at its result.
+    void frame();
+
+private:
+    // Each returns true once the step is done; called once a frame.
+    bool tap_step(const RouteStep& step);
+    bool type_step(const RouteStep& step);
+    bool walk_step(const RouteStep& step);
+    bool look_step(const RouteStep& step);
+    bool interact_step(const RouteStep& step);
+    bool talk_step(const RouteStep& step);
+    bool wait_text_step(const RouteStep& step);
+
+    GameObject* find(const std::string& name) const;
+    std::string shown_text(const std::string& name) const;
+    bool tap(const std::string& name);
+    bool button_ready(const std::string& name) const;
+    // Drags the joystick towards a floor direction (world x, z, length up to 1); zero lets go.
+    void push_stick(glm::vec2 world_direction);
+    void release_stick();
+    // Drags the look field to turn towards the point; true once the look ray hits `name`.
+    bool turn_towards(const std::string& name);
+    void release_look();
+    std::string seen_by_look_ray() const;
+    bool look_ray_hits(const std::string& name) const;
+    std::string situation() const;
+
+    Engine& engine_;
+    StoryTimeline& timeline_;
+    double dt_;
+    bool skip_ = false;
+    double step_started_ = 0.0;
+    // Per step state.
+    std::vector<glm::vec3> path_;
+    std::size_t corner_ = 0;
+    glm::vec3 last_progress_place_{0.0f};
+    double last_progress_time_ = 0.0;
+    bool typed_ = false;
+    double quiet_since_ = -1.0;
+    // The fingers on the controls.
+    bool stick_down_ = false;
+    glm::vec2 stick_finger_{0.0f};
+    bool look_down_ = false;
+    glm::vec2 look_finger_{0.0f};
+    // The look field's turn per pixel of drag at the ward's default sensitivity.
+    float degrees_per_pixel_ = 0.25f;
+    float last_yaw_ = 0.0f;
+    float last_drag_x_ = 0.0f;
+};
+
+}  // namespace velmora::app::autopilot
