@@ -1,0 +1,24 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "engine/audio_synth/synth.h"
+
+namespace velmora {
+
+struct AudioClip;
+
+// A clip's samples, from its entry in content/sounds.json: synthesised from its "recipe", or decoded
+// from its "file" (an OGG Vorbis file under the content folder). Either way the result is exactly the
+// clip's length; a file more than 50 ms longer or shorter than the length it claims is an error.
+std::string make_clip_sound(const AudioClip& clip, const std::filesystem::path& content_dir, int sample_rate,
+                            ClipSamples& out);
+
+// Every clip of content/sounds.json made at once, so a clip that cannot be made stops the load with
+// its name instead of playing silence later.
+std::string make_all_clip_sounds(const std::filesystem::path& content_dir, int sample_rate,
+                                 std::map<std::string, ClipSamples, std::less<>>& out);
+
+}  // namespace velmora
