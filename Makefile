@@ -4,6 +4,8 @@
 
 BUILD_DIR      ?= build
 ASAN_DIR       ?= build-asan
+FUZZ_DIR       ?= build-fuzz
+FUZZ_SECONDS   ?= 60
 BUILD_TYPE     ?= RelWithDebInfo
 VELMORA_WERROR ?= OFF
 JOBS           ?= $(shell nproc 2>/dev/null || echo 2)
@@ -44,7 +46,7 @@ define ctest
 	fi
 endef
 
-.PHONY: all deps configure build test play bench format format-check check-content asan-test clean
+.PHONY: all deps configure build test play bench format format-check check-content asan-test fuzz clean
 
 all: build
 
@@ -78,7 +80,14 @@ asan-test: deps
 	@export ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1 UBSAN_OPTIONS=print_stacktrace=1; \
 	    $(call ctest,$(ASAN_DIR))
 
-FORMAT_FILES = $(shell find src tests bench tools -type f \( -name '*.cpp' -o -name '*.h' -o -name '*.hpp' \) 2>/dev/null | sort)
+# libFuzzer targets (fuzz/), built by clang in a folder of their own, each run for FUZZ_SECONDS.
+# Warnings are the g++ build's business; here a clang-only warning must not stop the fuzzing.
+fuzz: deps
+	@$(call configure,$(FUZZ_DIR),RelWithDebInfo,-DCMAKE_CXX_COMPILER=clang++ -DVELMORA_FUZZ=ON -DVELMORA_WERROR=OFF)
+	@$(call compile,$(FUZZ_DIR),--target velmora_fuzz_targets)
+	@FUZZ_SECONDS=$(FUZZ_SECONDS) fuzz/run_fuzz.sh $(FUZZ_DIR)
+
+FORMAT_FILES = $(shell find src tests bench tools fuzz -type f \( -name '*.cpp' -o -name '*.h' -o -name '*.hpp' \) 2>/dev/null | sort)
 
 format: deps
 	@$(if $(FORMAT_FILES),clang-format -i $(FORMAT_FILES),true)
@@ -95,4 +104,4 @@ format-check: deps
 	echo "format-check: $(words $(FORMAT_FILES)) files follow .clang-format"
 
 clean:
-	rm -rf $(BUILD_DIR) $(ASAN_DIR)
+	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(FUZZ_DIR)

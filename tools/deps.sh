@@ -16,6 +16,8 @@ PACKAGES=(
     libbullet-dev librecast-dev nlohmann-json3-dev libglm-dev libstb-dev
     # tests and benchmarks
     libgtest-dev libgmock-dev googletest libbenchmark-dev
+    # fuzzing (make fuzz): clang with the libFuzzer and sanitizer runtimes
+    clang libclang-rt-14-dev
     # desktop front end
     libsdl2-dev libopenal-dev libfreetype-dev libgl-dev fonts-dejavu-core
     # the front end's checks in a virtual display with the software renderer
