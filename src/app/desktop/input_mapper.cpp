@@ -29,6 +29,7 @@ std::optional<Key> key_of(SDL_Keycode code) {
     case SDLK_SPACE: return Key::space;
     case SDLK_RETURN: case SDLK_KP_ENTER: return Key::enter;
     case SDLK_TAB: return Key::tab;
+    case SDLK_BACKSPACE: return Key::backspace;
     case SDLK_ESCAPE: return Key::escape;
     case SDLK_e: return Key::e;
     case SDLK_w: return Key::w;

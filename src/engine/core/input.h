@@ -8,7 +8,7 @@
 
 namespace velmora {
 
-enum class Key { space, enter, tab, escape, e, w, a, s, d, up, down, left, right, f1, f11 };
+enum class Key { space, enter, tab, escape, e, w, a, s, d, up, down, left, right, f1, f11, backspace };
 
 enum class PointerPhase { down, move, up };
 

@@ -140,11 +140,14 @@ void UiSystem::route(const std::vector<PointerEvent>& events) {
 
 void UiSystem::route_text(const Input& input) {
     const bool enter = input.key_down(Key::enter);
-    if (input.typed_this_frame().empty() && !enter)
+    const bool erase = input.key_down(Key::backspace);
+    if (input.typed_this_frame().empty() && !enter && !erase)
         return;
     for (auto* field : scene_->find_components<InputField>()) {
         if (!field->focused() || !field->is_active_and_enabled())
             continue;
+        if (erase)
+            field->erase_last();
         field->type_text(input.typed_this_frame());
         if (enter)
             field->submit();

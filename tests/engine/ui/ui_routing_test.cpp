@@ -166,3 +166,29 @@ TEST_F(UiRoutingTest, TheLevelFieldTakesDigitsAndSubmitsOnEnter) {
 
 }  // namespace
 }  // namespace velmora::testing
+
+namespace velmora::testing {
+namespace {
+
+TEST_F(UiRoutingTest, BackspaceClearsTheFocusedFieldSoAStoredNumberCanBeReplaced) {
+    auto& scene = new_scene();
+    auto& root = canvas(scene, 0);
+    auto& field_object = element(scene, root, "inputField", {640, 360}, {300, 80});
+    field_object.add_component<Image>();
+    auto& field = field_object.add_component<InputField>();
+    field.set_content("integer");
+    field.set_text("1");
+    start();
+    press(1, {640, 360});
+    release(1, {640, 360});
+    step();
+    engine_.input().queue_key(Key::backspace, true);
+    engine_.input().queue_key(Key::backspace, false);
+    step();
+    engine_.input().queue_text("3");
+    step();
+    EXPECT_EQ(field.text(), "3");
+}
+
+}  // namespace
+}  // namespace velmora::testing
