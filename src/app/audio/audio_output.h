@@ -1,0 +1,61 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "app/audio/openal_device.h"
+
+namespace velmora {
+class AudioSource;
+class Scene;
+}  // namespace velmora
+
+namespace velmora::audio {
+
+// Plays a scene's sound sources through OpenAL: each enabled source is an OpenAL source at its
+// object's position (or fixed on the listener when it is not spatial), the listener sits at the
+// active camera. The engine's sources own the play state; this output follows it once a frame:
+// it starts a clip when the source's play serial moves on, at the source's own playing position,
+// pauses and resumes with it, stops with it, and gives every one-shot a voice of its own until it
+// leaves the source's list. The master, music and effects volumes come from the prefs each frame.
+class AudioOutput {
+public:
+    // Makes every clip of content/sounds.json into a buffer on `device`; a clip that cannot be made
+    // is an error here, with its name.
+    static std::unique_ptr<AudioOutput> create(std::unique_ptr<OpenAlDevice> device,
+                                               const std::filesystem::path& content_dir, std::string& error);
+    ~AudioOutput();
+    AudioOutput(const AudioOutput&) = delete;
+    AudioOutput& operator=(const AudioOutput&) = delete;
+
+    // Once a frame, after the engine's step.
+    void update(const Scene& scene, double unscaled_delta);
+
+    OpenAlDevice& device() { return *device_; }
+
+private:
+    struct Voice {
+        ALuint source = 0;
+        unsigned serial = 0;
+        std::string clip;
+        std::map<unsigned, ALuint> one_shots;  // by the one-shot's serial
+    };
+
+    explicit AudioOutput(std::unique_ptr<OpenAlDevice> device) : device_(std::move(device)) {}
+    void place_listener(const Scene& scene);
+    void follow(const AudioSource& source, Voice& voice, float group_gain);
+    ALuint buffer_for(const std::string& clip, const Scene& scene);
+    void release(Voice& voice);
+    void release_all();
+
+    std::unique_ptr<OpenAlDevice> device_;
+    std::map<std::string, ALuint, std::less<>> buffers_;
+    std::map<std::string, bool, std::less<>> music_clips_;
+    std::unordered_map<const AudioSource*, Voice> voices_;
+    const Scene* scene_ = nullptr;
+};
+
+}  // namespace velmora::audio

@@ -1,0 +1,145 @@
+#include "app/audio/audio_output.h"
+
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "app/audio/volume_settings.h"
+#include "engine/components/audio_clip.h"
+#include "engine/components/audio_source.h"
+#include "engine/components/camera.h"
+#include "engine/core/game_object.h"
+#include "engine/prefs/prefs.h"
+#include "support/engine_fixture.h"
+
+namespace velmora::audio {
+namespace {
+
+constexpr int rate = 24000;
+constexpr double frame = 1.0 / 60.0;
+constexpr std::size_t frames_per_step = rate / 60;
+
+struct Level {
+    double left = 0, right = 0;
+    double both() const { return std::max(left, right); }
+};
+
+// The scene heard through a loopback device: the engine and the mix advance together, a fixed
+// step at a time.
+class AudioOutputTest : public testing::EngineTest {
+protected:
+    // Making every clip takes a moment, so the suite shares one output; each test's new scene
+    // starts it afresh.
+    static void SetUpTestSuite() {
+        std::string error;
+        auto device = OpenAlDevice::open_loopback(rate, error);
+        ASSERT_TRUE(device) << error;
+        output_ = AudioOutput::create(std::move(device), VELMORA_CONTENT_DIR, error);
+        ASSERT_TRUE(output_) << error;
+    }
+    static void TearDownTestSuite() { output_.reset(); }
+
+    void SetUp() override {
+        ASSERT_TRUE(output_);
+
+        Scene& scene = new_scene();
+        scene.create_object("kamera").add_component<Camera>();
+        auto& telepon = scene.create_object("telepon");
+        telepon.set_local_position({4.0f, 0.0f, 0.0f});
+        source_ = &telepon.add_component<AudioSource>();
+        source_->set_clip(&scene.clips().add("suara_detak_jantung_2", 6.0));
+        bell_ = &scene.clips().add("suara_bel_horor_2", 3.0);
+        scene_ = &start();
+    }
+
+    // Runs `seconds` and returns the RMS of each channel over them.
+    Level run(double seconds) {
+        std::vector<float> mix;
+        for (int i = 0; i < static_cast<int>(std::lround(seconds / frame)); ++i) {
+            step(1, frame);
+            output_->update(*scene_, frame);
+            output_->device().render(frames_per_step, mix);
+        }
+        Level level;
+        for (std::size_t i = 0; i + 1 < mix.size(); i += 2) {
+            level.left += mix[i] * mix[i];
+            level.right += mix[i + 1] * mix[i + 1];
+        }
+        const double count = static_cast<double>(mix.size() / 2);
+        return {std::sqrt(level.left / count), std::sqrt(level.right / count)};
+    }
+
+    static inline std::unique_ptr<AudioOutput> output_;
+    Scene* scene_ = nullptr;
+    AudioSource* source_ = nullptr;
+    AudioClip* bell_ = nullptr;
+};
+
+TEST_F(AudioOutputTest, FollowsPlayPauseResumeAndStopAtTheSourcesPlace) {
+    EXPECT_LT(run(0.2).both(), 1e-5) << "nothing plays yet";
+    source_->play();
+    const Level playing = run(0.5);
+    EXPECT_GT(playing.both(), 0.05);
+    EXPECT_GT(playing.right, playing.left * 1.5) << "the telephone is to the camera's right";
+
+    source_->pause();
+    run(0.1);  // the mixer's own latency of a few milliseconds
+    EXPECT_LT(run(0.3).both(), 1e-5);
+    source_->play();  // resumes
+    EXPECT_NEAR(run(0.5).right, playing.right, playing.right * 0.1);
+
+    source_->stop();
+    run(0.1);
+    EXPECT_LT(run(0.3).both(), 1e-5);
+}
+
+TEST_F(AudioOutputTest, AClipEndsWithItsSourceAndADisabledSourceFallsSilent) {
+    source_->play();
+    run(5.5);
+    EXPECT_GT(run(0.4).both(), 0.05);
+    run(0.3);
+    EXPECT_LT(run(0.5).both(), 1e-5) << "the 6 s flat line is over";
+
+    source_->play();
+    run(0.3);
+    source_->game_object().set_active(false);
+    run(0.1);
+    EXPECT_LT(run(0.3).both(), 1e-5);
+}
+
+TEST_F(AudioOutputTest, OneShotsPlayBesideTheClipAndEndWithTheirOwnLength) {
+    source_->play_one_shot(bell_);
+    EXPECT_GT(run(0.3).both(), 0.02);
+    run(3.0);
+    EXPECT_LT(run(0.3).both(), 1e-5);
+}
+
+TEST_F(AudioOutputTest, VolumeSettingsScaleEffectsAndMaster) {
+    source_->play();
+    const double full = run(0.5).right;
+    VolumeSettings::write(engine_.prefs(), VolumeSettings::effects_key, 50);
+    run(0.1);
+    EXPECT_NEAR(run(0.5).right, full * 0.5, full * 0.08);
+    VolumeSettings::write(engine_.prefs(), VolumeSettings::music_key, 0);
+    run(0.1);
+    EXPECT_NEAR(run(0.5).right, full * 0.5, full * 0.08) << "the music setting leaves effects alone";
+    VolumeSettings::write(engine_.prefs(), VolumeSettings::master_key, 0);
+    run(0.1);
+    EXPECT_LT(run(0.3).both(), 1e-5);
+}
+
+TEST(VolumeSettings, ReadAsFractionsFullWhenUnsetAndClampedWhenWritten) {
+    testing::TempDir dir;
+    Prefs prefs(dir.path() / "prefs.json");
+    EXPECT_EQ(VolumeSettings::read(prefs).master, 1.0f);
+    VolumeSettings::write(prefs, VolumeSettings::music_key, 140);
+    VolumeSettings::write(prefs, VolumeSettings::effects_key, -5);
+    prefs.set_int(VolumeSettings::master_key, 25);
+    const auto volume = VolumeSettings::read(prefs);
+    EXPECT_EQ(volume.music, 1.0f);
+    EXPECT_EQ(volume.effects, 0.0f);
+    EXPECT_EQ(volume.master, 0.25f);
+}
+
+}  // namespace
+}  // namespace velmora::audio
