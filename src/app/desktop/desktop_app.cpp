@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include "app/audio/audio_output.h"
 #include "app/desktop/audio_output.h"
 #include "app/desktop/gl.h"
 #include "app/desktop/input_mapper.h"
@@ -104,7 +105,19 @@ DesktopStart run_desktop(const app::CommandLine& line, const DesktopOptions& opt
 
     InputMapper input(engine, window.get());
     SDL_StartTextInput();
-    AudioOutput* audio = nullptr;  // the sound output joins here once it is built
+    // Sound: every clip is made now, so a clip that cannot be made stops the game here. Without a
+    // sound device the game runs silent.
+    std::unique_ptr<audio::AudioOutput> audio;
+    if (auto device = audio::OpenAlDevice::open_default(error)) {
+        audio = audio::AudioOutput::create(std::move(device), engine.content_dir(), error);
+        if (!audio) {
+            std::cerr << "velmora: " << error << '\n';
+            exit_code = 1;
+            return DesktopStart::ran;
+        }
+    } else {
+        std::cerr << "velmora: " << error << ", playing without sound\n";
+    }
     const double fixed_dt = 1.0 / line.fps;
     // --frames / --seconds end a windowed run too, as they do a headless one.
     const std::optional<double> run_seconds =
