@@ -3,20 +3,10 @@
 
 #include "engine/components/audio_clip.h"
 #include "engine/components/material.h"
+#include "engine/core/text_file.h"
 
 namespace velmora {
 namespace {
-
-std::string read_whole(const std::filesystem::path& file, std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = file.string() + ": cannot be read";
-        return {};
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 std::string parse(const std::string& text, const std::string& file_name, nlohmann::json& out) {
     try {
@@ -44,7 +34,7 @@ bool read_numbers(const nlohmann::json& value, float* out, int count) {
 
 std::string MaterialLibrary::load_file(const std::filesystem::path& file) {
     std::string error;
-    const std::string text = read_whole(file, error);
+    const std::string text = read_text_file(file, error);
     if (!error.empty())
         return error;
     return load_text(text, file.filename().string());
@@ -103,7 +93,7 @@ Material& MaterialLibrary::add(const std::string& name) {
 
 std::string ClipLibrary::load_file(const std::filesystem::path& file) {
     std::string error;
-    const std::string text = read_whole(file, error);
+    const std::string text = read_text_file(file, error);
     if (!error.empty())
         return error;
     return load_text(text, file.filename().string());

@@ -14,6 +14,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
+#include "engine/core/text_file.h"
 #include "engine/core/type_registry.h"
 
 namespace velmora {
@@ -212,17 +213,6 @@ void bind_fields(GameObject& object, const json& entry, const std::string& where
     }
 }
 
-std::string read_file(const std::filesystem::path& file, std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = file.string() + ": cannot be read";
-        return {};
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 }  // namespace
 
 std::unique_ptr<Scene> load_scene_text(Engine& engine, std::string_view text, const std::string& file_name,
@@ -280,7 +270,7 @@ std::unique_ptr<Scene> load_scene_text(Engine& engine, std::string_view text, co
 
 std::unique_ptr<Scene> load_scene_file(Engine& engine, const std::filesystem::path& file,
                                        std::string& error) {
-    const std::string text = read_file(file, error);
+    const std::string text = read_text_file(file, error);
     if (!error.empty())
         return nullptr;
     return load_scene_text(engine, text, file.filename().string(), error);

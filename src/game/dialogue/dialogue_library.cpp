@@ -1,5 +1,7 @@
 #include "game/dialogue/dialogue_library.h"
 
+#include "engine/core/text_file.h"
+
 #include <algorithm>
 #include <array>
 #include <climits>
@@ -469,14 +471,10 @@ std::optional<DialogueLibrary> DialogueLibrary::load_folder(const std::filesyste
     DialogueLibrary library;
     Loader loader(library);
     for (const auto& path : files) {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        if (!in) {
-            error = path.filename().string() + ": cannot be read";
+        const std::string text = read_text_file(path, error);
+        if (!error.empty())
             return std::nullopt;
-        }
-        if (!loader.add_file(text.str(), path.filename().string(), error))
+        if (!loader.add_file(text, path.filename().string(), error))
             return std::nullopt;
     }
     error.clear();

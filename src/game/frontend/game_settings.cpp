@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/text_file.h"
 #include "engine/platform/link_policy.h"
 
 namespace velmora::game {
@@ -96,14 +97,10 @@ std::optional<GameSettings> read_game_settings(const std::string& text, const st
 }
 
 std::optional<GameSettings> load_game_settings(const std::filesystem::path& file, std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = file.string() + ": cannot be read";
+    const std::string text = read_text_file(file, error);
+    if (!error.empty())
         return std::nullopt;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return read_game_settings(text.str(), file.filename().string(), error);
+    return read_game_settings(text, file.filename().string(), error);
 }
 
 }  // namespace velmora::game
