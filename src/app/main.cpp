@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "app/command_line.h"
 #include "app/autopilot/autoplay.h"
+#include "app/command_line.h"
 #include "app/headless_runner.h"
 
 #ifdef VELMORA_DESKTOP

@@ -28,9 +28,10 @@ TEST(AutopilotRoute, TheFirstNightsRouteReadsAsAWalkthrough) {
 
 TEST(AutopilotRoute, AnInteractionLooksForThePromptNamingItsTarget) {
     std::string error;
-    const auto route = load_route(write_route("velmora_route_ok.json",
-                                              R"({"night": 3, "steps": [{"do": "interact", "target": "telepon"}]})"),
-                                  error);
+    const auto route =
+        load_route(write_route("velmora_route_ok.json",
+                               R"({"night": 3, "steps": [{"do": "interact", "target": "telepon"}]})"),
+                   error);
     ASSERT_TRUE(route) << error;
     EXPECT_EQ(route->steps[0].label, "telepon");
 }

@@ -113,7 +113,8 @@ int run_autoplay(const CommandLine& line) {
     const double story_start = engine.time().time();
 
     if (settings.autoplay_all) {
-        std::cerr << "velmora: --autoplay all needs the routes of every night; play one night with --autoplay N\n";
+        std::cerr
+            << "velmora: --autoplay all needs the routes of every night; play one night with --autoplay N\n";
         return 2;
     }
     const int night = *settings.autoplay;
@@ -153,8 +154,9 @@ int run_autoplay(const CommandLine& line) {
     const double scene_time = engine.time().time() - story_start;
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall_start).count();
     char summary[160];
-    std::snprintf(summary, sizeof summary, "story: scene time %.3f s, wall time %.3f s, %.0f times real time\n",
-                  scene_time, wall, wall > 0 ? scene_time / wall : 0.0);
+    std::snprintf(summary, sizeof summary,
+                  "story: scene time %.3f s, wall time %.3f s, %.0f times real time\n", scene_time, wall,
+                  wall > 0 ? scene_time / wall : 0.0);
     std::cout << summary;
     engine.trace().flush();
     return 0;

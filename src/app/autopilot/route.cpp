@@ -11,10 +11,14 @@ namespace {
 
 const std::map<std::string, RouteStep::Kind>& kinds() {
     static const std::map<std::string, RouteStep::Kind> table = {
-        {"tap", RouteStep::Kind::tap},          {"type", RouteStep::Kind::type},
-        {"walk", RouteStep::Kind::walk},        {"look", RouteStep::Kind::look},
-        {"interact", RouteStep::Kind::interact}, {"talk", RouteStep::Kind::talk},
-        {"wait_text", RouteStep::Kind::wait_text}, {"wait", RouteStep::Kind::wait},
+        {"tap", RouteStep::Kind::tap},
+        {"type", RouteStep::Kind::type},
+        {"walk", RouteStep::Kind::walk},
+        {"look", RouteStep::Kind::look},
+        {"interact", RouteStep::Kind::interact},
+        {"talk", RouteStep::Kind::talk},
+        {"wait_text", RouteStep::Kind::wait_text},
+        {"wait", RouteStep::Kind::wait},
     };
     return table;
 }
@@ -31,21 +35,21 @@ std::string kind_name(RouteStep::Kind kind) {
 std::string missing_field(const RouteStep& step) {
     using K = RouteStep::Kind;
     switch (step.kind) {
-    case K::tap:
-    case K::look:
-        return step.target.empty() ? "target" : "";
-    case K::type:
-        return step.target.empty() ? "target" : step.text.empty() ? "text" : "";
-    case K::walk:
-        return !step.point && step.target.empty() ? "to or target" : "";
-    case K::interact:
-        return step.target.empty() ? "target" : "";
-    case K::wait_text:
-        return step.target.empty() ? "target" : "";
-    case K::wait:
-        return step.seconds <= 0 ? "seconds" : "";
-    case K::talk:
-        return "";
+        case K::tap:
+        case K::look:
+            return step.target.empty() ? "target" : "";
+        case K::type:
+            return step.target.empty() ? "target" : step.text.empty() ? "text" : "";
+        case K::walk:
+            return !step.point && step.target.empty() ? "to or target" : "";
+        case K::interact:
+            return step.target.empty() ? "target" : "";
+        case K::wait_text:
+            return step.target.empty() ? "target" : "";
+        case K::wait:
+            return step.seconds <= 0 ? "seconds" : "";
+        case K::talk:
+            return "";
     }
     return "";
 }

@@ -240,8 +240,9 @@ bool RouteDriver::turn_towards(const std::string& name) {
                    std::clamp(0.5f * pitch_error / degrees_per_pixel_, -most_drag_pixels, most_drag_pixels)};
     last_yaw_ = yaw_now;
     if (std::getenv("VELMORA_AUTOPILOT_DEBUG"))
-        std::fprintf(stderr, "%.2f turn %s yaw %.1f err %.1f/%.1f gain %.3f drag %.1f,%.1f\n", engine_.time().time(),
-                     name.c_str(), yaw_now, yaw_error, pitch_error, degrees_per_pixel_, drag.x, drag.y);
+        std::fprintf(stderr, "%.2f turn %s yaw %.1f err %.1f/%.1f gain %.3f drag %.1f,%.1f\n",
+                     engine_.time().time(), name.c_str(), yaw_now, yaw_error, pitch_error, degrees_per_pixel_,
+                     drag.x, drag.y);
     const glm::vec2 centre = field->get_component<RectTransform>()->screen_rect().center();
     if (!look_down_ || glm::distance(look_finger_, centre) > 150.0f) {
         release_look();
@@ -323,20 +324,36 @@ bool RouteDriver::play(const Route& route, std::string& error) {
         while (!done) {
             const double elapsed = engine_.time().time() - step_started_;
             switch (step.kind) {
-            case K::tap: done = tap_step(step); break;
-            case K::type: done = type_step(step); break;
-            case K::walk: done = walk_step(step); break;
-            case K::look: done = look_step(step); break;
-            case K::interact: done = interact_step(step); break;
-            case K::talk: done = talk_step(step); break;
-            case K::wait_text: done = wait_text_step(step); break;
-            case K::wait: done = elapsed >= step.seconds - dt_ / 2; break;
+                case K::tap:
+                    done = tap_step(step);
+                    break;
+                case K::type:
+                    done = type_step(step);
+                    break;
+                case K::walk:
+                    done = walk_step(step);
+                    break;
+                case K::look:
+                    done = look_step(step);
+                    break;
+                case K::interact:
+                    done = interact_step(step);
+                    break;
+                case K::talk:
+                    done = talk_step(step);
+                    break;
+                case K::wait_text:
+                    done = wait_text_step(step);
+                    break;
+                case K::wait:
+                    done = elapsed >= step.seconds - dt_ / 2;
+                    break;
             }
             if (!done && elapsed > step.timeout) {
                 release_stick();
                 release_look();
-                error = "night " + std::to_string(route.night) + " is stuck at step " + std::to_string(i + 1) +
-                        " (" + step.describe() + "): " + situation();
+                error = "night " + std::to_string(route.night) + " is stuck at step " +
+                        std::to_string(i + 1) + " (" + step.describe() + "): " + situation();
                 return false;
             }
             frame();

@@ -154,8 +154,10 @@ DesktopStart run_desktop(const app::CommandLine& line, const DesktopOptions& opt
         }
         if (first_frame) {
             first_frame = false;
-            const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
-            engine.log().write("first frame drawn " + std::to_string(static_cast<int>(ms)) + " ms after start");
+            const double ms =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+            engine.log().write("first frame drawn " + std::to_string(static_cast<int>(ms)) +
+                               " ms after start");
         }
         if (taking_screenshot && program_time + 1e-9 >= options.shot_at.value_or(0.0)) {
             if (!write_screenshot(options.screenshot_file, drawable, error)) {

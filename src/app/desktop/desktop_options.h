@@ -8,10 +8,10 @@ namespace velmora::desktop {
 
 // The window's own arguments, taken out of the command line before the game's parser sees it.
 struct DesktopOptions {
-    std::string screenshot_file;      // --screenshot FILE
-    std::optional<double> shot_at;    // --at SECONDS of program time
-    int width = 1280, height = 720;   // --window WxH
-    bool fullscreen = false;          // --fullscreen
+    std::string screenshot_file;     // --screenshot FILE
+    std::optional<double> shot_at;   // --at SECONDS of program time
+    int width = 1280, height = 720;  // --window WxH
+    bool fullscreen = false;         // --fullscreen
 };
 
 // Removes the desktop arguments from `arguments`; on a problem returns nullopt and sets error.

@@ -84,7 +84,8 @@ const Glyph& FontAtlas::glyph(char32_t code, int pixel_size) {
             glBindTexture(GL_TEXTURE_2D, texture_);
             glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
             glPixelStorei(GL_UNPACK_ROW_LENGTH, slot->bitmap.pitch);
-            glTexSubImage2D(GL_TEXTURE_2D, 0, pen_.x, pen_.y, w, h, GL_RED, GL_UNSIGNED_BYTE, slot->bitmap.buffer);
+            glTexSubImage2D(GL_TEXTURE_2D, 0, pen_.x, pen_.y, w, h, GL_RED, GL_UNSIGNED_BYTE,
+                            slot->bitmap.buffer);
             glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
             glyph.uv_min = glm::vec2(pen_) / static_cast<float>(atlas_size);
             glyph.uv_max = glm::vec2(pen_ + glm::ivec2(w, h)) / static_cast<float>(atlas_size);

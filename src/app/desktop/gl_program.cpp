@@ -34,7 +34,8 @@ GLuint compile(GLenum kind, const std::string& source, std::string& error) {
 }  // namespace
 
 GLuint build_program(const std::string& vertex_body, const std::string& fragment_body, std::string& error) {
-    const GLuint vertex = compile(GL_VERTEX_SHADER, shader_source(vertex_body, ShaderDialect::desktop_330), error);
+    const GLuint vertex =
+        compile(GL_VERTEX_SHADER, shader_source(vertex_body, ShaderDialect::desktop_330), error);
     if (!vertex)
         return 0;
     const GLuint fragment =

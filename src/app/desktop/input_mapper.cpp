@@ -26,23 +26,41 @@ constexpr float stick_look_speed = 900.0f;
 
 std::optional<Key> key_of(SDL_Keycode code) {
     switch (code) {
-    case SDLK_SPACE: return Key::space;
-    case SDLK_RETURN: case SDLK_KP_ENTER: return Key::enter;
-    case SDLK_TAB: return Key::tab;
-    case SDLK_BACKSPACE: return Key::backspace;
-    case SDLK_ESCAPE: return Key::escape;
-    case SDLK_e: return Key::e;
-    case SDLK_w: return Key::w;
-    case SDLK_a: return Key::a;
-    case SDLK_s: return Key::s;
-    case SDLK_d: return Key::d;
-    case SDLK_UP: return Key::up;
-    case SDLK_DOWN: return Key::down;
-    case SDLK_LEFT: return Key::left;
-    case SDLK_RIGHT: return Key::right;
-    case SDLK_F1: return Key::f1;
-    case SDLK_F11: return Key::f11;
-    default: return std::nullopt;
+        case SDLK_SPACE:
+            return Key::space;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return Key::enter;
+        case SDLK_TAB:
+            return Key::tab;
+        case SDLK_BACKSPACE:
+            return Key::backspace;
+        case SDLK_ESCAPE:
+            return Key::escape;
+        case SDLK_e:
+            return Key::e;
+        case SDLK_w:
+            return Key::w;
+        case SDLK_a:
+            return Key::a;
+        case SDLK_s:
+            return Key::s;
+        case SDLK_d:
+            return Key::d;
+        case SDLK_UP:
+            return Key::up;
+        case SDLK_DOWN:
+            return Key::down;
+        case SDLK_LEFT:
+            return Key::left;
+        case SDLK_RIGHT:
+            return Key::right;
+        case SDLK_F1:
+            return Key::f1;
+        case SDLK_F11:
+            return Key::f11;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -116,100 +134,129 @@ void InputMapper::on_key(const SDL_KeyboardEvent& key) {
         return;
     }
     switch (key.keysym.sym) {
-    case SDLK_e: press_button("Button_interak"); break;
-    // The telephone reads Space itself while a call is on; the dialogue box's button does the rest.
-    case SDLK_SPACE: case SDLK_RETURN: case SDLK_KP_ENTER: press_button("Button_next_dialog"); break;
-    case SDLK_TAB: press_button("Button_skip_dialog"); break;
-    case SDLK_ESCAPE:
-        if (captured_)
-            release_mouse();
-        toggle_pause();
-        break;
-    default: break;
+        case SDLK_e:
+            press_button("Button_interak");
+            break;
+        // The telephone reads Space itself while a call is on; the dialogue box's button does the rest.
+        case SDLK_SPACE:
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            press_button("Button_next_dialog");
+            break;
+        case SDLK_TAB:
+            press_button("Button_skip_dialog");
+            break;
+        case SDLK_ESCAPE:
+            if (captured_)
+                release_mouse();
+            toggle_pause();
+            break;
+        default:
+            break;
     }
 }
 
 bool InputMapper::handle(const SDL_Event& event) {
     Input& input = engine_->input();
     switch (event.type) {
-    case SDL_QUIT: return false;
-    case SDL_KEYDOWN: case SDL_KEYUP: on_key(event.key); break;
-    case SDL_TEXTINPUT: input.queue_text(event.text.text); break;
-    case SDL_MOUSEBUTTONDOWN: {
-        if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT || captured_)
+        case SDL_QUIT:
+            return false;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            on_key(event.key);
             break;
-        const glm::vec2 at = to_screen(event.button.x, event.button.y);
-        Scene* scene = engine_->scene();
-        auto* look = scene ? scene->find_component<FixedTouchField>() : nullptr;
-        GameObject* hit = scene ? scene->system<UiSystem>().hit_test(at) : nullptr;
-        if (look && look->is_active_and_enabled() && hit == &look->game_object()) {
-            capture_mouse();
+        case SDL_TEXTINPUT:
+            input.queue_text(event.text.text);
             break;
-        }
-        mouse_down_ = true;
-        input.queue_pointer({PointerPhase::down, mouse_pointer, at});
-        break;
-    }
-    case SDL_MOUSEMOTION:
-        if (event.motion.which == SDL_TOUCH_MOUSEID)
-            break;
-        if (captured_) {
+        case SDL_MOUSEBUTTONDOWN: {
+            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT ||
+                captured_)
+                break;
+            const glm::vec2 at = to_screen(event.button.x, event.button.y);
             Scene* scene = engine_->scene();
-            if (auto* look = scene ? scene->find_component<FixedTouchField>() : nullptr)
-                look->add_look_delta({static_cast<float>(event.motion.xrel), -static_cast<float>(event.motion.yrel)});
-        } else if (mouse_down_) {
-            input.queue_pointer({PointerPhase::move, mouse_pointer, to_screen(event.motion.x, event.motion.y)});
-        }
-        break;
-    case SDL_MOUSEBUTTONUP:
-        if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT || !mouse_down_)
+            auto* look = scene ? scene->find_component<FixedTouchField>() : nullptr;
+            GameObject* hit = scene ? scene->system<UiSystem>().hit_test(at) : nullptr;
+            if (look && look->is_active_and_enabled() && hit == &look->game_object()) {
+                capture_mouse();
+                break;
+            }
+            mouse_down_ = true;
+            input.queue_pointer({PointerPhase::down, mouse_pointer, at});
             break;
-        mouse_down_ = false;
-        input.queue_pointer({PointerPhase::up, mouse_pointer, to_screen(event.button.x, event.button.y)});
-        break;
-    case SDL_FINGERDOWN: {
-        const int id = next_finger_id_++;
-        fingers_[event.tfinger.fingerId] = id;
-        input.queue_pointer({PointerPhase::down, id, to_screen(event.tfinger.x, event.tfinger.y)});
-        break;
-    }
-    case SDL_FINGERMOTION:
-        if (auto found = fingers_.find(event.tfinger.fingerId); found != fingers_.end())
-            input.queue_pointer({PointerPhase::move, found->second, to_screen(event.tfinger.x, event.tfinger.y)});
-        break;
-    case SDL_FINGERUP:
-        if (auto found = fingers_.find(event.tfinger.fingerId); found != fingers_.end()) {
-            input.queue_pointer({PointerPhase::up, found->second, to_screen(event.tfinger.x, event.tfinger.y)});
-            fingers_.erase(found);
         }
-        break;
-    case SDL_CONTROLLERDEVICEADDED:
-        if (!pad_)
-            pad_ = SDL_GameControllerOpen(event.cdevice.which);
-        break;
-    case SDL_CONTROLLERDEVICEREMOVED:
-        if (pad_ && SDL_GameControllerGetJoystick(pad_) &&
-            SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad_)) == event.cdevice.which) {
-            SDL_GameControllerClose(pad_);
-            pad_ = nullptr;
+        case SDL_MOUSEMOTION:
+            if (event.motion.which == SDL_TOUCH_MOUSEID)
+                break;
+            if (captured_) {
+                Scene* scene = engine_->scene();
+                if (auto* look = scene ? scene->find_component<FixedTouchField>() : nullptr)
+                    look->add_look_delta(
+                        {static_cast<float>(event.motion.xrel), -static_cast<float>(event.motion.yrel)});
+            } else if (mouse_down_) {
+                input.queue_pointer(
+                    {PointerPhase::move, mouse_pointer, to_screen(event.motion.x, event.motion.y)});
+            }
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT ||
+                !mouse_down_)
+                break;
+            mouse_down_ = false;
+            input.queue_pointer({PointerPhase::up, mouse_pointer, to_screen(event.button.x, event.button.y)});
+            break;
+        case SDL_FINGERDOWN: {
+            const int id = next_finger_id_++;
+            fingers_[event.tfinger.fingerId] = id;
+            input.queue_pointer({PointerPhase::down, id, to_screen(event.tfinger.x, event.tfinger.y)});
+            break;
         }
-        break;
-    case SDL_CONTROLLERBUTTONDOWN:
-        switch (event.cbutton.button) {
-        case SDL_CONTROLLER_BUTTON_A: press_button("Button_interak"); break;
-        case SDL_CONTROLLER_BUTTON_B: press_button("Button_next_dialog"); break;
-        case SDL_CONTROLLER_BUTTON_START: toggle_pause(); break;
-        default: break;
-        }
-        break;
-    case SDL_WINDOWEVENT:
-        // A player who looks away from the window finds the night paused when coming back.
-        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-            release_mouse();
-            press_button("Button_pause");
-        }
-        break;
-    default: break;
+        case SDL_FINGERMOTION:
+            if (auto found = fingers_.find(event.tfinger.fingerId); found != fingers_.end())
+                input.queue_pointer(
+                    {PointerPhase::move, found->second, to_screen(event.tfinger.x, event.tfinger.y)});
+            break;
+        case SDL_FINGERUP:
+            if (auto found = fingers_.find(event.tfinger.fingerId); found != fingers_.end()) {
+                input.queue_pointer(
+                    {PointerPhase::up, found->second, to_screen(event.tfinger.x, event.tfinger.y)});
+                fingers_.erase(found);
+            }
+            break;
+        case SDL_CONTROLLERDEVICEADDED:
+            if (!pad_)
+                pad_ = SDL_GameControllerOpen(event.cdevice.which);
+            break;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            if (pad_ && SDL_GameControllerGetJoystick(pad_) &&
+                SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad_)) == event.cdevice.which) {
+                SDL_GameControllerClose(pad_);
+                pad_ = nullptr;
+            }
+            break;
+        case SDL_CONTROLLERBUTTONDOWN:
+            switch (event.cbutton.button) {
+                case SDL_CONTROLLER_BUTTON_A:
+                    press_button("Button_interak");
+                    break;
+                case SDL_CONTROLLER_BUTTON_B:
+                    press_button("Button_next_dialog");
+                    break;
+                case SDL_CONTROLLER_BUTTON_START:
+                    toggle_pause();
+                    break;
+                default:
+                    break;
+            }
+            break;
+        case SDL_WINDOWEVENT:
+            // A player who looks away from the window finds the night paused when coming back.
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                release_mouse();
+                press_button("Button_pause");
+            }
+            break;
+        default:
+            break;
     }
     return true;
 }
@@ -233,7 +280,8 @@ void InputMapper::before_frame() {
         direction.x += stick_axis(pad_, SDL_CONTROLLER_AXIS_LEFTX);
         direction.y -= stick_axis(pad_, SDL_CONTROLLER_AXIS_LEFTY);
         const float dt = static_cast<float>(engine_->time().unscaled_delta());
-        look = glm::vec2(stick_axis(pad_, SDL_CONTROLLER_AXIS_RIGHTX), -stick_axis(pad_, SDL_CONTROLLER_AXIS_RIGHTY)) *
+        look = glm::vec2(stick_axis(pad_, SDL_CONTROLLER_AXIS_RIGHTX),
+                         -stick_axis(pad_, SDL_CONTROLLER_AXIS_RIGHTY)) *
                stick_look_speed * dt;
     }
     direction = glm::clamp(direction, glm::vec2(-1.0f), glm::vec2(1.0f));

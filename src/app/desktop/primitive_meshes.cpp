@@ -37,8 +37,9 @@ std::vector<MeshVertex> revolve(const std::vector<Ring>& rings) {
     std::vector<MeshVertex> out;
     auto at = [](const Ring& ring, float angle) {
         const float c = std::cos(angle), s = std::sin(angle);
-        return MeshVertex{{ring.radius * c, ring.y, ring.radius * s},
-                          glm::normalize(glm::vec3(ring.normal_radial * c, ring.normal_y, ring.normal_radial * s))};
+        return MeshVertex{
+            {ring.radius * c, ring.y, ring.radius * s},
+            glm::normalize(glm::vec3(ring.normal_radial * c, ring.normal_y, ring.normal_radial * s))};
     };
     for (std::size_t r = 0; r + 1 < rings.size(); ++r) {
         for (int i = 0; i < segments; ++i) {

@@ -122,8 +122,8 @@ const SceneRenderer::Mesh& SceneRenderer::mesh(const std::string& name) {
     glGenBuffers(1, &m.vbo);
     glBindVertexArray(m.vao);
     glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(triangles.size() * sizeof(MeshVertex)), triangles.data(),
-                 GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(triangles.size() * sizeof(MeshVertex)),
+                 triangles.data(), GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), nullptr);
     glEnableVertexAttribArray(1);
@@ -159,7 +159,9 @@ void SceneRenderer::draw(const Scene& scene, glm::ivec2 viewport) {
     const glm::mat4 view_projection = projection * view;
 
     glUseProgram(program_);
-    auto uniform = [&](const char* name) { return glGetUniformLocation(program_, name); };
+    auto uniform = [&](const char* name) {
+        return glGetUniformLocation(program_, name);
+    };
     glUniformMatrix4fv(uniform("u_view_projection"), 1, GL_FALSE, glm::value_ptr(view_projection));
     glUniform3fv(uniform("u_eye"), 1, glm::value_ptr(eye));
     glUniform3fv(uniform("u_fog_color"), 1, glm::value_ptr(fog_color));
@@ -183,7 +185,8 @@ void SceneRenderer::draw(const Scene& scene, glm::ivec2 viewport) {
     std::vector<glm::vec3> directions;
     for (const Light* light : lights) {
         positions.emplace_back(light->game_object().position(), std::max(light->range(), 0.01f));
-        const float cone = light->kind() == "spot" ? std::cos(glm::radians(light->spot_angle() * 0.5f)) : -2.0f;
+        const float cone =
+            light->kind() == "spot" ? std::cos(glm::radians(light->spot_angle() * 0.5f)) : -2.0f;
         colours.emplace_back(glm::vec3(light->color()) * light->intensity(), cone);
         directions.push_back(light->game_object().forward());
     }

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include <stb_image.h>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
-#include <stb_image.h>
 
 #include "app/desktop/rich_text.h"
 #include "engine/core/game_object.h"
@@ -67,13 +67,17 @@ bool UiRenderer::init(const std::filesystem::path& content_dir, std::string& err
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offsetof(Vertex, position)));
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offsetof(Vertex, position)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offsetof(Vertex, uv)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offsetof(Vertex, uv)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offsetof(Vertex, color)));
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offsetof(Vertex, color)));
     glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offsetof(Vertex, mode)));
+    glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offsetof(Vertex, mode)));
     glBindVertexArray(0);
     const unsigned char white[4] = {255, 255, 255, 255};
     glGenTextures(1, &white_);
@@ -130,7 +134,8 @@ void UiRenderer::use_sprite(GLuint texture) {
     glBindTexture(GL_TEXTURE_2D, texture);
 }
 
-void UiRenderer::quad(glm::vec2 min, glm::vec2 max, glm::vec4 color, float mode, glm::vec2 uv_min, glm::vec2 uv_max) {
+void UiRenderer::quad(glm::vec2 min, glm::vec2 max, glm::vec4 color, float mode, glm::vec2 uv_min,
+                      glm::vec2 uv_max) {
     const Vertex a{{min.x, min.y}, {uv_min.x, uv_min.y}, color, mode};
     const Vertex b{{max.x, min.y}, {uv_max.x, uv_min.y}, color, mode};
     const Vertex c{{max.x, max.y}, {uv_max.x, uv_max.y}, color, mode};
@@ -142,7 +147,8 @@ void UiRenderer::flush() {
     if (batch_.empty())
         return;
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch_.size() * sizeof(Vertex)), batch_.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch_.size() * sizeof(Vertex)), batch_.data(),
+                 GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch_.size()));
     batch_.clear();
 }
@@ -162,8 +168,10 @@ void UiRenderer::draw(const Scene& scene, glm::ivec2 viewport) {
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glUseProgram(program_);
-    const glm::mat4 projection = glm::ortho(0.0f, static_cast<float>(viewport.x), 0.0f, static_cast<float>(viewport.y));
-    glUniformMatrix4fv(glGetUniformLocation(program_, "u_projection"), 1, GL_FALSE, glm::value_ptr(projection));
+    const glm::mat4 projection =
+        glm::ortho(0.0f, static_cast<float>(viewport.x), 0.0f, static_cast<float>(viewport.y));
+    glUniformMatrix4fv(glGetUniformLocation(program_, "u_projection"), 1, GL_FALSE,
+                       glm::value_ptr(projection));
     glUniform1i(glGetUniformLocation(program_, "u_sprite"), 0);
     glUniform1i(glGetUniformLocation(program_, "u_glyphs"), 1);
     glActiveTexture(GL_TEXTURE1);
@@ -185,7 +193,8 @@ void UiRenderer::draw_object(const GameObject& object, float scale) {
         const ScreenRect rect = rect_transform->screen_rect();
         if (const auto* image = object.get_component<Image>(); image && image->is_active_and_enabled()) {
             glm::vec4 colour = image->color();
-            if (const auto* button = object.get_component<Button>(); button && button->is_active_and_enabled()) {
+            if (const auto* button = object.get_component<Button>();
+                button && button->is_active_and_enabled()) {
                 const glm::vec4 tint = !button->interactable() ? button->disabled_color()
                                        : button->pressed()     ? button->pressed_color()
                                                                : button->normal_color();
@@ -204,10 +213,12 @@ void UiRenderer::draw_object(const GameObject& object, float scale) {
         }
         if (const auto* slider = object.get_component<Slider>(); slider && slider->is_active_and_enabled()) {
             const float span = slider->max_value() - slider->min_value();
-            const float t = span > 0.0f ? std::clamp((slider->value() - slider->min_value()) / span, 0.0f, 1.0f) : 0.0f;
+            const float t =
+                span > 0.0f ? std::clamp((slider->value() - slider->min_value()) / span, 0.0f, 1.0f) : 0.0f;
             const float mid = rect.center().y, half = std::max(2.0f, rect.size().y * 0.15f);
             quad({rect.min.x, mid - half}, {rect.max.x, mid + half}, {0.25f, 0.25f, 0.25f, 0.9f}, 0.0f);
-            quad({rect.min.x, mid - half}, {rect.min.x + rect.size().x * t, mid + half}, {0.85f, 0.85f, 0.85f, 1.0f}, 0.0f);
+            quad({rect.min.x, mid - half}, {rect.min.x + rect.size().x * t, mid + half},
+                 {0.85f, 0.85f, 0.85f, 1.0f}, 0.0f);
             const float knob = rect.min.x + rect.size().x * t;
             quad({knob - half * 2, mid - half * 2}, {knob + half * 2, mid + half * 2}, {1, 1, 1, 1}, 0.0f);
         }
@@ -233,7 +244,8 @@ void UiRenderer::draw_text(const Text& text, const ScreenRect& rect, float scale
 // the block by the text's alignment. Sizes are reference pixels scaled to the screen, so text stays
 // the same share of the screen from a phone to a 4K monitor.
 void UiRenderer::draw_string(const std::string& content, bool rich, glm::vec4 color, float size,
-                             const std::string& align, const std::string& valign, const ScreenRect& rect, float scale) {
+                             const std::string& align, const std::string& valign, const ScreenRect& rect,
+                             float scale) {
     if (content.empty())
         return;
     struct Placed {
@@ -271,9 +283,11 @@ void UiRenderer::draw_string(const std::string& content, bool rich, glm::vec4 co
                 const float shift = next.glyphs.front().x;
                 for (auto& placed : next.glyphs)
                     placed.x -= shift;
-                line->width = line->glyphs.empty() ? 0.0f : line->glyphs.back().x +
-                                                                 font_.glyph(line->glyphs.back().code,
-                                                                             line->glyphs.back().pixel_size).advance;
+                line->width =
+                    line->glyphs.empty()
+                        ? 0.0f
+                        : line->glyphs.back().x +
+                              font_.glyph(line->glyphs.back().code, line->glyphs.back().pixel_size).advance;
                 next.width = 0;
                 for (auto& placed : next.glyphs)
                     next.width = placed.x + font_.glyph(placed.code, placed.pixel_size).advance;

@@ -37,8 +37,9 @@ private:
     };
     void draw_object(const GameObject& object, float scale);
     void draw_text(const Text& text, const ScreenRect& rect, float scale);
-    void draw_string(const std::string& text, bool rich, glm::vec4 color, float size, const std::string& align,
-                     const std::string& valign, const ScreenRect& rect, float scale);
+    void draw_string(const std::string& text, bool rich, glm::vec4 color, float size,
+                     const std::string& align, const std::string& valign, const ScreenRect& rect,
+                     float scale);
     void quad(glm::vec2 min, glm::vec2 max, glm::vec4 color, float mode, glm::vec2 uv_min = {0, 0},
               glm::vec2 uv_max = {1, 1});
     void use_sprite(GLuint texture);

@@ -61,8 +61,12 @@ Picture read_png(const std::string& file) {
     return picture;
 }
 
-bool red(int r, int g, int b) { return r > 150 && g < 80 && b < 80; }
-bool bright(int r, int g, int b) { return r > 200 && g > 200 && b > 200; }
+bool red(int r, int g, int b) {
+    return r > 150 && g < 80 && b < 80;
+}
+bool bright(int r, int g, int b) {
+    return r > 200 && g > 200 && b > 200;
+}
 
 struct Shot {
     const char* scene;
@@ -82,8 +86,8 @@ TEST_P(WindowScreenshot, ShowsTheUiWhereTheSceneHasIt) {
     velmora::testing::TempDir dir;
     const std::string png = (dir.path() / "shot.png").string();
     const std::string command = "LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s '-screen 0 1280x720x24' " +
-                                std::string(VELMORA_EXE) + " --scene " + shot.scene + " --screenshot '" + png +
-                                "' --at " + shot.at + " --profile '" + dir.path().string() + "' > '" +
+                                std::string(VELMORA_EXE) + " --scene " + shot.scene + " --screenshot '" +
+                                png + "' --at " + shot.at + " --profile '" + dir.path().string() + "' > '" +
                                 (dir.path() / "out.txt").string() + "' 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     const Picture picture = read_png(png);
@@ -93,21 +97,24 @@ TEST_P(WindowScreenshot, ShowsTheUiWhereTheSceneHasIt) {
     EXPECT_GT(picture.count(shot.x0, shot.y0, shot.x1, shot.y1, shot.looks), area / 50) << shot.what;
     // Beside it, on the same rows, the frame is empty of it: it is where the scene says, not everywhere.
     const int beside = shot.x0 * (shot.y1 - shot.y0);
-    EXPECT_LT(picture.count(0, shot.y0, shot.x0, shot.y1, shot.looks), beside / 200) << shot.what << " beside its place";
+    EXPECT_LT(picture.count(0, shot.y0, shot.x0, shot.y1, shot.looks), beside / 200)
+        << shot.what << " beside its place";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Scenes, WindowScreenshot,
-    ::testing::Values(Shot{"splash", "1.0", 360, 270, 920, 370, red, "the red title of the splash"},
-                      Shot{"scene_menu_awal", "2.0", 430, 195, 850, 285, bright, "the New Game button's label"}),
-    [](const auto& info) { return std::string(info.param.scene); });
+INSTANTIATE_TEST_SUITE_P(Scenes, WindowScreenshot,
+                         ::testing::Values(Shot{"splash", "1.0", 360, 270, 920, 370, red,
+                                                "the red title of the splash"},
+                                           Shot{"scene_menu_awal", "2.0", 430, 195, 850, 285, bright,
+                                                "the New Game button's label"}),
+                         [](const auto& info) { return std::string(info.param.scene); });
 
 TEST(WindowFallback, WithoutADisplayTheGameRunsHeadless) {
     if (!window_build())
         GTEST_SKIP() << "needs the desktop build";
     velmora::testing::TempDir dir;
-    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 " + std::string(VELMORA_EXE) +
-                                " --scene splash --frames 30 --profile '" + dir.path().string() + "' 2>&1";
+    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 " +
+                                std::string(VELMORA_EXE) + " --scene splash --frames 30 --profile '" +
+                                dir.path().string() + "' 2>&1";
     const std::string out = output_of(command + "; echo exit=$?");
     EXPECT_NE(out.find("running headless"), std::string::npos) << out;
     EXPECT_NE(out.find("exit=0"), std::string::npos) << out;
