@@ -120,7 +120,7 @@ def behaviour(type_name, **fields):
 def bind_event(b, control_name, component_type, event, target, type_name, method, arg=None):
     """Binds (once) a UI control's event (on_click, on_change, on_submit) to a behaviour's method."""
     control = b.find(control_name).component(component_type)
-    bindings = [x for x in control.get(event, []) if x.get("method") != method or x.get("target") != target]
+    bindings = [x for x in control.get(event, []) if not (x.get("behaviour") == type_name and x.get("method") == method)]
     binding = {"target": target, "behaviour": type_name, "method": method}
     if arg is not None:
         binding["arg"] = arg

@@ -6,7 +6,7 @@ conversations and a behaviour on it would stop with it. The telephone sits on `t
 name the objects docs/ward.md gives, and the skip button is bound to its skip handler.
 """
 
-from scene_builder import Ref, behaviour
+from scene_builder import Ref, behaviour, bind_event
 
 TYPEWRITER_CARRIER = "Canvas_utama"
 
@@ -57,13 +57,6 @@ TELEPHONE_STATE = dict(
 )
 
 
-def _bind_button(b, name, target, type_name, method):
-    button = b.find(name).component("Button")
-    bindings = [x for x in button.get("on_click", [])
-                if not (x.get("behaviour") == type_name and x.get("method") == method)]
-    bindings.append({"target": target, "behaviour": type_name, "method": method})
-    button["on_click"] = bindings
-
 
 def wire_main(b):
     b.find(TYPEWRITER_CARRIER).add(behaviour(
@@ -77,4 +70,4 @@ def wire_main(b):
     fields.update({material: material for material in MATERIALS})
     fields.update(TELEPHONE_STATE)
     phone.add(behaviour("br_sc_telepon", **fields))
-    _bind_button(b, "Button_skip_dialog", phone, "br_sc_telepon", "fungsi_tombol_skip_dialog")
+    bind_event(b, "Button_skip_dialog", "Button", "on_click", phone, "br_sc_telepon", "fungsi_tombol_skip_dialog")

@@ -5,7 +5,7 @@ button, the next-line button and the control panel; its actions reach into most 
 field is bound to the object docs/ward.md names for it, and the two buttons are bound to its handlers.
 """
 
-from scene_builder import Ref, behaviour
+from scene_builder import Ref, behaviour, bind_event
 
 # Objects bound under their own names.
 SAME_NAME = [
@@ -57,12 +57,6 @@ BUTTONS = [
 ]
 
 
-def _bind_button(b, name, method, camera):
-    button = b.find(name).component("Button")
-    bindings = [x for x in button.get("on_click", []) if x.get("method") != method]
-    bindings.append({"target": camera, "behaviour": "br_sc_raycast", "method": method})
-    button["on_click"] = bindings
-
 
 def wire_main(b):
     camera = b.find("MainCamera_player")
@@ -79,7 +73,7 @@ def wire_main(b):
     camera.add(behaviour("br_sc_raycast", **fields))
 
     for name, method in BUTTONS:
-        _bind_button(b, name, method, camera)
+        bind_event(b, name, "Button", "on_click", camera, "br_sc_raycast", method)
     # The behaviour tints the interact button's image itself, active and inactive; the button's own
     # disabled tint stays neutral so it does not darken the inactive tint a second time.
     b.find("Button_interak").component("Button")["disabled_color"] = [1, 1, 1, 1]

@@ -7,7 +7,7 @@ bound to the object docs/ward.md names for it; the skip button, shared with the 
 its skip handler as well (each skips only its own running conversation).
 """
 
-from scene_builder import Ref, behaviour
+from scene_builder import Ref, behaviour, bind_event
 
 CARRIER = "Cube_ngobrol_sama_cewek"
 
@@ -58,13 +58,6 @@ STATE = dict(
 )
 
 
-def _bind_button(b, name, target, type_name, method):
-    button = b.find(name).component("Button")
-    bindings = [x for x in button.get("on_click", [])
-                if not (x.get("behaviour") == type_name and x.get("method") == method)]
-    bindings.append({"target": target, "behaviour": type_name, "method": method})
-    button["on_click"] = bindings
-
 
 def wire_main(b):
     box = b.find(CARRIER)
@@ -73,4 +66,4 @@ def wire_main(b):
     fields.update({clip: clip for clip in CLIPS})
     fields.update(STATE)
     box.add(behaviour("br_sc_interak_nenek", **fields))
-    _bind_button(b, "Button_skip_dialog", box, "br_sc_interak_nenek", "fungsi_tombol_skip_dialog")
+    bind_event(b, "Button_skip_dialog", "Button", "on_click", box, "br_sc_interak_nenek", "fungsi_tombol_skip_dialog")

@@ -8,7 +8,7 @@
   back to 0.25.
 """
 
-from scene_builder import Ref, SceneError, behaviour
+from scene_builder import Ref, SceneError, behaviour, bind_event
 
 # What the rest of the night assumes: the gait cues and the joystick's footstep loudness test for a
 # walking speed of 4, and the child sets 4 and 6 again when he disappears.
@@ -21,13 +21,6 @@ LOOK_SPEED = 2
 
 FOOTSTEPS = "audio_langkah_kaki"
 
-
-def _bind(b, name, component_type, event, target, type_name, method):
-    """Adds (once) a binding of a UI control's event to a behaviour's method."""
-    control = b.find(name).component(component_type)
-    bindings = [x for x in control.get(event, []) if x.get("method") != method]
-    bindings.append({"target": target, "behaviour": type_name, "method": method})
-    control[event] = bindings
 
 
 def wire_main(b):
@@ -67,7 +60,7 @@ def wire_main(b):
     ))
     b.find("touch_screen").add(behaviour("FixedTouchField"))
 
-    _bind(b, "slider", "Slider", "on_change", player, "CharacterControl", "rubah_look_sensitivity")
-    _bind(b, "Button_reset_sensitivitas", "Button", "on_click", player, "CharacterControl",
+    bind_event(b, "slider", "Slider", "on_change", player, "CharacterControl", "rubah_look_sensitivity")
+    bind_event(b, "Button_reset_sensitivitas", "Button", "on_click", player, "CharacterControl",
           "tombol_reset_look_sensitivity")
 

@@ -6,7 +6,7 @@ end screen's lead-on button. Every field is bound here; the pause panel's and th
 buttons are bound to its handlers.
 """
 
-from scene_builder import Ref, SceneError, behaviour
+from scene_builder import Ref, SceneError, behaviour, bind_event
 
 # Sources the pause holds and gives back (at most 17): music, ringing, voices, crying, footsteps,
 # the lift's motor and the screams, everything that may be sounding when the player pauses.
@@ -42,12 +42,6 @@ def _carrier(b, type_name, prefer=None):
         raise SceneError(f"br_sc_skenario needs the object that carries {type_name}, and none does yet")
     return found[0]
 
-
-def _bind_button(b, name, method, director):
-    button = b.find(name).component("Button")
-    bindings = [x for x in button.get("on_click", []) if x.get("method") != method]
-    bindings.append({"target": director, "behaviour": "br_sc_skenario", "method": method})
-    button["on_click"] = bindings
 
 
 def wire_main(b):
@@ -166,4 +160,4 @@ def wire_main(b):
     director.add(behaviour("br_sc_skenario", **fields))
 
     for name, method in BUTTONS:
-        _bind_button(b, name, method, director)
+        bind_event(b, name, "Button", "on_click", director, "br_sc_skenario", method)
