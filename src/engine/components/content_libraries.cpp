@@ -11,7 +11,7 @@ namespace {
 std::string parse(const std::string& text, const std::string& file_name, nlohmann::json& out) {
     try {
         out = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& error) {
+    } catch (const nlohmann::json::exception& error) {  // a syntax fault, or a number out of range
         return file_name + ": malformed JSON: " + error.what();
     }
     if (!out.is_object())

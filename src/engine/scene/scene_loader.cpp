@@ -225,6 +225,9 @@ std::unique_ptr<Scene> load_scene_text(Engine& engine, std::string_view text, co
                 line_and_column(text, parse_error.byte > 0 ? parse_error.byte - 1 : 0) + ": " +
                 parse_error.what();
         return nullptr;
+    } catch (const json::exception& out_of_range) {  // a number too large for a double
+        error = file_name + ": malformed JSON: " + out_of_range.what();
+        return nullptr;
     }
     try {
         if (!root.is_object())

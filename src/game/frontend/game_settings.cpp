@@ -22,7 +22,7 @@ std::optional<GameSettings> read_game_settings(const std::string& text, const st
     nlohmann::json root;
     try {
         root = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& parse_error) {
+    } catch (const nlohmann::json::exception& parse_error) {  // a syntax fault, or a number out of range
         error = file_name + ": malformed JSON: " + parse_error.what();
         return std::nullopt;
     }

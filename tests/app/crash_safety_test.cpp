@@ -1,0 +1,277 @@
+// The program killed outright (SIGKILL) at random moments of its progress writes, and run on a full
+// disk: the progress file is always the old store or the new one, never damaged.
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <random>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "support/engine_fixture.h"
+
+namespace velmora::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+constexpr int kKillsEach = 50;
+
+// What a store holds: key -> value, ints and strings apart.
+struct Store {
+    std::map<std::string, int> ints;
+    std::map<std::string, std::string> strings;
+};
+
+std::string read_text(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The store in `file`, or a message saying how it is damaged.
+std::optional<Store> read_store(const fs::path& file, std::string& damage) {
+    const json doc = json::parse(read_text(file), nullptr, /*allow_exceptions=*/false);
+    if (doc.is_discarded() || !doc.is_object()) {
+        damage = "not a JSON object: " + read_text(file);
+        return std::nullopt;
+    }
+    Store store;
+    for (const auto& [section, values] : doc.items()) {
+        if ((section != "int" && section != "string") || !values.is_object()) {
+            damage = "bad section " + section;
+            return std::nullopt;
+        }
+        for (const auto& [key, value] : values.items()) {
+            if (section == "int" && value.is_number_integer()) {
+                store.ints[key] = value.get<int>();
+            } else if (section == "string" && value.is_string()) {
+                store.strings[key] = value.get<std::string>();
+            } else {
+                damage = "bad value of " + key;
+                return std::nullopt;
+            }
+        }
+    }
+    return store;
+}
+
+void write_store(const fs::path& file, const Store& store) {
+    json doc = {{"int", json::object()}, {"string", json::object()}};
+    for (const auto& [key, value] : store.ints)
+        doc["int"][key] = value;
+    for (const auto& [key, value] : store.strings)
+        doc["string"][key] = value;
+    std::ofstream(file) << doc.dump(2);
+}
+
+pid_t start(const std::vector<std::string>& arguments) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const int null = ::open("/dev/null", O_WRONLY);
+        ::dup2(null, 1);
+        ::dup2(null, 2);
+        std::vector<char*> argv;
+        for (const auto& argument : arguments)
+            argv.push_back(const_cast<char*>(argument.c_str()));
+        argv.push_back(nullptr);
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    return child;
+}
+
+int wait_for(pid_t child) {
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return status;
+}
+
+// How long one whole run takes here, so that kills fall anywhere within it.
+std::chrono::microseconds whole_run_time(const std::vector<std::string>& arguments) {
+    const auto began = std::chrono::steady_clock::now();
+    const int status = wait_for(start(arguments));
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << arguments[0] << " did not finish";
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - began);
+}
+
+// Starts the program and kills it after a random number of microseconds within `span`.
+void kill_at_random(const std::vector<std::string>& arguments, std::chrono::microseconds span,
+                    std::mt19937& random) {
+    std::uniform_int_distribution<long long> delay(0, span.count());
+    const pid_t child = start(arguments);
+    std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
+    ::kill(child, SIGKILL);
+    wait_for(child);
+}
+
+std::vector<std::string> splash_run(const fs::path& profile) {
+    return {VELMORA_EXE, "--headless", "--scene", "splash", "--profile", profile.string(), "--frames", "2"};
+}
+
+std::vector<std::string> level_field_run(const fs::path& profile) {
+    return {VELMORA_LEVEL_FIELD_WRITER_EXE, profile.string()};
+}
+
+// The first launch's writes, in the order the splash makes them.
+const std::vector<std::pair<std::string, int>> kFirstLaunchInts = {{"id_skenario", 0},
+                                                                   {"id_bahasa", 0},
+                                                                   {"rate_us", 0},
+                                                                   {"jumlah_iklan_inter", 0},
+                                                                   {"mouse_sensitivity", 25}};
+
+Store played_profile() {
+    Store store;
+    store.strings["data_awal"] = "ada";
+    store.ints = {{"id_skenario", 3},
+                  {"id_bahasa", 1},
+                  {"rate_us", 1},
+                  {"jumlah_iklan_inter", 2},
+                  {"mouse_sensitivity", 40}};
+    return store;
+}
+
+TEST(CrashSafetyTest, AFirstLaunchKilledAnywhereLeavesNoFileOrTheWritesSoFarInOrder) {
+    std::mt19937 random(std::random_device{}());
+    TempDir scratch;
+    const auto span = whole_run_time(splash_run(scratch.path() / "measure"));
+    int untouched = 0, partly = 0, whole = 0;
+    for (int run = 0; run < kKillsEach; ++run) {
+        const fs::path profile = scratch.path() / ("run" + std::to_string(run));
+        fs::create_directories(profile);
+        kill_at_random(splash_run(profile), span, random);
+        const fs::path file = profile / "prefs.json";
+        if (!fs::exists(file)) {
+            ++untouched;
+        } else {
+            std::string damage;
+            const auto store = read_store(file, damage);
+            ASSERT_TRUE(store) << "run " << run << ": " << damage;
+            // data_awal comes first; each int after it only once the ones before it are stored.
+            ASSERT_EQ(store->strings.size(), 1u) << "run " << run;
+            EXPECT_EQ(store->strings.at("data_awal"), "ada") << "run " << run;
+            std::size_t stored = 0;
+            while (stored < kFirstLaunchInts.size() && store->ints.count(kFirstLaunchInts[stored].first))
+                ++stored;
+            ASSERT_EQ(store->ints.size(), stored)
+                << "run " << run << ": a write is missing before a later one";
+            for (std::size_t i = 0; i < stored; ++i)
+                EXPECT_EQ(store->ints.at(kFirstLaunchInts[i].first), kFirstLaunchInts[i].second)
+                    << "run " << run;
+            ++(stored == kFirstLaunchInts.size() ? whole : partly);
+        }
+        // The next launch starts from whatever was left, and leaves a whole store behind.
+        ASSERT_EQ(wait_for(start(splash_run(profile))), 0) << "run " << run;
+        std::string damage;
+        EXPECT_TRUE(read_store(file, damage)) << "run " << run << ": " << damage;
+        EXPECT_FALSE(fs::exists(profile / "prefs.json.tmp")) << "run " << run;
+    }
+    std::printf("first launch killed: %d before any write, %d mid-way, %d after the last\n", untouched,
+                partly, whole);
+}
+
+TEST(CrashSafetyTest, ALevelStoreKilledAnywhereLeavesTheOldLevelOrTheNewOne) {
+    std::mt19937 random(std::random_device{}());
+    TempDir scratch;
+    const Store old_store = played_profile();
+    fs::create_directories(scratch.path() / "measure");
+    write_store(scratch.path() / "measure" / "prefs.json", old_store);
+    const auto span = whole_run_time(level_field_run(scratch.path() / "measure"));
+    int old_level = 0, new_level = 0;
+    for (int run = 0; run < kKillsEach; ++run) {
+        const fs::path profile = scratch.path() / ("run" + std::to_string(run));
+        fs::create_directories(profile);
+        write_store(profile / "prefs.json", old_store);
+        kill_at_random(level_field_run(profile), span, random);
+        std::string damage;
+        const auto store = read_store(profile / "prefs.json", damage);
+        ASSERT_TRUE(store) << "run " << run << ": " << damage;
+        Store expected = old_store;
+        const int level = store->ints.count("id_skenario") ? store->ints.at("id_skenario") : -1;
+        ASSERT_TRUE(level == 3 || level == 7) << "run " << run << ": id_skenario " << level;
+        expected.ints["id_skenario"] = level;
+        EXPECT_EQ(store->ints, expected.ints) << "run " << run;
+        EXPECT_EQ(store->strings, expected.strings) << "run " << run;
+        ++(level == 3 ? old_level : new_level);
+    }
+    std::printf("level store killed: %d with the old level, %d with the new one\n", old_level, new_level);
+}
+
+// A folder with a tiny file system of its own mounted on it; skips the test where mounting is not allowed.
+class FullDiskTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (::mount("tmpfs", folder_.path().c_str(), "tmpfs", 0, "size=16k") != 0) {
+            GTEST_SKIP() << "cannot mount a 16 KiB tmpfs on " << folder_.path() << " ("
+                         << std::strerror(errno) << "); the full-disk check needs root with CAP_SYS_ADMIN";
+        }
+        mounted_ = true;
+    }
+    void TearDown() override {
+        if (mounted_)
+            ::umount2(folder_.path().c_str(), MNT_DETACH);
+    }
+
+    // Writes until the file system refuses another byte.
+    void fill_up() {
+        std::FILE* filler = std::fopen((folder_.path() / "filler").c_str(), "wb");
+        ASSERT_NE(filler, nullptr);
+        const std::string block(512, 'x');
+        while (std::fwrite(block.data(), 1, block.size(), filler) == block.size() &&
+               std::fflush(filler) == 0) {
+        }
+        std::fclose(filler);
+        std::FILE* one = std::fopen((folder_.path() / "one_more").c_str(), "wb");
+        const bool refused = !one || std::fputc('x', one) == EOF || std::fflush(one) != 0;
+        if (one)
+            std::fclose(one);
+        ASSERT_TRUE(refused) << "the tmpfs is not full";
+    }
+
+    TempDir folder_;
+    bool mounted_ = false;
+};
+
+TEST_F(FullDiskTest, TheGameRunsOnWithALogLineAndTheOldProgressKept) {
+    const fs::path file = folder_.path() / "prefs.json";
+    write_store(file, played_profile());
+    const std::string before = read_text(file);
+    fill_up();
+
+    const std::string command =
+        std::string(VELMORA_LEVEL_FIELD_WRITER_EXE) + " " + folder_.path().string() + " 2>&1";
+    std::string output;
+    std::FILE* pipe = ::popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    char buffer[4096];
+    while (const std::size_t got = std::fread(buffer, 1, sizeof buffer, pipe))
+        output.append(buffer, got);
+    const int status = ::pclose(pipe);
+
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
+    EXPECT_NE(output.find("running"), std::string::npos) << "the menu went on after the failed store:\n"
+                                                         << output;
+    EXPECT_NE(output.find("prefs: "), std::string::npos) << "no log line of the failed store:\n" << output;
+    EXPECT_NE(output.find("No space left on device"), std::string::npos) << output;
+    EXPECT_EQ(read_text(file), before);
+    EXPECT_FALSE(fs::exists(folder_.path() / "prefs.json.tmp"));
+}
+
+}  // namespace
+}  // namespace velmora::testing
