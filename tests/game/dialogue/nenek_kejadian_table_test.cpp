@@ -12,10 +12,13 @@
 #include <string_view>
 #include <vector>
 
+#include "game/dialogue/conversation_tables.h"
 #include "game/dialogue/dialogue_library.h"
 
 namespace velmora::game {
 namespace {
+
+using tables::code_points;
 
 constexpr std::string_view kOwner = "br_sc_interak_nenek";
 
@@ -57,29 +60,15 @@ std::string_view speaker_key(char code) {
     }
 }
 
-std::size_t code_points(std::string_view text) {
-    std::size_t count = 0;
-    for (unsigned char c : text) {
-        if ((c & 0xC0) != 0x80)
-            ++count;
-    }
-    return count;
-}
-
 class NenekKejadianTable : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        std::string error;
-        library_ = DialogueLibrary::load_folder(VELMORA_CONTENT_DIR "/dialogue", error);
-        load_error_ = error;
-    }
-    static void TearDownTestSuite() { library_.reset(); }
+    static void SetUpTestSuite() { library_ = tables::real_dialogue(load_error_); }
 
-    void SetUp() override { ASSERT_TRUE(library_.has_value()) << load_error_; }
+    void SetUp() override { ASSERT_NE(library_, nullptr) << load_error_; }
 
     static const Conversation* event(int id, int night) { return library_->find(kOwner, id, night); }
 
-    static inline std::optional<DialogueLibrary> library_;
+    static inline const DialogueLibrary* library_ = nullptr;
     static inline std::string load_error_;
 };
 
