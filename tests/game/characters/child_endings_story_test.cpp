@@ -5,172 +5,15 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <functional>
-#include <sstream>
-#include <string>
-
-#include <glm/glm.hpp>
-
-#include "engine/core/game_object.h"
-#include "engine/core/scene.h"
-#include "engine/physics/box_collider.h"
-#include "engine/physics/capsule_collider.h"
-#include "engine/prefs/prefs.h"
 #include "engine/ui/button.h"
-#include "engine/ui/graphic.h"
-#include "game/common/stored_keys.h"
-#include "game/interaction/br_sc_raycast.h"
 #include "game/player/CharacterControl.h"
-#include "game/player/sc_JoyStick.h"
-#include "game/scenario/ward_night.h"
+#include "game/scenario/ward_story.h"
 
 namespace velmora::game {
 namespace {
 
-class ChildNightStory : public testing::WardNight {
+class ChildNightStory : public testing::WardStory {
 protected:
-    void TearDown() override { CharacterControl::canMove = true; }
-
-    GameObject& nurse() { return object("player"); }
-    br_sc_raycast& ray() { return component<br_sc_raycast>("MainCamera_player"); }
-    bool shown(const std::string& name) { return object(name).active_in_hierarchy(); }
-    std::string where() {
-        const glm::vec3 p = nurse().position();
-        std::ostringstream text;
-        text << "at " << now() << " s the nurse stands at (" << p.x << ", " << p.z << ")";
-        return text.str();
-    }
-
-    // Runs until `done` holds; false (and a failure naming `what`) after `seconds`.
-    bool wait_for(const std::function<bool()>& done, double seconds, const std::string& what) {
-        const double until = now() + seconds;
-        while (!done()) {
-            if (now() > until) {
-                ADD_FAILURE() << "waited " << seconds << " s for " << what << "; " << where();
-                return false;
-            }
-            step(1, frame);
-        }
-        return true;
-    }
-
-    // The middle of what the look ray should meet: its collider's centre.
-    glm::vec3 aim_point(const std::string& name) {
-        GameObject& o = object(name);
-        if (auto* box = o.get_component<BoxCollider>())
-            return o.transform_point(box->center());
-        if (auto* capsule = o.get_component<CapsuleCollider>())
-            return o.transform_point(capsule->center());
-        return o.position();
-    }
-
-    // Turns the body to face `point` on the level and tips the view up or down onto it, as the look
-    // field would.
-    void face(const glm::vec3& point) {
-        const glm::vec3 flat = point - nurse().position();
-        nurse().set_euler({0.0f, glm::degrees(std::atan2(flat.x, flat.z)), 0.0f});
-        GameObject& camera = object("MainCamera_player");
-        const glm::vec3 d = point - camera.position();
-        auto& controls = component<CharacterControl>("player");
-        controls.rotationX = std::clamp(-glm::degrees(std::atan2(d.y, std::hypot(d.x, d.z))),
-                                        -controls.lookXLimit, controls.lookXLimit);
-        camera.set_local_rotation(glm::angleAxis(glm::radians(controls.rotationX), glm::vec3(1, 0, 0)));
-    }
-
-    // Walks with the joystick pushed forward, steering straight at (x, z).
-    bool walk_to(float x, float z) {
-        if (!wait_for([] { return CharacterControl::canMove; }, 30, "the nurse to be free to walk"))
-            return false;
-        auto& stick = component<sc_JoyStick>("jsContainer");
-        const glm::vec2 goal{x, z};
-        glm::vec2 last{nurse().position().x, nurse().position().z};
-        double last_progress = now();
-        while (true) {
-            const glm::vec2 at{nurse().position().x, nurse().position().z};
-            if (glm::distance(at, goal) < 0.08f)
-                break;
-            if (glm::distance(at, last) > 0.05f) {
-                last = at;
-                last_progress = now();
-            } else if (now() - last_progress > 1.0) {
-                stick.set_keyboard_direction({0.0f, 0.0f});
-                ADD_FAILURE() << "stuck on the way to (" << x << ", " << z << "); " << where();
-                return false;
-            }
-            face({x, nurse().position().y + 1.6f, z});
-            stick.set_keyboard_direction({0.0f, 1.0f});
-            step(1, frame);
-        }
-        stick.set_keyboard_direction({0.0f, 0.0f});
-        step(2, frame);
-        return true;
-    }
-
-    // Looks at the object until its prompt shows, then presses the interact button.
-    bool use(const std::string& name) {
-        if (!wait_for(
-                [&] { return !object(name).compare_tag("Untagged") && object(name).active_in_hierarchy(); },
-                60, name + " to be offered"))
-            return false;
-        const bool offered = wait_for(
-            [&] {
-                face(aim_point(name));
-                return ray().nama_interact == name;
-            },
-            2, "the prompt of " + name);
-        if (!offered)
-            return false;
-        component<Button>("Button_interak").click();
-        return true;
-    }
-
-    // Taps the next button whenever it shows until the dialogue box closes, then, as a player would,
-    // waits for the crosshair to come back before moving on.
-    bool talk_through(const std::string& what, bool crosshair_back = true) {
-        if (!wait_for([&] { return shown("Panel_bg_dialog"); }, 5, what + " to open"))
-            return false;
-        const bool closed = wait_for(
-            [&] {
-                if (shown("Button_next_dialog"))
-                    component<Button>("Button_next_dialog").click();
-                return !shown("Panel_bg_dialog");
-            },
-            90, what + " to close");
-        if (!closed || !crosshair_back)
-            return closed;
-        return wait_for([&] { return shown("crosshair"); }, 5, "the crosshair after " + what);
-    }
-
-    bool answer_the_telephone(const std::string& what) {
-        return walk_to(4.3f, 0.45f) && use("telepon") && talk_through(what);
-    }
-
-    bool use_the_computer() {
-        return walk_to(5.6f, 0.45f) && use("monitor") &&
-               wait_for([] { return CharacterControl::canMove; }, 10, "the computer work to end");
-    }
-
-    // From the desk along the corridor to the medicine-room hatch; takes the tray it slides out.
-    bool fetch_tray(const std::string& tray) {
-        return walk_to(1.0f, 0.45f) && walk_to(0.5f, 2.2f) && walk_to(-1.5f, 2.35f) &&
-               use("Cube_deteksi_ruangan_obat") && use(tray);
-    }
-
-    // Through the Mawar room's door to the daughter's side of the bed.
-    bool to_the_bedside() {
-        return walk_to(-4.1f, 2.2f) && open_mawar_door() && walk_to(-4.1f, 0.2f) && walk_to(-6.0f, -0.9f);
-    }
-
-    bool open_mawar_door() {
-        if (!use("pintu_kamar_mawar"))
-            return false;
-        return wait_for([&] { return !object("pintu_kamar_mawar").compare_tag("Untagged"); }, 3,
-                        "the Mawar door to finish its swing");
-    }
-
-    bool out_of_the_mawar_room() { return walk_to(-4.1f, 0.2f) && walk_to(-4.1f, 2.2f); }
-
     // The first night's road up to the long curtain of the empty room, the same on both nights.
     void to_the_empty_room(int night) {
         OPEN_NIGHT(night);
@@ -204,25 +47,12 @@ protected:
         ASSERT_TRUE(use("tirai_panjang_depan_kosong") && talk_through("the dark room"));
         ASSERT_TRUE(walk_to(-9.6f, 0.6f) && walk_to(-8.9f, 0.6f) && use("Cube_tombol_on_off_kamar_kosong"));
     }
-
-    // The lead-on button of the ending screen loads the next night.
-    void lead_on_to(int next_night) {
-        ASSERT_TRUE(wait_for([&] { return shown("text_to_back_menu"); }, 60, "the lead-on button"));
-        EXPECT_EQ(engine_.prefs().get_int(keys::id_skenario), next_night);
-        engine_.trace().clear_recorded();
-        component<Button>("text_to_back_menu").click();
-        step(2, frame);
-        EXPECT_TRUE(logged("skenario:" + std::to_string(next_night)));
-        EXPECT_GE(started_at("proses_lift_naik"), 0.0) << "the next night opens with its lift ride";
-        EXPECT_FALSE(object("text_to_back_menu").active_self());
-    }
 };
 
 TEST_F(ChildNightStory, TheFirstNightEndsWhenTheCryingBoyTurnsHisHead) {
     ASSERT_NO_FATAL_FAILURE(to_the_empty_room(0));
     ASSERT_TRUE(walk_to(-10.1f, -0.3f) && use("anak_kecil") && talk_through("the crying boy", false));
-    ASSERT_TRUE(wait_for([&] { return component<Text>("text_ending_ke_brp").text() == "Ending 1/9"; }, 20,
-                         "the first ending"));
+    ASSERT_TRUE(ending_shown("Ending 1/9", 20));
     EXPECT_TRUE(shown("bg_Panel_hitam"));
     EXPECT_FALSE(shown("crosshair"));
     lead_on_to(1);
@@ -253,8 +83,7 @@ TEST_F(ChildNightStory, TheSecondNightEndsWhenTheBoyLungesAcrossTheLobby) {
             return shown("bg_merah");
         },
         30, "the lunge"));
-    ASSERT_TRUE(wait_for([&] { return component<Text>("text_ending_ke_brp").text() == "Ending 2/9"; }, 5,
-                         "the second ending"));
+    ASSERT_TRUE(ending_shown("Ending 2/9", 5));
     lead_on_to(2);
 }
 
