@@ -12,15 +12,16 @@ namespace velmora::app::autopilot {
 // One thing the player does. A route file lists them in order; each reads as a line of a walkthrough.
 struct RouteStep {
     enum class Kind {
-        tap,        // tap a button on screen (`target`)
-        type,       // tap a text field (`target`), type `text` and press Enter
-        walk,       // walk along the navigation mesh to `point`, or up to `near` metres of object `target`
-        look,       // turn until the look ray hits `target`
-        interact,   // look at `target` and press the interact button once the prompt names
-                    // `label` (the target's own name unless given)
-        talk,       // press the next-line button while "Space >>" shows, until the dialogue box closes
-        wait_text,  // wait until the text object `target` shows `text` (a part of it)
-        wait,       // wait `seconds` of scene time
+        tap,         // tap a button on screen (`target`)
+        type,        // tap a text field (`target`), type `text` and press Enter
+        walk,        // walk along the navigation mesh to `point`, or up to `near` metres of object `target`
+        look,        // turn until the look ray hits `target`
+        interact,    // look at `target` and press the interact button once the prompt names
+                     // `label` (the target's own name unless given)
+        talk,        // press the next-line button while "Space >>" shows, until the dialogue box closes
+        wait_text,   // wait until the text object `target` shows `text` (a part of it)
+        wait_shown,  // wait until the object `target` shows on screen or in the ward
+        wait,        // wait `seconds` of scene time
     };
     Kind kind = Kind::wait;
     std::string target;

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <sstream>
 
 #include "engine/core/engine.h"
@@ -25,8 +23,12 @@ constexpr int tap_finger_id = 3;
 constexpr float look_ray_length = 30.0f;
 // A turn counts as aimed once the look ray hits; it drags at most this far a frame.
 constexpr float most_drag_pixels = 40.0f;
+constexpr float aim_tolerance_degrees = 2.0f;
+constexpr double most_settle_seconds = 1.0;
 // No nearer to the next corner for this long while walking means something is in the way.
 constexpr double no_progress_limit = 3.0;
+// A corner of the path on the way counts as passed this near.
+constexpr float corner_reached = 0.15f;
 // The dialogue box must stay closed this long before a conversation counts as over.
 constexpr double quiet_after_talk = 1.0;
 
@@ -66,7 +68,17 @@ std::string RouteDriver::shown_text(const std::string& name) const {
 }
 
 void RouteDriver::frame() {
+    const Scene* scene = engine_.scene();
+    const double before = engine_.time().time();
     engine_.step(dt_);
+    scene_time_ += engine_.time().delta();
+    // A scene that opens starts its clock again at zero.
+    if (engine_.scene() != scene || engine_.time().time() < before) {
+        ++scene_loads_;
+        // Fingers on the old scene's controls are gone with it.
+        stick_down_ = false;
+        look_down_ = false;
+    }
     timeline_.observe();
 }
 
@@ -136,8 +148,7 @@ bool RouteDriver::walk_step(const RouteStep& step) {
     GameObject* nurse = find("player");
     if (!nurse)
         return false;
-    GameObject* stick = find("jsContainer");
-    if (!stick || !stick->active_in_hierarchy()) {
+    if (!shown("jsContainer")) {
         release_stick();
         return false;  // the controls are down: a ride or a conversation holds her
     }
@@ -150,36 +161,32 @@ bool RouteDriver::walk_step(const RouteStep& step) {
         if (!target)
             return false;
         goal = target->position();
-        if (glm::distance(flat(here), flat(goal)) <= step.near) {
-            release_stick();
-            return true;
-        }
     }
-    auto& navigation = engine_.scene()->system<NavigationWorld>();
-    if (path_.empty() || engine_.time().time() - last_progress_time_ > no_progress_limit) {
-        path_ = navigation.find_path(here, goal);
-        corner_ = 1;
-        last_progress_time_ = engine_.time().time();
-        last_progress_place_ = here;
-        if (path_.empty())
-            path_.push_back(here);
-    }
-    while (corner_ < path_.size() && glm::distance(flat(here), flat(path_[corner_])) < 0.15f)
-        ++corner_;
-    if (corner_ >= path_.size()) {
-        const bool arrived = step.point ? glm::distance(flat(here), flat(goal)) <= step.near
-                                        : glm::distance(flat(here), flat(goal)) <= step.near;
+    if (glm::distance(flat(here), flat(goal)) <= step.near) {
         release_stick();
-        if (!arrived)
-            path_.clear();  // plan again from where she stopped
-        return arrived;
+        return true;
     }
+    const double now = scene_time_;
+    if (path_.empty() || now - last_progress_time_ > no_progress_limit) {
+        path_ = engine_.scene()->system<NavigationWorld>().find_path(here, goal);
+        // No path on the mesh (the goal just off it, say): head straight for it.
+        if (path_.size() < 2)
+            path_ = {here, goal};
+        path_.back() = goal;
+        corner_ = 1;
+        last_progress_time_ = now;
+        last_progress_place_ = here;
+    }
+    while (corner_ + 1 < path_.size() && glm::distance(flat(here), flat(path_[corner_])) < corner_reached)
+        ++corner_;
     if (glm::distance(here, last_progress_place_) > 0.1f) {
         last_progress_place_ = here;
-        last_progress_time_ = engine_.time().time();
+        last_progress_time_ = now;
     }
     const glm::vec2 to_corner = flat(path_[corner_]) - flat(here);
     const float distance = glm::length(to_corner);
+    if (distance < 1e-4f)
+        return false;
     // Full push on the way, gentler on the last metre so she stops on the point.
     const float push = corner_ + 1 == path_.size() ? std::clamp(distance, 0.3f, 1.0f) : 1.0f;
     push_stick(to_corner / distance * push);
@@ -192,7 +199,12 @@ std::string RouteDriver::seen_by_look_ray() const {
         return "";
     auto hit = engine_.scene()->system<PhysicsWorld>().raycast(camera->position(), camera->forward(),
                                                                look_ray_length);
-    return hit && hit->object ? hit->object->name() : "";
+    if (!hit || !hit->object)
+        return "";
+    std::ostringstream out;
+    out.precision(2);
+    out << std::fixed << hit->object->name() << " " << hit->distance << " m away";
+    return out.str();
 }
 
 bool RouteDriver::look_ray_hits(const std::string& name) const {
@@ -219,13 +231,14 @@ bool RouteDriver::turn_towards(const std::string& name) {
     GameObject* camera = find("MainCamera_player");
     GameObject* target = find(name);
     GameObject* field = find("touch_screen");
-    if (!camera || !target || !field || !field->active_in_hierarchy()) {
+    if (!camera || !target) {
         release_look();
         return false;
     }
-    if (look_ray_hits(name)) {
+    // The game can take the view the moment the ray meets what it looks for: aimed is aimed.
+    if (!field || !field->active_in_hierarchy()) {
         release_look();
-        return true;
+        return look_ray_hits(name);
     }
     const Collider* collider = target->get_component<Collider>();
     const glm::vec3 aim = collider ? collider->world_center() : target->position();
@@ -235,14 +248,24 @@ bool RouteDriver::turn_towards(const std::string& name) {
     const float yaw_error = wrap_degrees(yaw_degrees(want) - yaw_now);
     const float pitch_error = glm::degrees(std::asin(std::clamp(want.y, -1.0f, 1.0f)) -
                                            std::asin(std::clamp(forward.y, -1.0f, 1.0f)));
+    // The ray on the object's rim can be beyond the reach of the hand; the aim settles on its middle,
+    // or as near as the view tips (looking far down or up is limited).
+    if (look_ray_hits(name)) {
+        const double now = scene_time_;
+        if (hit_since_ < 0)
+            hit_since_ = now;
+        if (std::max(std::abs(yaw_error), std::abs(pitch_error)) < aim_tolerance_degrees ||
+            now - hit_since_ >= most_settle_seconds) {
+            release_look();
+            return true;
+        }
+    } else {
+        hit_since_ = -1.0;
+    }
     // A drag turns her a frame later, so only half the error is taken each frame: no overshoot.
     glm::vec2 drag{std::clamp(0.5f * yaw_error / degrees_per_pixel_, -most_drag_pixels, most_drag_pixels),
                    std::clamp(0.5f * pitch_error / degrees_per_pixel_, -most_drag_pixels, most_drag_pixels)};
     last_yaw_ = yaw_now;
-    if (std::getenv("VELMORA_AUTOPILOT_DEBUG"))
-        std::fprintf(stderr, "%.2f turn %s yaw %.1f err %.1f/%.1f gain %.3f drag %.1f,%.1f\n",
-                     engine_.time().time(), name.c_str(), yaw_now, yaw_error, pitch_error, degrees_per_pixel_,
-                     drag.x, drag.y);
     const glm::vec2 centre = field->get_component<RectTransform>()->screen_rect().center();
     if (!look_down_ || glm::distance(look_finger_, centre) > 150.0f) {
         release_look();
@@ -289,8 +312,13 @@ bool RouteDriver::talk_step(const RouteStep&) {
         return false;
     }
     if (quiet_since_ < 0)
-        quiet_since_ = engine_.time().time();
-    return engine_.time().time() - quiet_since_ >= quiet_after_talk;
+        quiet_since_ = scene_time_;
+    return scene_time_ - quiet_since_ >= quiet_after_talk;
+}
+
+bool RouteDriver::shown(const std::string& name) const {
+    GameObject* object = find(name);
+    return object && object->active_in_hierarchy();
 }
 
 bool RouteDriver::wait_text_step(const RouteStep& step) {
@@ -315,14 +343,15 @@ bool RouteDriver::play(const Route& route, std::string& error) {
     using K = RouteStep::Kind;
     for (std::size_t i = 0; i < route.steps.size(); ++i) {
         const RouteStep& step = route.steps[i];
-        step_started_ = engine_.time().time();
+        step_started_ = scene_time_;
         path_.clear();
         typed_ = false;
         quiet_since_ = -1.0;
+        hit_since_ = -1.0;
         last_drag_x_ = 0.0f;
         bool done = false;
         while (!done) {
-            const double elapsed = engine_.time().time() - step_started_;
+            const double elapsed = scene_time_ - step_started_;
             switch (step.kind) {
                 case K::tap:
                     done = tap_step(step);
@@ -345,15 +374,22 @@ bool RouteDriver::play(const Route& route, std::string& error) {
                 case K::wait_text:
                     done = wait_text_step(step);
                     break;
+                case K::wait_shown:
+                    done = shown(step.target);
+                    break;
                 case K::wait:
                     done = elapsed >= step.seconds - dt_ / 2;
                     break;
             }
-            if (!done && elapsed > step.timeout) {
+            const bool too_long = elapsed > step.timeout;
+            const bool night_over = timeline_.in_night() && timeline_.night_time() > night_limit;
+            if (!done && (too_long || night_over)) {
                 release_stick();
                 release_look();
-                error = "night " + std::to_string(route.night) + " is stuck at step " +
-                        std::to_string(i + 1) + " (" + step.describe() + "): " + situation();
+                error = "night " + std::to_string(route.night) +
+                        (night_over ? " has not reached its ending after 20 minutes of scene time"
+                                    : " is stuck") +
+                        " at step " + std::to_string(i + 1) + " (" + step.describe() + "): " + situation();
                 return false;
             }
             frame();

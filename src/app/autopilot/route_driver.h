@@ -31,6 +31,15 @@ public:
 
     // One frame of the game, with the timeline looking at its result.
     void frame();
+    // How many scenes have opened since the driver began, and the scene time played in all of them.
+    int scene_loads() const { return scene_loads_; }
+    double scene_time() const { return scene_time_; }
+
+    // Where the nurse stands, what the look ray sees, the prompt and the last task: for a message.
+    std::string situation() const;
+
+    // A night not at its ending after this much scene time is stuck.
+    static constexpr double night_limit = 20.0 * 60.0;
 
 private:
     // Each returns true once the step is done; called once a frame.
@@ -44,6 +53,7 @@ private:
 
     GameObject* find(const std::string& name) const;
     std::string shown_text(const std::string& name) const;
+    bool shown(const std::string& name) const;
     bool tap(const std::string& name);
     bool button_ready(const std::string& name) const;
     // Drags the joystick towards a floor direction (world x, z, length up to 1); zero lets go.
@@ -54,12 +64,13 @@ private:
     void release_look();
     std::string seen_by_look_ray() const;
     bool look_ray_hits(const std::string& name) const;
-    std::string situation() const;
 
     Engine& engine_;
     StoryTimeline& timeline_;
     double dt_;
     bool skip_ = false;
+    int scene_loads_ = 0;
+    double scene_time_ = 0.0;
     double step_started_ = 0.0;
     // Per step state.
     std::vector<glm::vec3> path_;
@@ -68,6 +79,7 @@ private:
     double last_progress_time_ = 0.0;
     bool typed_ = false;
     double quiet_since_ = -1.0;
+    double hit_since_ = -1.0;  // since when the look ray has been on the target
     // The fingers on the controls.
     bool stick_down_ = false;
     glm::vec2 stick_finger_{0.0f};

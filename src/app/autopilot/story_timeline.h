@@ -2,6 +2,7 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace velmora {
 class Engine;
@@ -9,8 +10,9 @@ class Engine;
 
 namespace velmora::app::autopilot {
 
-// Watches what the player sees in the ward and writes the story's timeline: each task caption,
-// each conversation (by who speaks first) and the ending caption, with the night's scene time.
+// Watches what the player sees in the ward and writes the story's timeline: each task caption, each
+// conversation and telephone call (with who speaks in it) and the ending caption, at the night's
+// scene time. Only the screen and the ward are read, so the same play gives the same lines.
 class StoryTimeline {
 public:
     StoryTimeline(Engine& engine, std::ostream& out) : engine_(engine), out_(out) {}
@@ -23,20 +25,32 @@ public:
     void end_night(int stored_number);
 
     double night_time() const;
+    int night() const { return night_; }
+    bool in_night() const { return in_night_; }
     const std::string& last_task() const { return last_task_; }
     const std::string& ending() const { return ending_; }
 
 private:
-    void line(const std::string& what);
+    void line(double at, const std::string& what);
+    // A line seen while a conversation runs waits for the conversation's own line.
+    void later(const std::string& what);
+    void close_conversation();
     std::string shown_text(const std::string& object) const;
+    bool shown(const std::string& object) const;
 
     Engine& engine_;
     std::ostream& out_;
     int night_ = 0;
+    bool in_night_ = false;
     double night_start_ = 0.0;
     std::string last_task_;
     std::string ending_;
+    // The conversation on now.
     bool in_conversation_ = false;
+    bool is_call_ = false;
+    double conversation_start_ = 0.0;
+    std::vector<std::string> speakers_;
+    std::vector<std::pair<double, std::string>> held_;
 };
 
 }  // namespace velmora::app::autopilot
