@@ -93,7 +93,11 @@ void br_sc_skenario::start() {
     characterControl->set_enabled(false);
 
     id_skenario = prefs().get_int(keys::id_skenario);
+    // A night always starts unpaused. The pause panel starts hidden, so a game time left frozen (a
+    // pause tapped in the frame the ward loads, or the end screen's button pressed while paused)
+    // would stop the lift ride and every wait of the night with no panel to resume it.
     prefs().set_int(keys::lg_pause, 0);
+    engine().set_time_scale(1.0);
     debug_log("skenario:" + std::to_string(id_skenario));
 
     const std::size_t props = std::min(barang2x_di_meja.size(), lok_barang2x_di_meja.size());
