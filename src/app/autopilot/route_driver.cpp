@@ -7,6 +7,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
 #include "engine/navigation/navigation_world.h"
+#include "engine/physics/box_collider.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/ui/button.h"
@@ -220,6 +221,18 @@ bool RouteDriver::look_ray_hits(const std::string& name) const {
     return false;
 }
 
+glm::vec3 RouteDriver::aim_point(const GameObject& target, const glm::vec3& eye) const {
+    // A wide thing (a curtain, a door) is aimed at where it is nearest, inside its edges: its middle
+    // can be out of reach when the near part is not.
+    if (const auto* box = target.get_component<BoxCollider>()) {
+        const glm::vec3 local = target.inverse_transform_point(eye);
+        const glm::vec3 half = box->size() * 0.5f * 0.8f;
+        return target.transform_point(glm::clamp(local, box->center() - half, box->center() + half));
+    }
+    const Collider* collider = target.get_component<Collider>();
+    return collider ? collider->world_center() : target.position();
+}
+
 void RouteDriver::release_look() {
     if (!look_down_)
         return;
@@ -240,8 +253,7 @@ bool RouteDriver::turn_towards(const std::string& name) {
         release_look();
         return look_ray_hits(name);
     }
-    const Collider* collider = target->get_component<Collider>();
-    const glm::vec3 aim = collider ? collider->world_center() : target->position();
+    const glm::vec3 aim = aim_point(*target, camera->position());
     const glm::vec3 want = glm::normalize(aim - camera->position());
     const glm::vec3 forward = camera->forward();
     const float yaw_now = yaw_degrees(forward);

@@ -62,6 +62,8 @@ private:
     // Drags the look field to turn towards the point; true once the look ray hits `name`.
     bool turn_towards(const std::string& name);
     void release_look();
+    // Where the look ray should meet `target`, seen from `eye`.
+    glm::vec3 aim_point(const GameObject& target, const glm::vec3& eye) const;
     std::string seen_by_look_ray() const;
     bool look_ray_hits(const std::string& name) const;
 
