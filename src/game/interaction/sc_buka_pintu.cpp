@@ -55,8 +55,11 @@ void sc_buka_pintu::menutup_pintu() {
     invoke("sekali_ke_false", lama_kunci);
 }
 
+// The story may tag the door while it swings (the glitch box makes the grandmother's door "Finish" a
+// moment after the finished room's closer has shut it); that tag stands, and only a door still left
+// untagged by its swing is offered as a door again.
 void sc_buka_pintu::sekali_ke_false() {
-    if (!finishing)
+    if (!finishing && game_object().compare_tag("Untagged"))
         game_object().set_tag("pintu");
     sekali = false;
 }

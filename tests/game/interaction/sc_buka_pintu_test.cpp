@@ -104,5 +104,22 @@ TEST_F(DoorTest, ADoorOpenedInItsFinishStateIsNeverOfferedAgain) {
     EXPECT_FALSE(pintu->sekali) << "still usable by the story";
 }
 
+// The glitch box tags the grandmother's door "Finish" while the finished room's closer still has it
+// in its swing: the end of the lock must not turn it back into a plain door, or opening it would not
+// start the heart monitor.
+TEST_F(DoorTest, ATagGivenDuringTheSwingOutlastsTheLock) {
+    for (const char* tag : {"Finish", "benda"}) {
+        SCOPED_TRACE(tag);
+        build();
+        pintu->menutup_pintu();
+        run_seconds(0.5);
+        door->set_tag(tag);
+        run_seconds(0.6);
+        EXPECT_FALSE(pintu->sekali);
+        EXPECT_EQ(door->tag(), tag);
+        EXPECT_TRUE(tag_times("pintu").empty());
+    }
+}
+
 }  // namespace
 }  // namespace velmora::testing
