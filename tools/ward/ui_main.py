@@ -10,7 +10,7 @@ Four canvases, lowest first:
 """
 
 from ui_widgets import (BLACK, DIM_WHITE, SMALL_FONT, YELLOW, UI_LAYER, at, button, canvas, centred,
-                        ensure_ui_ids, fill, panel, rect, rgba8, text)
+                        ensure_ui_ids, fill, panel, rect, rgba8, text, volume_controls)
 from scene_builder import comp
 
 INTERACT_INACTIVE = rgba8(156, 156, 156, 175)   # the interact button's tint while nothing is in sight
@@ -190,3 +190,5 @@ def _pause_panel(b):
         comp("Slider", min=0, max=1, value=0.25)])
     button(b, "Button_reset_sensitivitas", pause, centred((290, -262), (160, 90)), "Reset",
            "text_reset_sensitivitas")
+    # The sound settings open over the whole pause panel from its top right corner.
+    volume_controls(b, pause, at((1, 1), (-40, -40), (260, 96), pivot=(1, 1)))

@@ -91,3 +91,33 @@ def button(b, name, parent, placement, label, label_name, label_size=BODY_FONT, 
                           comp("Button", interactable=interactable)])
     text(b, label_name, o, fill(8), label, size=label_size, color=label_color, align="center")
     return o
+
+
+# ---- the sound settings, shared by the start menu and the pause panel ----
+
+VOLUME_SLIDERS = ("slider_volume_master", "slider_volume_musik", "slider_volume_efek")
+VOLUME_LABELS = ("text_volume_master", "text_volume_musik", "text_volume_efek")
+
+
+def volume_controls(b, parent, open_placement):
+    """The button that opens the sound settings, and their panel as the parent's last child.
+
+    The panel covers the whole screen and takes every touch while it is up, so nothing under it
+    can be pressed until it is closed. Its labels are set in the stored language by the volume
+    behaviour (the English ones here are only what a scene shows before it runs).
+    """
+    button(b, "tombol_volume", parent, open_placement, "Sound", "text_tombol_volume")
+    cover = panel(b, "Panel_volume", parent, fill(), color=(0, 0, 0, 0.82), raycast=True, active=False)
+    card = panel(b, "bg_volume", cover, centred((0, 0), (820, 520)), color=(0.1, 0.1, 0.11, 0.96))
+    text(b, "text_volume_judul", card, at((0.5, 1), (0, -24), (760, 60), pivot=(0.5, 1)), "Sound volume",
+         size=40, align="center")
+    for i, (slider_name, label_name) in enumerate(zip(VOLUME_SLIDERS, VOLUME_LABELS)):
+        y = 110 - 100 * i
+        text(b, label_name, card, centred((-215, y), (330, 80)), "", align="left")
+        # Tall enough to take a finger; the value goes from the left end (0) to the right end (1).
+        b.obj(slider_name, parent=card, layer=UI_LAYER, components=[
+            centred((165, y), (420, 80)),
+            comp("Image", color=[1, 1, 1, 0.12], sprite="", raycast_target=True),
+            comp("Slider", min=0, max=1, value=1)])
+    button(b, "tombol_tutup_volume", card, at((0.5, 0), (0, 28), (300, 90), pivot=(0.5, 0)), "Back",
+           "text_tutup_volume")

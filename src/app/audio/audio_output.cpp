@@ -7,7 +7,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/audio/volume_settings.h"
 #include "engine/audio_synth/clip_sound.h"
 #include "engine/components/audio_clip.h"
 #include "engine/components/audio_source.h"
@@ -16,9 +15,12 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
+#include "game/frontend/volume_settings.h"
 
 namespace velmora::audio {
 namespace {
+
+using game::VolumeSettings;
 
 // The scene's frame is left-handed (z forward); OpenAL's is right-handed (-z forward).
 void to_openal(const glm::vec3& v, ALfloat out[3]) {

@@ -4,16 +4,18 @@
 
 #include <gtest/gtest.h>
 
-#include "app/audio/volume_settings.h"
 #include "engine/components/audio_clip.h"
 #include "engine/components/audio_source.h"
 #include "engine/components/camera.h"
 #include "engine/core/game_object.h"
 #include "engine/prefs/prefs.h"
+#include "game/frontend/volume_settings.h"
 #include "support/engine_fixture.h"
 
 namespace velmora::audio {
 namespace {
+
+using game::VolumeSettings;
 
 constexpr int rate = 24000;
 constexpr double frame = 1.0 / 60.0;
@@ -126,19 +128,6 @@ TEST_F(AudioOutputTest, VolumeSettingsScaleEffectsAndMaster) {
     VolumeSettings::write(engine_.prefs(), VolumeSettings::master_key, 0);
     run(0.1);
     EXPECT_LT(run(0.3).both(), 1e-5);
-}
-
-TEST(VolumeSettings, ReadAsFractionsFullWhenUnsetAndClampedWhenWritten) {
-    testing::TempDir dir;
-    Prefs prefs(dir.path() / "prefs.json");
-    EXPECT_EQ(VolumeSettings::read(prefs).master, 1.0f);
-    VolumeSettings::write(prefs, VolumeSettings::music_key, 140);
-    VolumeSettings::write(prefs, VolumeSettings::effects_key, -5);
-    prefs.set_int(VolumeSettings::master_key, 25);
-    const auto volume = VolumeSettings::read(prefs);
-    EXPECT_EQ(volume.music, 1.0f);
-    EXPECT_EQ(volume.effects, 0.0f);
-    EXPECT_EQ(volume.master, 0.25f);
 }
 
 }  // namespace

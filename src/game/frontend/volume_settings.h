@@ -4,10 +4,11 @@ namespace velmora {
 class Prefs;
 }
 
-namespace velmora::audio {
+namespace velmora::game {
 
-// The player's volume settings, kept in the prefs as whole percentages (0 to 100); a setting that
-// was never made is full volume.
+// The player's volume settings, kept in the prefs as whole percentages (0 to 100) under keys of
+// their own, apart from the game's stored progress; a setting that was never made is full volume.
+// The sound output reads them every frame, the volume panel writes them.
 struct VolumeSettings {
     static constexpr const char* master_key = "velmora.volume.master";
     static constexpr const char* music_key = "velmora.volume.music";
@@ -18,8 +19,10 @@ struct VolumeSettings {
     float effects = 1.0f;
 
     static VolumeSettings read(const Prefs& prefs);
+    // One setting as a whole percentage, 100 when it was never made.
+    static int read_percent(const Prefs& prefs, const char* key);
     // Writes one setting, clamped to 0..100.
     static void write(Prefs& prefs, const char* key, int percent);
 };
 
-}  // namespace velmora::audio
+}  // namespace velmora::game
