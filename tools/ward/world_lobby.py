@@ -83,10 +83,13 @@ def _desk(b):
 
 def _furniture(b, lobby):
     # The lobby chair where the nurse puts her bag; its own box collider (the epilogue makes it a trigger).
+    # The collider takes in the backrest against the wall: the seat alone lies too low to be looked at
+    # within the reach of 1.5 and the look limit of 45 degrees down.
     b.obj("kursi_lobby", lobby, pos=at(7.55, 0.25, -2.3), components=[
         renderer("cube", (0.55, 0.5, 1.6), ["m_kain_gelap"]),
-        box_collider((0.6, 0.5, 1.65), nav="obstacle"),
+        box_collider((0.6, 0.9, 1.65), center=(0, 0.2, 0), nav="obstacle"),
     ])
+    prop(b, lobby, "sandaran_kursi_lobby", at(7.75, 0.8, -2.3), (0.12, 0.6, 1.6), "m_kain_gelap")
     prop(b, lobby, "tas", at(7.55, 0.65, -2.6), (0.4, 0.3, 0.22), "m_tas", active=False)
     b.obj("dispenser", lobby, pos=at(7.6, 0.6, 0.3), components=[
         renderer("cube", (0.34, 1.2, 0.34), ["m_plastik_putih"]),
