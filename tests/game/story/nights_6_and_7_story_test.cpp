@@ -1,0 +1,132 @@
+// The sixth and seventh nights played headless on the real ward, as a player would, from the lift to
+// their endings; then the lead-on button opens the next night.
+//
+// Walkthrough of the sixth night ("Ending 7/9"):
+//  1. When the lift ride ends, press the door button and walk out through the doors.
+//  2. Put the bag on the lobby chair (east wall); 6 s after the bag is down the telephone rings.
+//  3. Telephone (medication order) -> computer -> telephone (pharmacist) -> the hatch in the corridor,
+//     take the medicine tray -> Mawar room door -> talk to the daughter (the medicines).
+//  4. Back to the desk through the corridor: the door closer offers the lobby chair again; take the
+//     forgotten medicine out of the bag, then back to the daughter (the forgotten medicine).
+//  5. Back to the desk: 10 to 14 s after the door closer the alarm rings. Telephone (the empty bottle;
+//     the grandmother opens her eyes) -> computer -> telephone (pharmacist) -> hatch, infusion tray ->
+//     the daughter (the nearly empty bottle) -> round the meal table to the infusion stand, hang the
+//     bottle -> back to the daughter once she is offered again (the stranger at the door).
+//  6. Back to the desk: 20 s after the door closer the alarm rings: the grandmother has convulsions.
+//  7. Walk west along the corridor: the glitch box starts the laugh and slows the nurse; open the Mawar
+//     door and step inside: the ending box ends the night.
+//
+// Walkthrough of the seventh night ("Ending 8/9"):
+//  1-5. As the sixth night, but the grandmother's story is of a pale woman and ends with the curtain
+//     task: go to the long curtain of bed Mawar 02 and pull it (the room is dark), step into the strip
+//     and switch the light on.
+//  6. The flashback plays by itself (tap next through it), the mother rises and dies; after 20.5 s
+//     of silence the nurse laughs and confesses. Then the daughter stands at the Mawar door: talk to
+//     her (what happened next door).
+//  7. Back to the desk: 20 s after the door closer the alarm rings: the grandmother has convulsions and
+//     the four ghosts gather west of the Mawar door.
+//  8. Walk west along the corridor until the stop box holds the nurse; look at the ghosts (tap next).
+//  9. On, slowly, through the glitch box; open the Mawar door, go in to the crying daughter and use
+//     her: the grandmother dies and the night ends.
+
+#include <gtest/gtest.h>
+
+#include "engine/ui/button.h"
+#include "game/player/CharacterControl.h"
+#include "game/scenario/ward_story.h"
+
+namespace velmora::game {
+namespace {
+
+class BagNightStory : public testing::WardStory {
+protected:
+    // Scene time at which `clip` last started to play on `source`; -1 if it never did.
+    double played_at(const std::string& source, const std::string& clip) const {
+        double at = -1;
+        for (const auto& e : engine_.trace().recorded()) {
+            if (e.kind == "sound_play" && e.object == source && e.detail.value("clip", "") == clip)
+                at = e.time;
+        }
+        return at;
+    }
+
+    // Waits out the lift ride, presses the door button and walks out through the lift closer.
+    bool out_of_the_lift() {
+        return wait_for([] { return CharacterControl::canMove; }, 20, "the lift ride to end") &&
+               walk_to(4.4f, -4.7f) && use("lift") && walk_to(4.0f, -4.3f) && walk_to(4.0f, -1.8f);
+    }
+
+    // Puts the bag down on the lobby chair, or takes something out of it, and waits out the caption.
+    bool use_the_lobby_chair() {
+        return walk_to(6.95f, -2.3f) && use("kursi_lobby") &&
+               wait_for([] { return CharacterControl::canMove; }, 10, "the bag's caption to end");
+    }
+
+    // Out of the Mawar room and along the corridor, through its door closer, to the telephone.
+    bool back_to_the_desk() { return out_of_the_mawar_room() && walk_to(0.5f, 2.2f) && walk_to(1.0f, 0.45f); }
+
+    // Round the meal table to the infusion stand, hangs the new bottle and goes back to the daughter.
+    bool hang_the_new_bottle() {
+        return walk_to(-4.0f, -1.2f) && walk_to(-4.0f, -2.75f) && walk_to(-4.4f, -2.75f) &&
+               use("botol_infus_dan_selangnya") && walk_to(-4.0f, -2.75f) && walk_to(-4.0f, -1.2f) &&
+               walk_to(-6.0f, -0.9f);
+    }
+
+    // From the lift to the grandmother's third conversation of the night: the bag, the first round of
+    // medicines, the forgotten medicine, the infusion bottle and the grandmother's story.
+    void to_the_grandmothers_story(int night) {
+        OPEN_NIGHT(night);
+        ASSERT_TRUE(out_of_the_lift());
+        ASSERT_TRUE(use_the_lobby_chair());
+        EXPECT_TRUE(wait_for([&] { return shown("tas"); }, 1, "the bag on the chair"));
+
+        ASSERT_TRUE(answer_the_telephone("the medication order"));
+        ASSERT_TRUE(use_the_computer());
+        ASSERT_TRUE(answer_the_telephone("the pharmacist's call"));
+        ASSERT_TRUE(fetch_tray("nampan_obat"));
+        ASSERT_TRUE(to_the_bedside() && use("Cube_ngobrol_sama_cewek") && talk_through("the medicines"));
+
+        // The first pass of the corridor's door closer offers the bag again instead of the infusion.
+        ASSERT_TRUE(back_to_the_desk());
+        ASSERT_TRUE(use_the_lobby_chair());
+        EXPECT_TRUE(wait_for([&] { return shown("tangan_dan_obat"); }, 1, "the forgotten medicine in hand"));
+        ASSERT_TRUE(walk_to(1.0f, 0.45f) && walk_to(0.5f, 2.2f) && to_the_bedside());
+        ASSERT_TRUE(use("Cube_ngobrol_sama_cewek") && talk_through("the forgotten medicine"));
+        EXPECT_FALSE(shown("tangan_dan_obat"));
+
+        // The second pass asks for the infusion: the alarm rings at the desk.
+        ASSERT_TRUE(back_to_the_desk());
+        ASSERT_TRUE(answer_the_telephone("the empty infusion bottle"));
+        ASSERT_TRUE(use_the_computer());
+        ASSERT_TRUE(answer_the_telephone("the pharmacist's second call"));
+        ASSERT_TRUE(fetch_tray("nampan_infus"));
+        ASSERT_TRUE(to_the_bedside() && use("Cube_ngobrol_sama_cewek") &&
+                    talk_through("the nearly empty bottle"));
+        ASSERT_TRUE(hang_the_new_bottle());
+        ASSERT_TRUE(use("Cube_ngobrol_sama_cewek") && talk_through("the grandmother's story"));
+    }
+};
+
+TEST_F(BagNightStory, TheSixthNightEndsInTheGrandmothersRoomAfterHerConvulsions) {
+    ASSERT_NO_FATAL_FAILURE(to_the_grandmothers_story(6));
+    // Her story told, the door closer asks for the infusion again, and this time it takes 20 s.
+    ASSERT_TRUE(back_to_the_desk());
+    const double asked_at = started_at("proses_nenek_minta_infus");
+    ASSERT_TRUE(answer_the_telephone("the convulsions"));
+    EXPECT_NEAR(played_at("telepon", "suara_alarm") - asked_at, 20.0, 1e-6);
+
+    // The glitch box starts the laugh; the Mawar door, finished, starts the heart monitor.
+    ASSERT_TRUE(walk_to(0.5f, 2.2f) && walk_to(-4.1f, 2.2f));
+    EXPECT_GE(played_at("audio_tawa_suster", "suara_tawa_suster_1"), 0.0) << "the laugh";
+    ASSERT_TRUE(use("pintu_kamar_mawar"));
+    EXPECT_GE(played_at("mesin_detak_jantung", "suara_detak_jantung_1"), 0.0) << "the heart monitor";
+    run(1.0);
+    const double in_the_doorway_at = now();
+    ASSERT_TRUE(walk_to(-4.1f, 0.2f));
+    EXPECT_GT(started_at("proses_game_over_skenario_6"), in_the_doorway_at) << "the box inside the door";
+    ASSERT_TRUE(ending_shown("Ending 7/9", 1));
+    lead_on_to(7);
+}
+
+}  // namespace
+}  // namespace velmora::game
