@@ -65,6 +65,10 @@ std::string RouteStep::describe() const {
         out << " " << target;
     if (point)
         out << " (" << point->x << ", " << point->y << ")";
+    if (!until_shown.empty())
+        out << " until " << until_shown << " shows";
+    if (!until_hidden.empty())
+        out << " until " << until_hidden << " is gone";
     if (!label.empty())
         out << " '" << label << "'";
     if (!text.empty())
@@ -115,6 +119,9 @@ bool read_step(const nlohmann::json& s, const std::filesystem::path& file, const
     if (step.kind == RouteStep::Kind::interact && step.label.empty())
         step.label = step.target;
     step.near = s.value("near", step.near);
+    step.until_shown = s.value("until_shown", "");
+    step.until_hidden = s.value("until_hidden", "");
+    step.optional = s.value("optional", false);
     step.seconds = s.value("seconds", 0.0);
     step.timeout = s.value("timeout", step.timeout);
     if (s.contains("to")) {

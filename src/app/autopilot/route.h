@@ -29,6 +29,12 @@ struct RouteStep {
     std::string text;
     std::optional<glm::vec2> point;  // x, z on the floor
     float near = 0.4f;
+    // A walk also ends once this object shows (`until_shown`) or is gone (`until_hidden`): something
+    // in the ward that stops her on the way, a walk-in box that starts a conversation.
+    std::string until_shown;
+    std::string until_hidden;
+    // A tap on something that may not be there (a pop-up): skipped when it does not show.
+    bool optional = false;
     double seconds = 0.0;
     double timeout = 60.0;  // scene seconds before the step counts as stuck
     std::string note;       // the walkthrough's words for the step

@@ -103,6 +103,8 @@ bool RouteDriver::tap(const std::string& name) {
 }
 
 bool RouteDriver::tap_step(const RouteStep& step) {
+    if (step.optional && !shown(step.target))
+        return true;
     return button_ready(step.target) && tap(step.target);
 }
 
@@ -146,6 +148,11 @@ void RouteDriver::release_stick() {
 }
 
 bool RouteDriver::walk_step(const RouteStep& step) {
+    if ((!step.until_shown.empty() && shown(step.until_shown)) ||
+        (!step.until_hidden.empty() && !shown(step.until_hidden))) {
+        release_stick();
+        return true;
+    }
     GameObject* nurse = find("player");
     if (!nurse)
         return false;
@@ -294,6 +301,14 @@ bool RouteDriver::turn_towards(const std::string& name) {
 }
 
 bool RouteDriver::look_step(const RouteStep& step) {
+    // What she looks at can set a scene off at once: the game takes the view (the look field goes)
+    // or the thing seen goes away in the same frame. Either, once she was turning, is the look done.
+    const bool free_to_look = shown("touch_screen");
+    if (looking_ && (!free_to_look || !find(step.target))) {
+        release_look();
+        return true;
+    }
+    looking_ = looking_ || (free_to_look && find(step.target));
     return turn_towards(step.target);
 }
 
@@ -360,6 +375,7 @@ bool RouteDriver::play(const Route& route, std::string& error) {
         typed_ = false;
         quiet_since_ = -1.0;
         hit_since_ = -1.0;
+        looking_ = false;
         last_drag_x_ = 0.0f;
         bool done = false;
         while (!done) {

@@ -81,7 +81,9 @@ private:
     double last_progress_time_ = 0.0;
     bool typed_ = false;
     double quiet_since_ = -1.0;
-    double hit_since_ = -1.0;  // since when the look ray has been on the target
+    double hit_since_ = -1.0;
+    bool looking_ =
+        false;  // the look step has begun to turn  // since when the look ray has been on the target
     // The fingers on the controls.
     bool stick_down_ = false;
     glm::vec2 stick_finger_{0.0f};

@@ -27,6 +27,13 @@ RouteStep step_of(RouteStep::Kind kind, std::string target, std::string text = "
     return step;
 }
 
+// From night 6 on the rate pop-up may cover the menu until it is put off.
+RouteStep close_rate_pop_up() {
+    RouteStep step = step_of(RouteStep::Kind::tap, "tombol_close_rate_us");
+    step.optional = true;
+    return step;
+}
+
 RouteStep settle() {
     RouteStep step = step_of(RouteStep::Kind::wait, "");
     step.seconds = 0.5;
@@ -44,6 +51,7 @@ Route menu_route(const std::string& language, MenuChoice choice, int night) {
     route.title = "start menu";
     // The menu sets its panels up in its first frame; a finger waits for it to show.
     route.steps.push_back(settle());
+    route.steps.push_back(close_rate_pop_up());
     route.steps.push_back(step_of(K::tap, "tombol_bahasa"));
     route.steps.push_back(step_of(K::tap, language == "id" ? "tombol_indonesian" : "tombol_english"));
     route.steps.push_back(settle());
@@ -57,6 +65,7 @@ Route menu_route(const std::string& language, MenuChoice choice, int night) {
             // Storing the level opens the menu again after a second; its caption reads the number then.
             route.steps.push_back(step_of(K::wait_text, "Text_skenario_skr", "ID:" + std::to_string(night)));
             route.steps.push_back(settle());
+            route.steps.push_back(close_rate_pop_up());
             route.steps.push_back(step_of(K::tap, "tombol_continue_game"));
             break;
         case MenuChoice::go_on:
