@@ -44,7 +44,9 @@ def _mother(b):
         comp("AudioSource", clip="suara_ibu_nangis_di_kamar_mandi", loop=True, volume=1.0, spatial=True,
              min_distance=1.0, max_distance=10.0),
     ])
-    b.obj("Capsule_deteksi_ibu_kamar_mandi", ibu, layer="hantu", active=False, components=[
+    # Her detection capsule fires by sight (in the bathroom, at the lift) as soon as it is shown, so it
+    # carries an interactive tag; nothing in the game tags it.
+    b.obj("Capsule_deteksi_ibu_kamar_mandi", ibu, tag="benda", layer="hantu", active=False, components=[
         comp("CapsuleCollider", radius=0.3, height=1.7, center=[0, 0.85, 0], trigger=True)])
     rig(b, ibu, "rig_kepala_ibu", (0, 1.5, 0), layer="hantu")
     b.obj("Cube_kepala_ibu", ibu, pos=(0, 1.3, 0), layer="hantu", active=False,

@@ -123,6 +123,17 @@ protected:
         return true;
     }
 
+    // Keeps looking at what fires by sight alone (a look box, a ghost) until `done` holds.
+    bool look_until(const std::string& name, const std::function<bool()>& done, double seconds,
+                    const std::string& what) {
+        return wait_for(
+            [&] {
+                face(aim_point(name));
+                return done();
+            },
+            seconds, what);
+    }
+
     // Taps the next button whenever it shows until the dialogue box closes, then, as a player would,
     // waits for the crosshair to come back before moving on.
     bool talk_through(const std::string& what, bool crosshair_back = true) {

@@ -1,0 +1,139 @@
+// The third and fourth nights (scenarios 2 and 3) played headless on the real ward, as a player would:
+// the joystick, the look direction, the interact and next buttons, and waiting. Then the lead-on button
+// opens the next night.
+//
+// Walkthrough of scenario 2 ("Ending 3/9", the mother wakes):
+//  1. Wait for the lift ride to end; press the door button `lift`; walk out through the lift closer.
+//  2. The telephone rings 6 s later: answer it at the desk and tap through the medication order.
+//  3. Use the computer `monitor`; answer the pharmacist's call.
+//  4. Corridor west to the medicine-room hatch: use `Cube_deteksi_ruangan_obat`, take `nampan_obat`.
+//  5. Open `pintu_kamar_mawar`, go to the daughter's side of the bed, use `Cube_ngobrol_sama_cewek` and
+//     tap through the medicines.
+//  6. Back east past the corridor's door closer: the infusion alarm rings at the desk 10-14 s later.
+//     Answer it (the empty bottle), use the computer, answer the pharmacist's second call.
+//  7. Take `nampan_infus` at the hatch, back to the bedside, talk (the nearly empty bottle), round the
+//     meal table to the stand and use `botol_infus_dan_selangnya`, back to the daughter and talk again
+//     (the crying next door): the task is now bed Mawar 02.
+//  8. West along the corridor to the empty room: pull `tirai_panjang_depan_kosong` from within half a
+//     metre. The curtain opens on the mother on her chair and the child in bed.
+//  9. Step into the room (the whole room is the player's place) and stay in it; 6-9 s later look at
+//     the mother's head `Cube_kepala_ibu`: she wakes screaming and "Ending 3/9" follows.
+//
+// Walkthrough of scenario 3 ("Ending 4/9", the mother in the bathroom):
+//  1-5. As scenario 2 up to the first talk at the bedside (the medicines).
+//  6. Back east past the corridor's door closer; the alarm at the desk is the daughter calling for help.
+//     The blood trail now runs from the Mawar door to the bathroom.
+//  7. Back west along the corridor to the Mawar room (the finished room's closer on the way shuts its
+//     door once more), open the door and use the grandmother's long curtain
+//     `tirai_panjang_depan_ruang_nenek`: the daughter tells of someone crawling to the bathroom.
+//  8. Out through the Mawar door again, west to the bathroom: open `pintu_kamar_mandi`, switch on the
+//     bathroom light `Cube_tombol_on_off_kamar_mandi` beside it, and look through the door at the
+//     mother inside (`Capsule_deteksi_ibu_kamar_mandi`). 20-24 s later "Ending 4/9" follows.
+
+#include <string>
+#include <utility>
+
+#include <gtest/gtest.h>
+
+#include "engine/ui/button.h"
+#include "game/player/CharacterControl.h"
+#include "game/scenario/ward_story.h"
+
+namespace velmora::game {
+namespace {
+
+class MotherNightStory : public testing::WardStory {
+protected:
+    // The time of the first log line that starts with `prefix` and the number that follows it.
+    std::pair<double, int> logged_draw(const std::string& prefix) const {
+        for (const auto& e : engine_.trace().recorded()) {
+            const std::string text = e.kind == "log" ? e.detail.value("text", "") : "";
+            if (text.rfind(prefix, 0) == 0)
+                return {e.time, std::stoi(text.substr(prefix.size()))};
+        }
+        ADD_FAILURE() << "no log line " << prefix;
+        return {0.0, -1};
+    }
+
+    // From the lift ride to the first talk at the grandmother's bed, the same on both nights.
+    void to_the_first_talk(int night) {
+        OPEN_NIGHT(night);
+        ASSERT_TRUE(wait_for([] { return CharacterControl::canMove; }, 20, "the lift ride to end"));
+        ASSERT_TRUE(walk_to(4.4f, -4.7f) && use("lift"));
+        ASSERT_TRUE(walk_to(4.0f, -4.3f) && walk_to(4.0f, -1.8f));
+
+        ASSERT_TRUE(answer_the_telephone("the medication order"));
+        ASSERT_TRUE(use_the_computer());
+        ASSERT_TRUE(answer_the_telephone("the pharmacist's call"));
+        ASSERT_TRUE(fetch_tray("nampan_obat"));
+        ASSERT_TRUE(to_the_bedside() && use("Cube_ngobrol_sama_cewek") && talk_through("the medicines"));
+        // Back past the corridor's door closer, which starts the infusion request.
+        ASSERT_TRUE(out_of_the_mawar_room() && walk_to(0.5f, 2.2f) && walk_to(1.0f, 0.45f));
+    }
+};
+
+TEST_F(MotherNightStory, TheThirdNightEndsWhenTheMotherOnHerChairWakes) {
+    ASSERT_NO_FATAL_FAILURE(to_the_first_talk(2));
+    ASSERT_TRUE(answer_the_telephone("the empty infusion bottle"));
+    ASSERT_TRUE(use_the_computer());
+    ASSERT_TRUE(answer_the_telephone("the pharmacist's second call"));
+    ASSERT_TRUE(fetch_tray("nampan_infus"));
+    ASSERT_TRUE(to_the_bedside() && use("Cube_ngobrol_sama_cewek") &&
+                talk_through("the nearly empty bottle"));
+    ASSERT_TRUE(walk_to(-4.0f, -1.2f) && walk_to(-4.0f, -2.75f) && walk_to(-4.4f, -2.75f) &&
+                use("botol_infus_dan_selangnya"));
+    ASSERT_TRUE(walk_to(-4.0f, -2.75f) && walk_to(-4.0f, -1.2f) && walk_to(-6.0f, -0.9f) &&
+                use("Cube_ngobrol_sama_cewek") && talk_through("the crying next door"));
+
+    // The long curtain opens on the mother lying on her chair and the child in bed; no one speaks.
+    ASSERT_TRUE(out_of_the_mawar_room() && walk_to(-10.1f, 2.2f) && walk_to(-10.1f, 1.55f));
+    ASSERT_TRUE(use("tirai_panjang_depan_kosong"));
+    ASSERT_TRUE(wait_for([&] { return !shown("tirai_panjang_depan_kosong"); }, 2, "the curtain to open"));
+    EXPECT_TRUE(shown("ibu"));
+    EXPECT_FALSE(shown("Panel_bg_dialog"));
+
+    // Into the room, within reach of her head; stepping in draws the 6 to 9 s after which she can be
+    // looked at.
+    ASSERT_TRUE(walk_to(-10.1f, 0.4f) && walk_to(-10.0f, -1.0f));
+    ASSERT_TRUE(wait_for([&] { return shown("Cube_kepala_ibu"); }, 10, "the mother's head to be offered"));
+    const auto [stepped_in, delay] = logged_draw("Y#SS:");
+    EXPECT_GE(delay, 6);
+    EXPECT_LE(delay, 9);
+    EXPECT_NEAR(now() - stepped_in, delay, 2 * frame);
+    ASSERT_TRUE(look_until(
+        "Cube_kepala_ibu", [&] { return started_at("proses_ibu_bangun") >= 0; }, 2, "the mother to wake"));
+    EXPECT_FALSE(CharacterControl::canMove);
+    ASSERT_TRUE(ending_shown("Ending 3/9", 5));
+    EXPECT_TRUE(shown("bg_merah"));
+    EXPECT_FALSE(timeline(0, {"audio_teriak_ibu"}, {"sound_play"}).empty()) << "her scream";
+    lead_on_to(3);
+}
+
+TEST_F(MotherNightStory, TheFourthNightEndsWithTheMotherInTheBathroom) {
+    ASSERT_NO_FATAL_FAILURE(to_the_first_talk(3));
+    ASSERT_TRUE(answer_the_telephone("the daughter's call for help"));
+    EXPECT_TRUE(shown("jejak_berdarah")) << "the blood trail";
+
+    // To the grandmother's curtain: the daughter saw someone crawl to the bathroom.
+    ASSERT_TRUE(walk_to(0.5f, 2.2f) && walk_to(-4.1f, 2.2f) && open_mawar_door() && walk_to(-4.1f, 0.2f));
+    ASSERT_TRUE(use("tirai_panjang_depan_ruang_nenek") && talk_through("what the daughter saw"));
+
+    // Out again and west to the bathroom: its door, its light, and the mother inside.
+    ASSERT_TRUE(walk_to(-4.1f, 0.2f) && open_mawar_door() && walk_to(-4.1f, 2.2f) && walk_to(-8.4f, 2.2f));
+    ASSERT_TRUE(use("pintu_kamar_mandi"));
+    ASSERT_TRUE(use("Cube_tombol_on_off_kamar_mandi"));
+    ASSERT_TRUE(look_until(
+        "Capsule_deteksi_ibu_kamar_mandi", [&] { return started_at("proses_aksi_ibu_di_kamar_mandi") >= 0; },
+        2, "the sight of the mother"));
+    const double seen = started_at("proses_aksi_ibu_di_kamar_mandi");
+    EXPECT_FALSE(shown("crosshair"));
+    ASSERT_TRUE(ending_shown("Ending 4/9", 30));
+    EXPECT_GE(now() - seen, 20.0 - frame);
+    EXPECT_LE(now() - seen, 24.0 + 2 * frame);
+    EXPECT_FALSE(shown("bg_merah")) << "only the screaming scares turn the screen red";
+    EXPECT_FALSE(timeline(0, {"ibu"}, {"sound_play"}).empty()) << "her crying in the bathroom";
+    lead_on_to(4);
+}
+
+}  // namespace
+}  // namespace velmora::game
