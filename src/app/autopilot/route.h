@@ -18,7 +18,7 @@ struct RouteStep {
         look,        // turn until the look ray hits `target`
         interact,    // look at `target` and press the interact button once the prompt names
                      // `label` (the target's own name unless given)
-        talk,        // press the next-line button while "Space >>" shows, until the dialogue box closes
+        talk,        // wait for the dialogue box, press next-line while "Space >>" shows, until it closes
         wait_text,   // wait until the text object `target` shows `text` (a part of it)
         wait_shown,  // wait until the object `target` shows on screen or in the ward
         wait,        // wait `seconds` of scene time
@@ -29,8 +29,8 @@ struct RouteStep {
     std::string text;
     std::optional<glm::vec2> point;  // x, z on the floor
     float near = 0.4f;
-    // A walk also ends once this object shows (`until_shown`) or is gone (`until_hidden`): something
-    // in the ward that stops her on the way, a walk-in box that starts a conversation.
+    // A walk also ends once this object shows (`until_shown`) or, having been there, is gone
+    // (`until_hidden`): a walk-in box on the way that stops her or starts a conversation.
     std::string until_shown;
     std::string until_hidden;
     // A tap on something that may not be there (a pop-up): skipped when it does not show.

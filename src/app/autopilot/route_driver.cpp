@@ -148,8 +148,11 @@ void RouteDriver::release_stick() {
 }
 
 bool RouteDriver::walk_step(const RouteStep& step) {
+    // `until_hidden` counts once the thing was there during the walk and then went.
+    if (!step.until_hidden.empty() && shown(step.until_hidden))
+        until_seen_ = true;
     if ((!step.until_shown.empty() && shown(step.until_shown)) ||
-        (!step.until_hidden.empty() && !shown(step.until_hidden))) {
+        (until_seen_ && !shown(step.until_hidden))) {
         release_stick();
         return true;
     }
@@ -322,6 +325,9 @@ bool RouteDriver::interact_step(const RouteStep& step) {
 }
 
 bool RouteDriver::talk_step(const RouteStep&) {
+    // A conversation can open a moment after what starts it; the talk waits for the box first.
+    const bool open = shown("Panel_bg_dialog");
+    talk_opened_ = talk_opened_ || open;
     if (skip_ && button_ready("Button_skip_dialog")) {
         tap("Button_skip_dialog");
         quiet_since_ = -1.0;
@@ -332,9 +338,7 @@ bool RouteDriver::talk_step(const RouteStep&) {
         quiet_since_ = -1.0;
         return false;
     }
-    GameObject* box = find("Panel_bg_dialog");
-    const bool open = box && box->active_in_hierarchy();
-    if (open) {
+    if (open || !talk_opened_) {
         quiet_since_ = -1.0;
         return false;
     }
@@ -376,6 +380,8 @@ bool RouteDriver::play(const Route& route, std::string& error) {
         quiet_since_ = -1.0;
         hit_since_ = -1.0;
         looking_ = false;
+        talk_opened_ = false;
+        until_seen_ = false;
         last_drag_x_ = 0.0f;
         bool done = false;
         while (!done) {

@@ -81,9 +81,13 @@ private:
     double last_progress_time_ = 0.0;
     bool typed_ = false;
     double quiet_since_ = -1.0;
+    // Since when the look ray has been on the target.
     double hit_since_ = -1.0;
-    bool looking_ =
-        false;  // the look step has begun to turn  // since when the look ray has been on the target
+    // The look step has begun to turn; the talk step has seen the dialogue box open; the walk has seen
+    // its `until_hidden` object.
+    bool looking_ = false;
+    bool talk_opened_ = false;
+    bool until_seen_ = false;
     // The fingers on the controls.
     bool stick_down_ = false;
     glm::vec2 stick_finger_{0.0f};
