@@ -27,6 +27,7 @@ std::string usage() {
     return "usage: velmora [--headless] [--scene NAME] [--frames N | --seconds S] [--fps F] [--seed N]\n"
            "               [--profile DIR] [--trace FILE] [--content DIR]\n"
            "       velmora --headless --autoplay all|N [--lang en|id] [--skip] [--seed S] [--fps F]\n"
+           "       velmora --headless --soak SEEDS [--seed FIRST]\n"
            "       velmora --check-content\n";
 }
 
@@ -117,10 +118,27 @@ std::optional<CommandLine> parse_command_line(const std::vector<std::string>& ar
             }
         } else if (flag == "--skip") {
             line.skip = true;
+        } else if (flag == "--soak") {
+            if (!value(text))
+                return std::nullopt;
+            const auto seeds = parse_integer(text);
+            if (!seeds || *seeds < 1 || *seeds > 10000) {
+                error = "--soak takes a number of seeds from 1 to 10000, not '" + text + "'";
+                return std::nullopt;
+            }
+            line.soak = static_cast<int>(*seeds);
         } else {
             error = "unknown argument '" + flag + "'";
             return std::nullopt;
         }
+    }
+    if (line.soak && !line.headless) {
+        error = "--soak runs headless: add --headless";
+        return std::nullopt;
+    }
+    if (line.soak && line.autoplay) {
+        error = "give --soak or --autoplay, not both";
+        return std::nullopt;
     }
     if (line.autoplay && !line.headless) {
         error = "--autoplay runs headless: add --headless";

@@ -24,6 +24,8 @@ struct CommandLine {
     bool autoplay_all = false;
     std::string language = "en";
     bool skip = false;
+    // --soak N: the reliability run of N seeds from --seed (1 unless given), see app/soak/soak.h.
+    std::optional<int> soak;
 };
 
 // Parses the program's arguments; on a problem returns nullopt and sets error to one clear line.

@@ -5,6 +5,7 @@
 #include "app/autopilot/autoplay.h"
 #include "app/command_line.h"
 #include "app/headless_runner.h"
+#include "app/soak/soak.h"
 
 #ifdef VELMORA_DESKTOP
 #include "app/desktop/desktop_app.h"
@@ -37,6 +38,8 @@ int main(int argc, char** argv) {
         return velmora::app::run_check_content(*line);
     if (line->autoplay)
         return velmora::app::autopilot::run_autoplay(*line);
+    if (line->soak)
+        return velmora::app::soak::run_soak(*line);
 #ifdef VELMORA_DESKTOP
     // Without --headless the game opens a window; with no display to open it on, it runs headless.
     if (!line->headless) {
