@@ -30,6 +30,7 @@
 //     bathroom light `Cube_tombol_on_off_kamar_mandi` beside it, and look through the door at the
 //     mother inside (`Capsule_deteksi_ibu_kamar_mandi`). 20-24 s later "Ending 4/9" follows.
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -42,8 +43,12 @@
 namespace velmora::game {
 namespace {
 
-class MotherNightStory : public testing::WardStory {
+// Each night is played in both languages: 0 English, 1 Indonesian (whose conversations show more lines).
+class MotherNightStory : public testing::WardStory, public ::testing::WithParamInterface<int> {
 protected:
+    int bahasa() const { return GetParam(); }
+    std::string daughter() const { return bahasa() == 1 ? "Anak Bu Sumiati:" : "Sumiati's daughter:"; }
+
     // The time of the first log line that starts with `prefix` and the number that follows it.
     std::pair<double, int> logged_draw(const std::string& prefix) const {
         for (const auto& e : engine_.trace().recorded()) {
@@ -55,9 +60,23 @@ protected:
         return {0.0, -1};
     }
 
+    // Whether a traced event of `kind` on `object` since `since` ends in `value` (a speaker, a clip).
+    bool traced_since(double since, const std::string& object, const std::string& kind,
+                      const std::string& value) const {
+        const auto lines = timeline(since, {object}, {kind});
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const std::string& line) { return line.ends_with(" " + value); });
+    }
+    bool spoke_since(double since, const std::string& speaker) const {
+        return traced_since(since, "text_nama_orang", "text", speaker);
+    }
+    bool played_since(double since, const std::string& source, const std::string& clip) const {
+        return traced_since(since, source, "sound_play", clip);
+    }
+
     // From the lift ride to the first talk at the grandmother's bed, the same on both nights.
     void to_the_first_talk(int night) {
-        OPEN_NIGHT(night);
+        OPEN_NIGHT(night, bahasa());
         ASSERT_TRUE(wait_for([] { return CharacterControl::canMove; }, 20, "the lift ride to end"));
         ASSERT_TRUE(walk_to(4.4f, -4.7f) && use("lift"));
         ASSERT_TRUE(walk_to(4.0f, -4.3f) && walk_to(4.0f, -1.8f));
@@ -72,7 +91,7 @@ protected:
     }
 };
 
-TEST_F(MotherNightStory, TheThirdNightEndsWhenTheMotherOnHerChairWakes) {
+TEST_P(MotherNightStory, TheThirdNightEndsWhenTheMotherOnHerChairWakes) {
     ASSERT_NO_FATAL_FAILURE(to_the_first_talk(2));
     ASSERT_TRUE(answer_the_telephone("the empty infusion bottle"));
     ASSERT_TRUE(use_the_computer());
@@ -85,11 +104,14 @@ TEST_F(MotherNightStory, TheThirdNightEndsWhenTheMotherOnHerChairWakes) {
     ASSERT_TRUE(walk_to(-4.0f, -2.75f) && walk_to(-4.0f, -1.2f) && walk_to(-6.0f, -0.9f) &&
                 use("Cube_ngobrol_sama_cewek") && talk_through("the crying next door"));
 
-    // The long curtain opens on the mother lying on her chair and the child in bed; no one speaks.
+    // The long curtain opens on the mother lying on her chair and the child in bed, to a horror bell;
+    // no one speaks.
     ASSERT_TRUE(out_of_the_mawar_room() && walk_to(-10.1f, 2.2f) && walk_to(-10.1f, 1.55f));
+    const double pulled = now();
     ASSERT_TRUE(use("tirai_panjang_depan_kosong"));
     ASSERT_TRUE(wait_for([&] { return !shown("tirai_panjang_depan_kosong"); }, 2, "the curtain to open"));
-    EXPECT_TRUE(shown("ibu"));
+    EXPECT_TRUE(shown("ibu") && shown("anak_kecil"));
+    EXPECT_TRUE(played_since(pulled, "audio_efek_raycast", "suara_bel_horor_2"));
     EXPECT_FALSE(shown("Panel_bg_dialog"));
 
     // Into the room, within reach of her head; stepping in draws the 6 to 9 s after which she can be
@@ -105,35 +127,49 @@ TEST_F(MotherNightStory, TheThirdNightEndsWhenTheMotherOnHerChairWakes) {
     EXPECT_FALSE(CharacterControl::canMove);
     ASSERT_TRUE(ending_shown("Ending 3/9", 5));
     EXPECT_TRUE(shown("bg_merah"));
-    EXPECT_FALSE(timeline(0, {"audio_teriak_ibu"}, {"sound_play"}).empty()) << "her scream";
+    EXPECT_TRUE(played_since(stepped_in, "audio_teriak_ibu", "suara_ibu_bangun_teriak")) << "her scream";
     lead_on_to(3);
 }
 
-TEST_F(MotherNightStory, TheFourthNightEndsWithTheMotherInTheBathroom) {
+TEST_P(MotherNightStory, TheFourthNightEndsWithTheMotherInTheBathroom) {
     ASSERT_NO_FATAL_FAILURE(to_the_first_talk(3));
+    const double rang = now();
     ASSERT_TRUE(answer_the_telephone("the daughter's call for help"));
+    EXPECT_TRUE(spoke_since(rang, daughter())) << "the daughter is on the line";
     EXPECT_TRUE(shown("jejak_berdarah")) << "the blood trail";
 
-    // To the grandmother's curtain: the daughter saw someone crawl to the bathroom.
+    // To the grandmother's curtain past the bell at her door: the daughter saw someone crawl to the
+    // bathroom.
+    const double went_back = now();
     ASSERT_TRUE(walk_to(0.5f, 2.2f) && walk_to(-4.1f, 2.2f) && open_mawar_door() && walk_to(-4.1f, 0.2f));
+    EXPECT_TRUE(played_since(went_back, "audio_efek_raycast", "suara_bel_horor_2"));
+    const double drawn = now();
     ASSERT_TRUE(use("tirai_panjang_depan_ruang_nenek") && talk_through("what the daughter saw"));
+    EXPECT_TRUE(spoke_since(drawn, daughter()));
 
     // Out again and west to the bathroom: its door, its light, and the mother inside.
     ASSERT_TRUE(walk_to(-4.1f, 0.2f) && open_mawar_door() && walk_to(-4.1f, 2.2f) && walk_to(-8.4f, 2.2f));
     ASSERT_TRUE(use("pintu_kamar_mandi"));
+    const double lit = now();
     ASSERT_TRUE(use("Cube_tombol_on_off_kamar_mandi"));
+    EXPECT_TRUE(played_since(lit, "ibu", "suara_ibu_nangis_di_kamar_mandi")) << "her crying in the bathroom";
     ASSERT_TRUE(look_until(
         "Capsule_deteksi_ibu_kamar_mandi", [&] { return started_at("proses_aksi_ibu_di_kamar_mandi") >= 0; },
         2, "the sight of the mother"));
     const double seen = started_at("proses_aksi_ibu_di_kamar_mandi");
     EXPECT_FALSE(shown("crosshair"));
+    EXPECT_FALSE(CharacterControl::canMove);
     ASSERT_TRUE(ending_shown("Ending 4/9", 30));
     EXPECT_GE(now() - seen, 20.0 - frame);
     EXPECT_LE(now() - seen, 24.0 + 2 * frame);
     EXPECT_FALSE(shown("bg_merah")) << "only the screaming scares turn the screen red";
-    EXPECT_FALSE(timeline(0, {"ibu"}, {"sound_play"}).empty()) << "her crying in the bathroom";
     lead_on_to(4);
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, MotherNightStory, ::testing::Values(0, 1),
+                         [](const ::testing::TestParamInfo<int>& language) {
+                             return language.param == 1 ? std::string("Indonesian") : std::string("English");
+                         });
 
 }  // namespace
 }  // namespace velmora::game
