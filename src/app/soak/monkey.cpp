@@ -208,6 +208,7 @@ bool Monkey::drag_stick(const autopilot::RouteStep* next) {
     GameObject* stick = shown("jsContainer");
     if (!walk_follows || !stick || !game::CharacterControl::canMove)
         return hands_.frame();
+    const glm::vec3 from = engine_.scene()->find("player")->position();
     const ScreenRect area = stick->get_component<RectTransform>()->screen_rect();
     const double angle = draw(0.0, 2.0 * M_PI);
     const double push = draw(0.3, 1.0);
@@ -222,6 +223,38 @@ bool Monkey::drag_stick(const autopilot::RouteStep* next) {
         if (!hands_.frame())
             return false;
     }
+    engine_.input().queue_pointer({PointerPhase::up, stick_finger, finger});
+    if (!hands_.frame())
+        return false;
+    // Straight back the way she came, so the route's walk starts where it was planned to.
+    return return_to(from);
+}
+
+bool Monkey::return_to(const glm::vec3& place) {
+    GameObject* nurse = engine_.scene()->find("player");
+    const double started = engine_.time().time();
+    bool down = false;
+    glm::vec2 finger{0.0f};
+    while (nurse && engine_.time().time() - started < 3.0) {
+        GameObject* stick = shown("jsContainer");
+        const glm::vec2 to_place{place.x - nurse->position().x, place.z - nurse->position().z};
+        const float distance = glm::length(to_place);
+        if (!stick || !game::CharacterControl::canMove || distance < 0.03f)
+            break;
+        const glm::vec2 direction = to_place / distance * std::clamp(distance * 3.0f, 0.15f, 1.0f);
+        // The stick's up is her forward, its right her right.
+        const glm::vec3 forward = nurse->forward(), right = nurse->right();
+        const glm::vec2 local{direction.x * right.x + direction.y * right.z,
+                              direction.x * forward.x + direction.y * forward.z};
+        const ScreenRect area = stick->get_component<RectTransform>()->screen_rect();
+        finger = area.center() + local * (area.size() / 2.0f);
+        engine_.input().queue_pointer({down ? PointerPhase::move : PointerPhase::down, stick_finger, finger});
+        down = true;
+        if (!hands_.frame())
+            return false;
+    }
+    if (!down)
+        return true;
     engine_.input().queue_pointer({PointerPhase::up, stick_finger, finger});
     return hands_.frame();
 }

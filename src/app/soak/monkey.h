@@ -17,8 +17,8 @@ class GameObject;
 namespace velmora::app::soak {
 
 // The impatient player between the route's steps: presses whatever on-screen button shows, opens
-// and closes the pause panel, drags the look field, and the joystick for a while before the route
-// walks on. It touches the game only through the screen, as the route does.
+// and closes the pause panel, drags the look field, and the joystick for a while and back before
+// the route walks on. It touches the game only through the screen, as the route does.
 class Monkey {
 public:
     // What the monkey borrows from its run: one frame of the game (false once the run has failed).
@@ -48,6 +48,9 @@ private:
     bool pause_and_resume(std::string& error);
     bool drag_look();
     bool drag_stick(const autopilot::RouteStep* next);
+    // Steers her straight back to `place` on the stick, for at most 3 s (the route's walk plans from
+    // wherever she ends up).
+    bool return_to(const glm::vec3& place);
 
     GameObject* shown(const std::string& name) const;
     bool tap(GameObject& object);
