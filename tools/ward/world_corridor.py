@@ -172,6 +172,7 @@ def _ghost_group_place(b):
     comes from the lobby; a blocker keeps her from walking into them but leaves the door free."""
     marker(b, "lokasi_ibu_di_depan_kamar_kosong", at(-5.5, 0, 2.6))
     marker(b, "lokasi_anak_kecil_depan_kamar_kosong", at(-5.4, 0, 1.6))
-    look_box(b, "Cube_melihat_grup_hantu", at(-5.7, 0.9, MID_Z), (1.4, 1.8, 2.1), active=False)
+    # Tagged, so that the look ray takes it: the sight of the ghosts starts their scene.
+    look_box(b, "Cube_melihat_grup_hantu", at(-5.7, 0.9, MID_Z), (1.4, 1.8, 2.1), active=False, tag="benda")
     c, s = across(-4.875, -4.725, h=2.6)
     blocker(b, "Cube_penghalang_biar_gak_deket_grup_hantu", c, s, active=False)

@@ -194,7 +194,9 @@ def _kosong(b):
     # closer to her.
     trigger_box(b, "cube_tempat_player_ada_disini", at((x0 + x1) / 2, 0.9, (z0 + z1) / 2 - 0.05),
                 (x1 - x0 - 0.2, 1.8, z1 - z0 - 0.3), active=False)
-    look_box(b, "Cube_melihat_ibu_id_skenario_7", at(-9.0, 0.9, -2.6), (0.8, 1.8, 0.8), active=False)
+    # Tagged, so that the look ray takes it: the sight of the mother's seat starts the flashback.
+    look_box(b, "Cube_melihat_ibu_id_skenario_7", at(-9.0, 0.9, -2.6), (0.8, 1.8, 0.8), active=False,
+             tag="benda")
     trigger_box(b, "Cube_penghenti_gerak_di_depan_kamar_kosong", at(ox, 0.9, 2.2), (1.8, 1.8, 2.0),
                 active=False)
 
