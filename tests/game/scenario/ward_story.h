@@ -180,6 +180,29 @@ protected:
 
     bool out_of_the_mawar_room() { return walk_to(-4.1f, 0.2f) && walk_to(-4.1f, 2.2f); }
 
+    // Waits out the lift ride, presses the door button and walks out through the lift closer.
+    bool out_of_the_lift() {
+        return wait_for([] { return CharacterControl::canMove; }, 20, "the lift ride to end") &&
+               walk_to(4.4f, -4.7f) && use("lift") && walk_to(4.0f, -4.3f) && walk_to(4.0f, -1.8f);
+    }
+
+    // Out of the Mawar room and along the corridor, through its door closer, to the telephone.
+    bool back_to_the_desk() { return out_of_the_mawar_room() && walk_to(0.5f, 2.2f) && walk_to(1.0f, 0.45f); }
+
+    // Puts the bag down on the lobby chair, or takes something out of it, and waits out the caption.
+    bool use_the_lobby_chair() {
+        return walk_to(6.95f, -2.3f) && use("kursi_lobby") &&
+               wait_for([] { return CharacterControl::canMove; }, 10, "the bag's caption to end");
+    }
+
+    // From the daughter's side of the bed round the meal table to the infusion stand; hangs the new
+    // bottle and goes back to her.
+    bool hang_the_new_bottle() {
+        return walk_to(-4.0f, -1.2f) && walk_to(-4.0f, -2.75f) && walk_to(-4.4f, -2.75f) &&
+               use("botol_infus_dan_selangnya") && walk_to(-4.0f, -2.75f) && walk_to(-4.0f, -1.2f) &&
+               walk_to(-6.0f, -0.9f);
+    }
+
     // Waits for the ending screen's caption.
     bool ending_shown(const std::string& caption, double seconds) {
         return wait_for([&] { return component<Text>("text_ending_ke_brp").text() == caption; }, seconds,
@@ -194,7 +217,9 @@ protected:
         component<Button>("text_to_back_menu").click();
         step(2, frame);
         EXPECT_TRUE(logged("skenario:" + std::to_string(next_night)));
-        EXPECT_GE(started_at("proses_lift_naik"), 0.0) << "the next night opens with its lift ride";
+        // The eighth night has the shorter last ride.
+        const char* ride = next_night == 8 ? "proses_lift_naik_ending_8" : "proses_lift_naik";
+        EXPECT_GE(started_at(ride), 0.0) << "the next night opens with its lift ride";
         EXPECT_FALSE(object("text_to_back_menu").active_self());
     }
 };

@@ -29,6 +29,10 @@
 //  9. On, slowly, through the glitch box; open the Mawar door, go in to the crying daughter and use
 //     her: the grandmother dies and the night ends.
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "engine/ui/button.h"
@@ -40,36 +44,15 @@ namespace {
 
 class BagNightStory : public testing::WardStory {
 protected:
-    // Scene time at which `clip` last started to play on `source`; -1 if it never did.
+    // Scene time at which `clip` last started to play on `source`, looping or once; -1 if it never did.
     double played_at(const std::string& source, const std::string& clip) const {
         double at = -1;
         for (const auto& e : engine_.trace().recorded()) {
-            if (e.kind == "sound_play" && e.object == source && e.detail.value("clip", "") == clip)
+            const bool played = e.kind == "sound_play" || e.kind == "sound_one_shot";
+            if (played && e.object == source && e.detail.value("clip", "") == clip)
                 at = e.time;
         }
         return at;
-    }
-
-    // Waits out the lift ride, presses the door button and walks out through the lift closer.
-    bool out_of_the_lift() {
-        return wait_for([] { return CharacterControl::canMove; }, 20, "the lift ride to end") &&
-               walk_to(4.4f, -4.7f) && use("lift") && walk_to(4.0f, -4.3f) && walk_to(4.0f, -1.8f);
-    }
-
-    // Puts the bag down on the lobby chair, or takes something out of it, and waits out the caption.
-    bool use_the_lobby_chair() {
-        return walk_to(6.95f, -2.3f) && use("kursi_lobby") &&
-               wait_for([] { return CharacterControl::canMove; }, 10, "the bag's caption to end");
-    }
-
-    // Out of the Mawar room and along the corridor, through its door closer, to the telephone.
-    bool back_to_the_desk() { return out_of_the_mawar_room() && walk_to(0.5f, 2.2f) && walk_to(1.0f, 0.45f); }
-
-    // Round the meal table to the infusion stand, hangs the new bottle and goes back to the daughter.
-    bool hang_the_new_bottle() {
-        return walk_to(-4.0f, -1.2f) && walk_to(-4.0f, -2.75f) && walk_to(-4.4f, -2.75f) &&
-               use("botol_infus_dan_selangnya") && walk_to(-4.0f, -2.75f) && walk_to(-4.0f, -1.2f) &&
-               walk_to(-6.0f, -0.9f);
     }
 
     // From the lift to the grandmother's third conversation of the night: the bag, the first round of
@@ -126,6 +109,61 @@ TEST_F(BagNightStory, TheSixthNightEndsInTheGrandmothersRoomAfterHerConvulsions)
     EXPECT_GT(started_at("proses_game_over_skenario_6"), in_the_doorway_at) << "the box inside the door";
     ASSERT_TRUE(ending_shown("Ending 7/9", 1));
     lead_on_to(7);
+}
+
+TEST_F(BagNightStory, TheSeventhNightEndsWhenTheGrandmotherDiesAfterTheGhostsGather) {
+    ASSERT_NO_FATAL_FAILURE(to_the_grandmothers_story(7));
+    // Her story sends the nurse to the dark room next door.
+    ASSERT_TRUE(out_of_the_mawar_room() && walk_to(-10.1f, 2.2f) && walk_to(-10.1f, 1.55f));
+    ASSERT_TRUE(use("tirai_panjang_depan_kosong") && talk_through("the dark room"));
+    ASSERT_TRUE(walk_to(-9.6f, 0.6f) && walk_to(-8.9f, 0.6f) && use("Cube_tombol_on_off_kamar_kosong"));
+
+    // The light shows the empty bed; the flashback follows, then the mother's lament.
+    ASSERT_TRUE(talk_through("the flashback", false));
+    // The mother rises 5 s after the flashback and speaks 3 s later.
+    ASSERT_TRUE(wait_for([&] { return shown("Panel_bg_dialog"); }, 9, "the mother's lament"));
+    ASSERT_TRUE(talk_through("the lament and the confession"));
+    const double died_at = started_at("proses_bundir_2nya");
+    ASSERT_GE(died_at, 0.0) << "the mother's death";
+    // Nothing is said for 20.5 s after her death; then the nurse laughs.
+    const std::vector<std::string> said = timeline(died_at, {"text_dialog", "text_nama_orang"}, {"text"});
+    const auto spoken =
+        std::find_if(said.begin(), said.end(), [](const std::string& line) { return line.back() != ' '; });
+    ASSERT_NE(spoken, said.end());
+    EXPECT_EQ(*spoken, "20.5 text text_nama_orang Me:");
+    ASSERT_NE(spoken + 1, said.end());
+    EXPECT_EQ((spoken + 1)->rfind("20.5", 0), 0u) << *(spoken + 1);
+    EXPECT_NE((spoken + 1)->find("text text_dialog H"), std::string::npos) << "the laugh is typed";
+
+    // The daughter has come to the Mawar door and asks what happened next door.
+    ASSERT_TRUE(walk_to(-9.6f, 0.6f) && walk_to(-9.6f, 2.2f) && walk_to(-5.0f, 2.2f));
+    ASSERT_TRUE(use("Cube_ngobrol_sama_cewek") && talk_through("what happened next door"));
+
+    // The door closer asks for the infusion once more: the convulsions, and the ghosts gather.
+    ASSERT_TRUE(walk_to(0.5f, 2.2f) && walk_to(1.0f, 0.45f));
+    EXPECT_GE(played_at("audio_efek_pemicu", "suara_senandung"), 0.0) << "the humming";
+    ASSERT_TRUE(answer_the_telephone("the convulsions"));
+    for (const char* ghost : {"bapak_1", "cewek_2", "ibu", "anak_kecil"})
+        EXPECT_TRUE(shown(ghost)) << ghost;
+
+    // West along the corridor until the stop box holds the nurse, in sight of the ghosts.
+    ASSERT_TRUE(walk_to(0.5f, 2.2f) && walk_to(-2.75f, 2.2f));
+    ASSERT_TRUE(look_until(
+        "Cube_melihat_grup_hantu", [&] { return shown("Panel_bg_dialog"); }, 3, "the sight of the ghosts"));
+    ASSERT_TRUE(talk_through("the ghosts"));
+
+    // On, slowly, through the glitch box to the finished door and the crying daughter.
+    ASSERT_TRUE(walk_to(-4.1f, 2.2f) && use("pintu_kamar_mawar"));
+    EXPECT_GE(played_at("mesin_detak_jantung", "suara_detak_jantung_1"), 0.0) << "the heart monitor";
+    run(1.0);
+    ASSERT_TRUE(walk_to(-4.1f, 0.2f) && walk_to(-5.6f, -0.9f) && use("Cube_ngobrol_sama_cewek"));
+    const double death_at = started_at("proses_ngomong_ibu_panjang");
+    ASSERT_GE(death_at, 0.0) << "the grandmother's death";
+    ASSERT_TRUE(ending_shown("Ending 8/9", 40));
+    EXPECT_NEAR(played_at("mesin_detak_jantung", "suara_detak_jantung_2") - death_at, 0.0, 1e-6)
+        << "the flat line";
+    EXPECT_NEAR(started_at("proses_game_over_skenario_7") - death_at, 30.25, 1e-6);
+    lead_on_to(8);
 }
 
 }  // namespace
