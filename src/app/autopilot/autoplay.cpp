@@ -23,15 +23,21 @@ std::filesystem::path fresh_profile() {
     return pattern;
 }
 
+int play_story(Engine& engine, const CommandLine& settings, std::ostream& out, std::ostream& err);
+
 }  // namespace
 
 int run_autoplay(const CommandLine& line) {
+    return run_autoplay(line, std::cout, std::cerr);
+}
+
+int run_autoplay(const CommandLine& line, std::ostream& out, std::ostream& err) {
     CommandLine settings = line;
     const bool own_profile = settings.profile_dir.empty();
     if (own_profile) {
         settings.profile_dir = fresh_profile().string();
         if (settings.profile_dir.empty()) {
-            std::cerr << "cannot make a profile folder in " << std::filesystem::temp_directory_path() << '\n';
+            err << "cannot make a profile folder in " << std::filesystem::temp_directory_path() << '\n';
             return 2;
         }
     }
@@ -45,10 +51,10 @@ int run_autoplay(const CommandLine& line) {
     {
         Engine engine(options);
         if (!settings.trace_file.empty() && !engine.trace().open_file(settings.trace_file)) {
-            std::cerr << "cannot write the trace file " << settings.trace_file << '\n';
+            err << "cannot write the trace file " << settings.trace_file << '\n';
             code = 2;
         } else {
-            code = play_story(engine, settings, std::cout, std::cerr);
+            code = play_story(engine, settings, out, err);
             engine.trace().flush();
         }
     }
@@ -59,6 +65,8 @@ int run_autoplay(const CommandLine& line) {
     }
     return code;
 }
+
+namespace {
 
 int play_story(Engine& engine, const CommandLine& settings, std::ostream& out, std::ostream& err) {
     std::string error;
@@ -86,5 +94,7 @@ int play_story(Engine& engine, const CommandLine& settings, std::ostream& out, s
     out << summary;
     return 0;
 }
+
+}  // namespace
 
 }  // namespace velmora::app::autopilot

@@ -4,10 +4,6 @@
 
 #include "app/command_line.h"
 
-namespace velmora {
-class Engine;
-}
-
 namespace velmora::app::autopilot {
 
 // `velmora --headless --autoplay all|N`: plays from the splash through the start menu into the
@@ -16,8 +12,8 @@ namespace velmora::app::autopilot {
 // the run could not start.
 int run_autoplay(const CommandLine& line);
 
-// The same on an engine made by the caller (a test, the benchmark): the timeline goes to `out`,
-// the reason a night got stuck to `err`. The last line of `out` is the summary with the wall time.
-int play_story(Engine& engine, const CommandLine& settings, std::ostream& out, std::ostream& err);
+// The same with the timeline going to `out` and the reason a run stopped to `err` (a test, the
+// benchmark). The last line of `out` is the summary, the only one that holds the wall time.
+int run_autoplay(const CommandLine& line, std::ostream& out, std::ostream& err);
 
 }  // namespace velmora::app::autopilot
