@@ -42,8 +42,11 @@
 namespace velmora::game {
 namespace {
 
-class BagNightStory : public testing::WardStory {
+// Each night is played in English (0) and in Indonesian (1): the conversations fold lines differently.
+class BagNightStory : public testing::WardStory, public ::testing::WithParamInterface<int> {
 protected:
+    int bahasa() const { return GetParam(); }
+
     // Scene time at which `clip` last started to play on `source`, looping or once; -1 if it never did.
     double played_at(const std::string& source, const std::string& clip) const {
         double at = -1;
@@ -58,7 +61,7 @@ protected:
     // From the lift to the grandmother's third conversation of the night: the bag, the first round of
     // medicines, the forgotten medicine, the infusion bottle and the grandmother's story.
     void to_the_grandmothers_story(int night) {
-        OPEN_NIGHT(night);
+        OPEN_NIGHT(night, bahasa());
         ASSERT_TRUE(out_of_the_lift());
         ASSERT_TRUE(use_the_lobby_chair());
         EXPECT_TRUE(wait_for([&] { return shown("tas"); }, 1, "the bag on the chair"));
@@ -90,7 +93,7 @@ protected:
     }
 };
 
-TEST_F(BagNightStory, TheSixthNightEndsInTheGrandmothersRoomAfterHerConvulsions) {
+TEST_P(BagNightStory, TheSixthNightEndsInTheGrandmothersRoomAfterHerConvulsions) {
     ASSERT_NO_FATAL_FAILURE(to_the_grandmothers_story(6));
     // Her story told, the door closer asks for the infusion again, and this time it takes 20 s.
     ASSERT_TRUE(back_to_the_desk());
@@ -111,7 +114,7 @@ TEST_F(BagNightStory, TheSixthNightEndsInTheGrandmothersRoomAfterHerConvulsions)
     lead_on_to(7);
 }
 
-TEST_F(BagNightStory, TheSeventhNightEndsWhenTheGrandmotherDiesAfterTheGhostsGather) {
+TEST_P(BagNightStory, TheSeventhNightEndsWhenTheGrandmotherDiesAfterTheGhostsGather) {
     ASSERT_NO_FATAL_FAILURE(to_the_grandmothers_story(7));
     // Her story sends the nurse to the dark room next door.
     ASSERT_TRUE(out_of_the_mawar_room() && walk_to(-10.1f, 2.2f) && walk_to(-10.1f, 1.55f));
@@ -130,7 +133,7 @@ TEST_F(BagNightStory, TheSeventhNightEndsWhenTheGrandmotherDiesAfterTheGhostsGat
     const auto spoken =
         std::find_if(said.begin(), said.end(), [](const std::string& line) { return line.back() != ' '; });
     ASSERT_NE(spoken, said.end());
-    EXPECT_EQ(*spoken, "20.5 text text_nama_orang Me:");
+    EXPECT_EQ(*spoken, std::string("20.5 text text_nama_orang ") + (bahasa() == 1 ? "Saya:" : "Me:"));
     ASSERT_NE(spoken + 1, said.end());
     EXPECT_EQ((spoken + 1)->rfind("20.5", 0), 0u) << *(spoken + 1);
     EXPECT_NE((spoken + 1)->find("text text_dialog H"), std::string::npos) << "the laugh is typed";
@@ -165,6 +168,11 @@ TEST_F(BagNightStory, TheSeventhNightEndsWhenTheGrandmotherDiesAfterTheGhostsGat
     EXPECT_NEAR(started_at("proses_game_over_skenario_7") - death_at, 30.25, 1e-6);
     lead_on_to(8);
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, BagNightStory, ::testing::Values(0, 1),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return info.param == 1 ? std::string("Indonesian") : std::string("English");
+                         });
 
 }  // namespace
 }  // namespace velmora::game
