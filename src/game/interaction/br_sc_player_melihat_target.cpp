@@ -214,8 +214,13 @@ void br_sc_player_melihat_target::masuk_kotak(GameObject& kotak) {
 
 void br_sc_player_melihat_target::masuk_tempat_player_ada_disini() {
     ada_di_area_lihat_ibu = true;
-    if (sekali)
+    if (sekali) {
+        // Stepping out clears the look at her; stepping back in after her head was offered offers it
+        // again at once, since nothing else ends the night and it would be spoiled for good.
+        if (Cube_kepala_ibu->active_self())
+            ibu_bs_interak = true;
         return;
+    }
     const int detik = random().range(6, 10);
     durasi_interak_ibu = static_cast<float>(detik);
     debug_log("Y#SS:" + std::to_string(detik));

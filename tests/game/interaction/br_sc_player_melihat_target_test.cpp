@@ -273,7 +273,7 @@ TEST_F(LookTriggersTest, StandingOnTheTargetKeepsTheHeading) {
 
 // --- the mother's place in the empty room --------------------------------------------------------------
 
-TEST_F(LookTriggersTest, TheMothersHeadBoxBecomesUsableSixToNineSecondsAfterTheFirstEntryOnly) {
+TEST_F(LookTriggersTest, TheMothersHeadBoxBecomesUsableSixToNineSecondsAfterTheFirstEntry) {
     open(2);
     enter("cube_tempat_player_ada_disini");
     EXPECT_TRUE(looks->ada_di_area_lihat_ibu);
@@ -297,16 +297,30 @@ TEST_F(LookTriggersTest, TheMothersHeadBoxBecomesUsableSixToNineSecondsAfterTheF
     EXPECT_EQ(looks->Cube_kepala_ibu->tag(), "benda");
     EXPECT_NEAR(first("tag", "Cube_kepala_ibu", "benda") - entered, delay, 1.0 / 60.0 + 1e-9);
 
-    // Leaving spoils it for the rest of the night: a re-entry draws no new delay.
+    // Leaving clears the look; a re-entry draws no new delay and leaves the speeds, but offers her head
+    // again at once, or the night could never end.
     leave();
     EXPECT_FALSE(looks->ada_di_area_lihat_ibu);
     EXPECT_FALSE(looks->ibu_bs_interak);
     control->walkingSpeed = 4.0f;
     enter("cube_tempat_player_ada_disini");
-    run_seconds(12.0);
     EXPECT_TRUE(looks->ada_di_area_lihat_ibu);
-    EXPECT_FALSE(looks->ibu_bs_interak);
+    EXPECT_TRUE(looks->ibu_bs_interak);
+    run_seconds(12.0);
     EXPECT_EQ(control->walkingSpeed, 4.0f);
+    EXPECT_EQ(logs().size(), 1u);
+}
+
+TEST_F(LookTriggersTest, AReEntryBeforeTheMothersHeadIsOfferedWaitsForTheFirstDelay) {
+    open(2);
+    enter("cube_tempat_player_ada_disini");
+    const float delay = looks->durasi_interak_ibu;
+    run_seconds(1.0);
+    leave();
+    enter("cube_tempat_player_ada_disini");
+    EXPECT_FALSE(looks->ibu_bs_interak) << "not before the first draw has run out";
+    run_seconds(delay - 1.0 + 0.1);
+    EXPECT_TRUE(looks->ibu_bs_interak);
     EXPECT_EQ(logs().size(), 1u);
 }
 

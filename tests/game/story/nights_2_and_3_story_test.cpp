@@ -16,8 +16,9 @@
 //     (the crying next door): the task is now bed Mawar 02.
 //  8. West along the corridor to the empty room: pull `tirai_panjang_depan_kosong` from within half a
 //     metre. The curtain opens on the mother on her chair and the child in bed.
-//  9. Step into the room (the whole room is the player's place) and stay in it; 6-9 s later look at
-//     the mother's head `Cube_kepala_ibu`: she wakes screaming and "Ending 3/9" follows.
+//  9. Step into the room (the whole room is the player's place); 6-9 s later look at the mother's head
+//     `Cube_kepala_ibu` from inside the room (stepping out and back in is allowed): she wakes screaming
+//     and "Ending 3/9" follows.
 //
 // Walkthrough of scenario 3 ("Ending 4/9", the mother in the bathroom):
 //  1-5. As scenario 2 up to the first talk at the bedside (the medicines).
@@ -122,6 +123,9 @@ TEST_P(MotherNightStory, TheThirdNightEndsWhenTheMotherOnHerChairWakes) {
     EXPECT_GE(delay, 6);
     EXPECT_LE(delay, 9);
     EXPECT_NEAR(now() - stepped_in, delay, 2 * frame);
+    // A frightened nurse backs out into the corridor and comes in again: her head is still offered.
+    ASSERT_TRUE(walk_to(-10.1f, 0.4f) && walk_to(-10.1f, 1.6f) && walk_to(-10.1f, 0.4f) &&
+                walk_to(-10.0f, -1.0f));
     ASSERT_TRUE(look_until(
         "Cube_kepala_ibu", [&] { return started_at("proses_ibu_bangun") >= 0; }, 2, "the mother to wake"));
     EXPECT_FALSE(CharacterControl::canMove);
