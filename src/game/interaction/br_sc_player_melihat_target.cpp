@@ -105,9 +105,11 @@ int br_sc_player_melihat_target::id_skenario() const {
 
 void br_sc_player_melihat_target::start() {
     if (id_skenario() == skenario_epilog) {
-        // The epilogue: nothing can be used until the ghost nurse reaches her talking box.
+        // The epilogue: nothing can be used until the ghost nurse reaches her talking box. The look
+        // is held back in the first frame, not here: switched off before its own scene start had run,
+        // it would run that start when the box gives it back and hide the on-screen controls then.
         bisa_menyentuh_collider = false;
-        sc_Raycast->set_enabled(false);
+        pandangan_ditahan = true;
     } else {
         bisa_menyentuh_collider = true;
     }
@@ -130,8 +132,12 @@ void br_sc_player_melihat_target::start() {
         cube_mendengar_suara_di_kamar_mandi->set_active(true);
 }
 
-// Eases the body round towards the target, level, never past it.
+// Holds the epilogue's look back; eases the body round towards the target, level, never past it.
 void br_sc_player_melihat_target::update() {
+    if (pandangan_ditahan) {
+        pandangan_ditahan = false;
+        sc_Raycast->set_enabled(false);
+    }
     if (!nengok)
         return;
     GameObject& badan = game_object();

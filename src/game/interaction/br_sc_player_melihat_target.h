@@ -66,6 +66,8 @@ public:
     bool nengok = false;
     // Trigger boxes are handled; false in the epilogue, where only the ghost's talking box counts.
     bool bisa_menyentuh_collider = true;
+    // The epilogue's look is switched off at the first frame, once every scene start has run.
+    bool pandangan_ditahan = false;
     bool ada_di_area_lihat_ibu = false;
     bool ibu_bs_interak = false;
     float durasi_interak_ibu = 0.0f;

@@ -196,12 +196,16 @@ TEST_F(WardTriggersTest, InTheEpilogueTheGhostsTalkingBoxGivesTheLookBack) {
     OPEN_FREE(9);
     EXPECT_FALSE(looks().bisa_menyentuh_collider);
     EXPECT_FALSE(ray().enabled());
+    ASSERT_TRUE(object("Panel_tombol2x_controller").active_self()) << "the opening gave her the controls";
     enter("Cube_berbicara_saat_jadi_hantu");
     EXPECT_TRUE(ray().enabled());
     EXPECT_EQ(body().walkingSpeed, 0.0f);
     EXPECT_EQ(ray().maxDistance, 4.0f);
     EXPECT_FALSE(object("Cube_berbicara_saat_jadi_hantu").active_self());
     EXPECT_EQ(nenek().id_dialog, 145) << "her scene starts at the next talk";
+    // The look comes back as it was at the scene's start; the controls she needs to talk stay up.
+    step(2, frame);
+    EXPECT_TRUE(object("Panel_tombol2x_controller").active_self());
 }
 
 }  // namespace
