@@ -1,6 +1,7 @@
 # The README's commands. A thin wrapper over CMake: configure, build, run.
 #   make play   install what is missing, build, start the game
 #   make test   install what is missing, build, run every test
+#   make autoplay  build, then play the whole story headless through the player's controls
 
 BUILD_DIR      ?= build
 ASAN_DIR       ?= build-asan
@@ -46,14 +47,19 @@ define ctest
 	fi
 endef
 
-.PHONY: all deps configure build test play bench format format-check check-content asan-test fuzz clean
+.PHONY: all deps configure build test play autoplay bench format format-check check-content asan-test fuzz clean
 
 all: build
 
 deps:
 	@tools/deps.sh
 
-# `make autoplay` is kept free for the headless whole-story run.
+# The whole story, English, 60 fps, from the splash with an empty profile to the start menu after
+# the bonus ending, played through the on-screen controls; prints the story's timeline.
+AUTOPLAY_ARGS ?= --autoplay all
+
+autoplay: build
+	$(BUILD_DIR)/velmora --headless $(AUTOPLAY_ARGS)
 
 configure: deps
 	@$(call configure,$(BUILD_DIR),$(BUILD_TYPE),)
