@@ -1,5 +1,6 @@
-// The program killed outright (SIGKILL) at random moments of its progress writes, and run on a full
-// disk: the progress file is always the old store or the new one, never damaged.
+// The program killed outright (SIGKILL) at random moments of its progress writes (the first launch,
+// the start menu's level field, an ending), and run on a full disk: the progress file is always the
+// old store or the new one, never damaged.
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/mount.h>
@@ -121,12 +122,59 @@ void kill_at_random(const std::vector<std::string>& arguments, std::chrono::micr
     wait_for(child);
 }
 
+// The store in `file` when it holds `key`; nullopt while it does not (or is not there yet).
+std::optional<Store> store_with(const fs::path& file, const std::string& key) {
+    std::string damage;
+    auto store = fs::exists(file) ? read_store(file, damage) : std::nullopt;
+    return store && store->ints.count(key) ? store : std::nullopt;
+}
+
+// Waits, reading `file` every 100 microseconds, until it holds `key` or the child ends; false if it ended.
+bool await_key(pid_t child, const fs::path& file, const std::string& key) {
+    while (!store_with(file, key)) {
+        if (::waitpid(child, nullptr, WNOHANG) != 0)
+            return false;
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
+    return true;
+}
+
+// Runs the program to its end, watching `file`: how long after the store first holds `anchor` it first
+// holds `key` = `value`, and the store just before that.
+std::optional<std::chrono::microseconds> time_of_store(const std::vector<std::string>& arguments,
+                                                       const fs::path& file, const std::string& anchor,
+                                                       const std::string& key, int value, Store& before) {
+    const pid_t child = start(arguments);
+    if (!await_key(child, file, anchor))
+        return std::nullopt;
+    const auto anchored = std::chrono::steady_clock::now();
+    std::optional<std::chrono::microseconds> at;
+    int status = 0;
+    while (::waitpid(child, &status, WNOHANG) == 0) {
+        if (const auto store = store_with(file, key)) {
+            if (store->ints.at(key) != value && !at)
+                before = *store;
+            else if (!at)
+                at = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() -
+                                                                           anchored);
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << arguments[0] << " did not finish";
+    return at;
+}
+
 std::vector<std::string> splash_run(const fs::path& profile) {
     return {VELMORA_EXE, "--headless", "--scene", "splash", "--profile", profile.string(), "--frames", "2"};
 }
 
 std::vector<std::string> level_field_run(const fs::path& profile) {
     return {VELMORA_LEVEL_FIELD_WRITER_EXE, profile.string()};
+}
+
+// The first night played by the autopilot from the splash to "Ending 1/9", which stores night 1.
+std::vector<std::string> first_night_run(const fs::path& profile) {
+    return {VELMORA_EXE, "--headless", "--autoplay", "0", "--seed", "1", "--profile", profile.string()};
 }
 
 // The first launch's writes, in the order the splash makes them.
@@ -211,6 +259,56 @@ TEST(CrashSafetyTest, ALevelStoreKilledAnywhereLeavesTheOldLevelOrTheNewOne) {
         ++(level == 3 ? old_level : new_level);
     }
     std::printf("level store killed: %d with the old level, %d with the new one\n", old_level, new_level);
+}
+
+TEST(CrashSafetyTest, AnEndingKilledAroundItsStoreLeavesTheOldNightOrTheNewOne) {
+    std::mt19937 random(std::random_device{}());
+    TempDir scratch;
+    // The kills are timed from the night's first write (the director's lg_pause at the ward's start):
+    // the start-up and the menu before it take a different time on every launch.
+    const fs::path measure = scratch.path() / "measure";
+    Store before;
+    const auto stored_after =
+        time_of_store(first_night_run(measure), measure / "prefs.json", "lg_pause", "id_skenario", 1, before);
+    ASSERT_TRUE(stored_after) << "the first night never stored night 1";
+    std::string damage;
+    const auto after = read_store(measure / "prefs.json", damage);
+    ASSERT_TRUE(after) << damage;
+    ASSERT_EQ(before.ints.at("id_skenario"), 0);
+    // From the last fifth of the night before the store to a fifth after it.
+    std::uniform_int_distribution<long long> delay(stored_after->count() * 4 / 5,
+                                                   stored_after->count() * 6 / 5);
+
+    int old_night = 0, new_night = 0;
+    for (int run = 0; run < kKillsEach; ++run) {
+        const fs::path profile = scratch.path() / ("run" + std::to_string(run));
+        fs::create_directories(profile);
+        const pid_t child = start(first_night_run(profile));
+        if (await_key(child, profile / "prefs.json", "lg_pause")) {
+            std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
+            ::kill(child, SIGKILL);
+        }
+        wait_for(child);
+        const auto store = read_store(profile / "prefs.json", damage);
+        ASSERT_TRUE(store) << "run " << run << ": " << damage;
+        // Every key holds what it held just before the ending or what it holds after it.
+        for (const auto& [key, value] : store->ints) {
+            const bool old_value = before.ints.count(key) && before.ints.at(key) == value;
+            const bool new_value = after->ints.count(key) && after->ints.at(key) == value;
+            EXPECT_TRUE(old_value || new_value) << "run " << run << ": " << key << " = " << value;
+        }
+        EXPECT_EQ(store->strings, after->strings) << "run " << run;
+        const int night = store->ints.count("id_skenario") ? store->ints.at("id_skenario") : -1;
+        ASSERT_TRUE(night == 0 || night == 1) << "run " << run << ": id_skenario " << night;
+        ++(night == 0 ? old_night : new_night);
+        // The next launch reads it and goes on from the night it holds.
+        ASSERT_EQ(wait_for(start(splash_run(profile))), 0) << "run " << run;
+        const auto next = read_store(profile / "prefs.json", damage);
+        ASSERT_TRUE(next) << "run " << run << ": " << damage;
+        EXPECT_EQ(next->ints.at("id_skenario"), night) << "run " << run;
+        EXPECT_FALSE(fs::exists(profile / "prefs.json.corrupt")) << "run " << run;
+    }
+    std::printf("ending store killed: %d with the old night, %d with the new one\n", old_night, new_night);
 }
 
 // A folder with a tiny file system of its own mounted on it; skips the test where mounting is not allowed.
