@@ -78,17 +78,14 @@ protected:
     // From the lift ride to the first talk at the grandmother's bed, the same on both nights.
     void to_the_first_talk(int night) {
         OPEN_NIGHT(night, bahasa());
-        ASSERT_TRUE(wait_for([] { return CharacterControl::canMove; }, 20, "the lift ride to end"));
-        ASSERT_TRUE(walk_to(4.4f, -4.7f) && use("lift"));
-        ASSERT_TRUE(walk_to(4.0f, -4.3f) && walk_to(4.0f, -1.8f));
-
+        ASSERT_TRUE(out_of_the_lift());
         ASSERT_TRUE(answer_the_telephone("the medication order"));
         ASSERT_TRUE(use_the_computer());
         ASSERT_TRUE(answer_the_telephone("the pharmacist's call"));
         ASSERT_TRUE(fetch_tray("nampan_obat"));
         ASSERT_TRUE(to_the_bedside() && use("Cube_ngobrol_sama_cewek") && talk_through("the medicines"));
         // Back past the corridor's door closer, which starts the infusion request.
-        ASSERT_TRUE(out_of_the_mawar_room() && walk_to(0.5f, 2.2f) && walk_to(1.0f, 0.45f));
+        ASSERT_TRUE(back_to_the_desk());
     }
 };
 
@@ -100,10 +97,8 @@ TEST_P(MotherNightStory, TheThirdNightEndsWhenTheMotherOnHerChairWakes) {
     ASSERT_TRUE(fetch_tray("nampan_infus"));
     ASSERT_TRUE(to_the_bedside() && use("Cube_ngobrol_sama_cewek") &&
                 talk_through("the nearly empty bottle"));
-    ASSERT_TRUE(walk_to(-4.0f, -1.2f) && walk_to(-4.0f, -2.75f) && walk_to(-4.4f, -2.75f) &&
-                use("botol_infus_dan_selangnya"));
-    ASSERT_TRUE(walk_to(-4.0f, -2.75f) && walk_to(-4.0f, -1.2f) && walk_to(-6.0f, -0.9f) &&
-                use("Cube_ngobrol_sama_cewek") && talk_through("the crying next door"));
+    ASSERT_TRUE(hang_the_new_bottle() && use("Cube_ngobrol_sama_cewek") &&
+                talk_through("the crying next door"));
 
     // The long curtain opens on the mother lying on her chair and the child in bed, to a horror bell;
     // no one speaks.
