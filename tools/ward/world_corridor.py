@@ -146,8 +146,6 @@ def _walk_in_boxes(b):
     trigger_box(b, "Cube_penghenti_melihat_grup_hantu", c, s, active=False)
     c, s = across(-4.2, -3.7)
     trigger_box(b, "Cube_pemuncul_glith", c, s, active=False)
-    c, s = across(-3.6, -2.6)
-    trigger_box(b, "Cube_berbicara_saat_jadi_hantu", c, s)
     # The listening box in front of the bathroom (scenario 1).
     c, s = across(BATH_DOOR[0] - 0.8, BATH_DOOR[1] + 0.8)
     trigger_box(b, "cube_mendengar_suara_di_kamar_mandi", c, s, active=False)

@@ -3,6 +3,7 @@
 Each check names what the game does with the object, so a failure says which night would break.
 """
 
+from world_common import FL
 from world_lobby import DESK_PROPS
 
 # Objects that behaviours look up by scene name: each must be the only active object of that name.
@@ -86,6 +87,12 @@ PLACED_ON = [
 
 # The child's lift-staging and the father's kick read positions in world space.
 AT_ORIGIN = ["Skenario"]
+
+# A walk-in box stops the nurse the moment her capsule touches it.
+LIFT_NIGHT_RADIUS = 0.5     # her capsule on the lift night
+NURSE_RADIUS = 0.3
+EYE = FL + 1.6              # the height of her eyes
+GHOST_TALK_REACH = 4.0      # the look's reach once the dead nurse's box has stopped her
 
 
 def _components(o, type_name):
@@ -178,7 +185,45 @@ def check_main(b):
     talk = one("Cube_ngobrol_sama_cewek")
     if talk is not None and (talk.parent is None or talk.parent.name != "cewek"):
         problems.append("Cube_ngobrol_sama_cewek: must go where the daughter goes (a child of cewek)")
+
+    problems += _lift_night_boxes(one("Cube_dapat_sinyal"), one("Cube_penghalang_jalan_di_lift"))
+    problems += _ghost_talk_box(one("Cube_berbicara_saat_jadi_hantu"), one("cewek"), talk)
     return problems
+
+
+def _box_z_range(o):
+    size = _components(o, "BoxCollider")[0]["size"]
+    return o.pos[2] - size[2] / 2, o.pos[2] + size[2] / 2
+
+
+def _lift_night_boxes(signal, blocker):
+    """Stopped by the signal spot on her way back from the doors, the nurse must stand clear of the
+    blocker box that the call lays out between her and the doors later, or its scene starts at once,
+    in the middle of the call's."""
+    if signal is None or blocker is None:
+        return []
+    front = _box_z_range(signal)[1] + 2 * LIFT_NIGHT_RADIUS
+    if front >= _box_z_range(blocker)[0]:
+        return [f"Cube_dapat_sinyal: the nurse it stops reaches z {front:.2f}, into Cube_penghalang_jalan_di_lift"]
+    return []
+
+
+def _ghost_talk_box(box, daughter, talk):
+    """Wherever the dead nurse touches her box, the daughter's talk box must be within the look's reach."""
+    if box is None or daughter is None or talk is None:
+        return []
+    size = _components(box, "BoxCollider")[0]["size"]
+    far = 0.0
+    for sx in (-1, 1):
+        for sz in (-1, 1):
+            x = box.pos[0] + sx * (size[0] / 2 + NURSE_RADIUS)
+            z = box.pos[2] + sz * (size[2] / 2 + NURSE_RADIUS)
+            dy = EYE - (daughter.pos[1] + talk.pos[1])
+            far = max(far, ((x - daughter.pos[0]) ** 2 + (z - daughter.pos[2]) ** 2 + dy ** 2) ** 0.5)
+    if far > GHOST_TALK_REACH:
+        return [f"Cube_berbicara_saat_jadi_hantu: the daughter can be {far:.2f} m away, beyond the reach "
+                f"{GHOST_TALK_REACH} it gives"]
+    return []
 
 
 def check_content_names(builders, materials, sounds):

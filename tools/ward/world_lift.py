@@ -45,11 +45,17 @@ def build(b):
     marker(b, "lokasi_bapak_nutup_lift", at(DOOR_X, 0, -4.35))
     marker(b, "Cube_cewek_melihat_dalam_lift", at(DOOR_X, 0, -5.6))
 
-    # Scenario 8, trapped in the car.
-    trigger_box(b, "Cube_dapat_sinyal", at(DOOR_X, 0.9, -5.9), (1.2, 1.8, 0.8), active=False)
-    look_box(b, "Cube_pembuka_lift_setengah", at(DOOR_X, 1.1, -4.24), (1.2, 2.0, 0.06), active=False)
+    # Scenario 8, trapped in the car. That night the nurse's capsule has a radius of 0.5 and a walk-in
+    # box stops her the moment her capsule touches it. The signal is found against the back wall, so
+    # she stops with her front 0.1 m short of the blocker box that the crack's call will lay ahead of
+    # her; walking on to the doors she meets it, 1.6 m short of them, with room for the ghost girl
+    # staged a metre ahead of her inside the car.
+    trigger_box(b, "Cube_dapat_sinyal", at(DOOR_X, 0.9, -6.25), (1.2, 1.8, 0.1), active=False)
+    # Tagged, so that the look ray takes it: the doors give their crack as she looks at them.
+    look_box(b, "Cube_pembuka_lift_setengah", at(DOOR_X, 1.1, -4.24), (1.2, 2.0, 0.06), active=False,
+             tag="benda")
     blocker(b, "Cube_pembatas_lift_setengah_kebuka", at(DOOR_X, 1.3, -4.0), (1.2, 2.6, 0.3), active=False)
-    trigger_box(b, "Cube_penghalang_jalan_di_lift", at(DOOR_X, 0.9, -5.0), (2.0, 1.8, 0.4), active=False)
+    trigger_box(b, "Cube_penghalang_jalan_di_lift", at(DOOR_X, 0.9, -4.9), (2.0, 1.8, 0.4), active=False)
     # Two walls that keep the nurse on the middle line of the car, so that the ghosts staged half a
     # metre to either side of her stay inside it.
     path = b.obj("Cube_biar_gak_keluar_jalur_lift", layer=NO_RAY, active=False)

@@ -132,6 +132,11 @@ def _mawar(b):
     marker(b, "lokasi_bapak_mau_balas_dendam", at(-4.7, 0, -1.2))
     marker(b, "lokasi_cewek2_mau_balas_dendam", at(-4.2, 0, -1.7))
     marker(b, "Cube_lok_bapak_tendang", at(-6.0, 0, -1.45))
+    # Where the dead nurse stops for good: the box stops her walking and gives her back the look with a
+    # reach of 4, so it lies where the daughter is in sight and in reach. It fills the room north of the
+    # daughter's chair, west of the bed; coming in through the door towards the daughter she touches it
+    # at about (-6.0, -0.9), the place the ghosts and the father above are set round.
+    trigger_box(b, "Cube_berbicara_saat_jadi_hantu", at(-7.15, 0.9, -0.6), (1.7, 1.8, 2.4))
 
 
 # ---- the empty room Mawar 02 ----
