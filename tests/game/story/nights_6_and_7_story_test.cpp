@@ -123,6 +123,7 @@ TEST_P(BagNightStory, TheSeventhNightEndsWhenTheGrandmotherDiesAfterTheGhostsGat
 
     // The light shows the empty bed; the flashback follows, then the mother's lament.
     ASSERT_TRUE(talk_through("the flashback", false));
+    EXPECT_GE(started_at("proses_flashback"), 0.0) << "the mother and her son fade in";
     // The mother rises 5 s after the flashback and speaks 3 s later.
     ASSERT_TRUE(wait_for([&] { return shown("Panel_bg_dialog"); }, 9, "the mother's lament"));
     ASSERT_TRUE(talk_through("the lament and the confession"));
@@ -153,7 +154,9 @@ TEST_P(BagNightStory, TheSeventhNightEndsWhenTheGrandmotherDiesAfterTheGhostsGat
     ASSERT_TRUE(walk_to(0.5f, 2.2f) && walk_to(-2.75f, 2.2f));
     ASSERT_TRUE(look_until(
         "Cube_melihat_grup_hantu", [&] { return shown("Panel_bg_dialog"); }, 3, "the sight of the ghosts"));
+    const double seen_at = now();
     ASSERT_TRUE(talk_through("the ghosts"));
+    EXPECT_NEAR(played_at("audio_efek_nenek", "suara_bel_horor") - seen_at, 0.15, frame) << "their bell";
 
     // On, slowly, through the glitch box to the finished door and the crying daughter.
     ASSERT_TRUE(walk_to(-4.1f, 2.2f) && use("pintu_kamar_mawar"));
