@@ -8,6 +8,7 @@
 
 #include "app/audio/audio_output.h"
 #include "app/desktop/audio_output.h"
+#include "app/desktop/frame_times.h"
 #include "app/desktop/gl.h"
 #include "app/desktop/input_mapper.h"
 #include "app/desktop/scene_renderer.h"
@@ -71,8 +72,10 @@ DesktopStart run_desktop(const app::CommandLine& line, const DesktopOptions& opt
         return DesktopStart::ran;
     }
     const bool taking_screenshot = !options.screenshot_file.empty();
-    // A screenshot run steps at a fixed rate as fast as it can; play waits for the display.
-    SDL_GL_SetSwapInterval(taking_screenshot ? 0 : 1);
+    // A screenshot or a measuring run steps at a fixed rate as fast as it can, so the same frame shows
+    // the same moment of the story; play waits for the display.
+    const bool fixed_steps = taking_screenshot || options.frame_times_from.has_value();
+    SDL_GL_SetSwapInterval(fixed_steps ? 0 : 1);
 
     auto platform = app::headless_platform(line);
     EngineOptions engine_options;
@@ -125,8 +128,10 @@ DesktopStart run_desktop(const app::CommandLine& line, const DesktopOptions& opt
     double program_time = 0.0;
     bool first_frame = true;
     auto last = std::chrono::steady_clock::now();
+    FrameTimes frame_times;
     exit_code = 0;
     for (bool running = true; running;) {
+        const auto frame_start = std::chrono::steady_clock::now();
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
             if (!input.handle(event))
@@ -137,7 +142,7 @@ DesktopStart run_desktop(const app::CommandLine& line, const DesktopOptions& opt
         input.before_frame();
 
         const auto now = std::chrono::steady_clock::now();
-        double dt = taking_screenshot ? fixed_dt : std::chrono::duration<double>(now - last).count();
+        double dt = fixed_steps ? fixed_dt : std::chrono::duration<double>(now - last).count();
         last = now;
         // A long stall (a dragged window, a breakpoint) is one slow frame, not a jump in the story.
         dt = std::clamp(dt, 1e-4, 0.1);
@@ -149,7 +154,11 @@ DesktopStart run_desktop(const app::CommandLine& line, const DesktopOptions& opt
         glm::ivec2 drawable;
         SDL_GL_GetDrawableSize(window.get(), &drawable.x, &drawable.y);
         if (const Scene* scene = engine.scene()) {
-            world.draw(*scene, drawable);
+            // Behind a full-screen card (the date, a black screen) the world is not drawn at all.
+            if (ui.hides_world(*scene, drawable))
+                world.clear(drawable);
+            else
+                world.draw(*scene, drawable);
             ui.draw(*scene, drawable);
         }
         if (first_frame) {
@@ -167,9 +176,15 @@ DesktopStart run_desktop(const app::CommandLine& line, const DesktopOptions& opt
             running = false;
         }
         SDL_GL_SwapWindow(window.get());
+        if (options.frame_times_from && program_time + 1e-9 >= *options.frame_times_from)
+            frame_times.add(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frame_start)
+                    .count());
         if (run_seconds && program_time + 1e-9 >= *run_seconds)
             running = false;
     }
+    if (options.frame_times_from)
+        std::cout << frame_times.summary() << std::endl;
     input.release_mouse();
     SDL_StopTextInput();
     engine.trace().flush();

@@ -9,7 +9,8 @@ std::optional<DesktopOptions> take_desktop_options(std::vector<std::string>& arg
     std::vector<std::string> rest;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& flag = arguments[i];
-        const bool takes_value = flag == "--screenshot" || flag == "--at" || flag == "--window";
+        const bool takes_value =
+            flag == "--screenshot" || flag == "--at" || flag == "--window" || flag == "--frame-times";
         if (takes_value && i + 1 >= arguments.size()) {
             error = flag + " needs a value";
             return std::nullopt;
@@ -21,6 +22,13 @@ std::optional<DesktopOptions> take_desktop_options(std::vector<std::string>& arg
             options.shot_at = app::parse_number(text);
             if (!options.shot_at || *options.shot_at < 0) {
                 error = "--at takes a number of seconds, not '" + text + "'";
+                return std::nullopt;
+            }
+        } else if (flag == "--frame-times") {
+            const std::string text = arguments[++i];
+            options.frame_times_from = app::parse_number(text);
+            if (!options.frame_times_from || *options.frame_times_from < 0) {
+                error = "--frame-times takes a number of seconds, not '" + text + "'";
                 return std::nullopt;
             }
         } else if (flag == "--window") {

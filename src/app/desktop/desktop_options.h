@@ -12,6 +12,9 @@ struct DesktopOptions {
     std::optional<double> shot_at;   // --at SECONDS of program time
     int width = 1280, height = 720;  // --window WxH
     bool fullscreen = false;         // --fullscreen
+    // --frame-times SECONDS: print the median and slowest frame times of the frames drawn from this
+    // much program time on (the benchmark reads them).
+    std::optional<double> frame_times_from;
 };
 
 // Removes the desktop arguments from `arguments`; on a problem returns nullopt and sets error.

@@ -1,6 +1,7 @@
 #include "app/desktop/scene_renderer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -20,8 +21,15 @@
 namespace velmora::desktop {
 namespace {
 
-constexpr int max_lights = 16;
+// The night's darkness: the colour of the far fog and of the frame behind everything.
+const glm::vec3 fog_color(0.01f, 0.012f, 0.02f);
 
+// The lights one mesh is shaded with, and the lights one frame considers.
+constexpr int max_lights_per_mesh = 16;
+constexpr std::size_t max_frame_lights = 64;
+
+// The depth pass and the shading pass share this vertex stage, so both put every vertex at exactly
+// the same depth and the shading pass can test for equality.
 const char* vertex_shader = R"(
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
@@ -30,11 +38,19 @@ uniform mat4 u_view_projection;
 uniform mat3 u_normal_matrix;
 out vec3 v_world;
 out vec3 v_normal;
+invariant gl_Position;
 void main() {
     vec4 world = u_model * vec4(a_position, 1.0);
     v_world = world.xyz;
     v_normal = u_normal_matrix * a_normal;
     gl_Position = u_view_projection * world;
+}
+)";
+
+const char* depth_fragment_shader = R"(
+out vec4 o_color;
+void main() {
+    o_color = vec4(0.0);
 }
 )";
 
@@ -59,33 +75,24 @@ void main() {
     for (int i = 0; i < 16; ++i) {
         if (i >= u_light_count) break;
         vec3 to_light = u_light_position[i].xyz - v_world;
-        float d = length(to_light);
+        float d2 = dot(to_light, to_light);
         float range = u_light_position[i].w;
-        if (d >= range) continue;
-        vec3 l = to_light / max(d, 1e-4);
-        float k = clamp(1.0 - (d * d) / (range * range), 0.0, 1.0);
-        float falloff = k * k;
+        float k = clamp(1.0 - d2 / (range * range), 0.0, 1.0);
+        vec3 l = to_light * inversesqrt(max(d2, 1e-8));
         float cone = 1.0;
         if (u_light_color[i].w > -1.5) {
-            float c = dot(-l, normalize(u_light_direction[i]));
+            float c = dot(-l, u_light_direction[i]);
             cone = smoothstep(u_light_color[i].w, mix(u_light_color[i].w, 1.0, 0.3), c);
         }
         float diffuse = max(dot(n, l), 0.0) * 0.85 + 0.15;
-        light += u_light_color[i].rgb * falloff * cone * diffuse;
+        light += u_light_color[i].rgb * (k * k * cone * diffuse);
     }
     vec3 color = u_color.rgb * light + u_emission;
-    float dist = length(v_world - u_eye);
-    float fog = 1.0 - exp(-(u_fog_density * dist) * (u_fog_density * dist));
+    float fog_distance = u_fog_density * length(v_world - u_eye);
+    float fog = 1.0 - exp(-fog_distance * fog_distance);
     o_color = vec4(mix(color, u_fog_color, clamp(fog, 0.0, 1.0)), u_color.a);
 }
 )";
-
-struct DrawItem {
-    const MeshRenderer* renderer;
-    glm::mat4 model;
-    const Material* material;
-    float distance;
-};
 
 // The lightmap set stands for the static lighting: a neutral set lights the ward dimly, an empty
 // one (lights out) leaves only the real-time lights and emission.
@@ -96,11 +103,55 @@ glm::vec3 static_lighting(const Scene& scene) {
     return glm::vec3(0.12f, 0.12f, 0.14f);
 }
 
+// The six planes of the view volume, each as (normal, offset) with the inside positive.
+std::array<glm::vec4, 6> view_planes(const glm::mat4& m) {
+    const glm::vec4 row0(m[0][0], m[1][0], m[2][0], m[3][0]);
+    const glm::vec4 row1(m[0][1], m[1][1], m[2][1], m[3][1]);
+    const glm::vec4 row2(m[0][2], m[1][2], m[2][2], m[3][2]);
+    const glm::vec4 row3(m[0][3], m[1][3], m[2][3], m[3][3]);
+    std::array<glm::vec4, 6> planes = {row3 + row0, row3 - row0, row3 + row1,
+                                       row3 - row1, row3 + row2, row3 - row2};
+    for (auto& plane : planes)
+        plane /= glm::length(glm::vec3(plane));
+    return planes;
+}
+
+bool outside(const std::array<glm::vec4, 6>& planes, glm::vec3 centre, float radius) {
+    for (const auto& plane : planes) {
+        if (glm::dot(glm::vec3(plane), centre) + plane.w < -radius)
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool SceneRenderer::init(std::string& error) {
     program_ = build_program(vertex_shader, fragment_shader, error);
-    return program_ != 0;
+    if (!program_)
+        return false;
+    depth_program_ = build_program(vertex_shader, depth_fragment_shader, error);
+    if (!depth_program_)
+        return false;
+    auto at = [&](const char* name) {
+        return glGetUniformLocation(program_, name);
+    };
+    uniforms_.model = at("u_model");
+    uniforms_.view_projection = at("u_view_projection");
+    uniforms_.normal_matrix = at("u_normal_matrix");
+    uniforms_.color = at("u_color");
+    uniforms_.emission = at("u_emission");
+    uniforms_.ambient = at("u_ambient");
+    uniforms_.eye = at("u_eye");
+    uniforms_.fog_color = at("u_fog_color");
+    uniforms_.fog_density = at("u_fog_density");
+    uniforms_.light_count = at("u_light_count");
+    uniforms_.light_position = at("u_light_position");
+    uniforms_.light_color = at("u_light_color");
+    uniforms_.light_direction = at("u_light_direction");
+    depth_model_ = glGetUniformLocation(depth_program_, "u_model");
+    depth_view_projection_ = glGetUniformLocation(depth_program_, "u_view_projection");
+    return true;
 }
 
 SceneRenderer::~SceneRenderer() {
@@ -110,6 +161,8 @@ SceneRenderer::~SceneRenderer() {
     }
     if (program_)
         glDeleteProgram(program_);
+    if (depth_program_)
+        glDeleteProgram(depth_program_);
 }
 
 const SceneRenderer::Mesh& SceneRenderer::mesh(const std::string& name) {
@@ -133,12 +186,118 @@ const SceneRenderer::Mesh& SceneRenderer::mesh(const std::string& name) {
     return meshes_.emplace(name, m).first->second;
 }
 
-void SceneRenderer::draw(const Scene& scene, glm::ivec2 viewport) {
+// Every light that shines this frame, nearest to the eye (for its range) first.
+void SceneRenderer::gather_lights(const Scene& scene, glm::vec3 eye) {
+    std::vector<const Light*> lit;
+    for (auto* light : scene.find_components<Light>()) {
+        if (light->is_active_and_enabled() && light->intensity() > 0.0f)
+            lit.push_back(light);
+    }
+    std::sort(lit.begin(), lit.end(), [&](const Light* a, const Light* b) {
+        return glm::distance(a->game_object().position(), eye) / std::max(a->range(), 0.01f) <
+               glm::distance(b->game_object().position(), eye) / std::max(b->range(), 0.01f);
+    });
+    if (lit.size() > max_frame_lights)
+        lit.resize(max_frame_lights);
+    lights_.clear();
+    for (const Light* light : lit) {
+        const float cone =
+            light->kind() == "spot" ? std::cos(glm::radians(light->spot_angle() * 0.5f)) : -2.0f;
+        lights_.push_back({glm::vec4(light->game_object().position(), std::max(light->range(), 0.01f)),
+                           glm::vec4(glm::vec3(light->color()) * light->intensity(), cone),
+                           glm::normalize(light->game_object().forward())});
+    }
+}
+
+// The lights whose reach touches the mesh's box; a light that does not adds nothing to any of its
+// pixels. Past the shader's limit the ones nearest the eye win.
+SceneRenderer::LightMask SceneRenderer::lights_reaching(glm::mat4 model) const {
+    // A flat mesh (a plane sized 0 across) has no inverse; give it a hair of thickness.
+    for (int axis = 0; axis < 3; ++axis) {
+        if (glm::length(glm::vec3(model[axis])) >= 1e-4f)
+            continue;
+        const glm::vec3 across =
+            glm::cross(glm::vec3(model[(axis + 1) % 3]), glm::vec3(model[(axis + 2) % 3]));
+        if (glm::length(across) < 1e-8f) {
+            // A line or a point: nothing of it shows, any lights will do.
+            const auto n = std::min<std::size_t>(lights_.size(), max_lights_per_mesh);
+            return n == 0 ? 0 : ~LightMask{0} >> (64 - n);
+        }
+        model[axis] = glm::vec4(glm::normalize(across) * 1e-4f, 0.0f);
+    }
+    const glm::mat4 to_local = glm::inverse(model);
+    LightMask mask = 0;
+    int count = 0;
+    for (std::size_t i = 0; i < lights_.size() && count < max_lights_per_mesh; ++i) {
+        const glm::vec3 at(lights_[i].position_range);
+        const glm::vec3 local(to_local * glm::vec4(at, 1.0f));
+        const glm::vec3 nearest(model *
+                                glm::vec4(glm::clamp(local, glm::vec3(-0.5f), glm::vec3(0.5f)), 1.0f));
+        const float range = lights_[i].position_range.w;
+        const glm::vec3 apart = nearest - at;
+        if (glm::dot(apart, apart) < range * range) {
+            mask |= LightMask{1} << i;
+            ++count;
+        }
+    }
+    return mask;
+}
+
+void SceneRenderer::use_lights(LightMask mask) {
+    if (lights_uploaded_ && mask == uploaded_lights_)
+        return;
+    light_positions_.clear();
+    light_colours_.clear();
+    light_directions_.clear();
+    for (std::size_t i = 0; i < lights_.size(); ++i) {
+        if (mask & (LightMask{1} << i)) {
+            light_positions_.push_back(lights_[i].position_range);
+            light_colours_.push_back(lights_[i].color_cone);
+            light_directions_.push_back(lights_[i].direction);
+        }
+    }
+    const auto n = static_cast<GLsizei>(light_positions_.size());
+    glUniform1i(uniforms_.light_count, n);
+    if (n > 0) {
+        glUniform4fv(uniforms_.light_position, n, glm::value_ptr(light_positions_[0]));
+        glUniform4fv(uniforms_.light_color, n, glm::value_ptr(light_colours_[0]));
+        glUniform3fv(uniforms_.light_direction, n, glm::value_ptr(light_directions_[0]));
+    }
+    uploaded_lights_ = mask;
+    lights_uploaded_ = true;
+}
+
+void SceneRenderer::draw_items(const std::vector<DrawItem>& items, bool shaded) {
+    GLuint bound = 0;
+    for (const DrawItem& item : items) {
+        if (shaded) {
+            const glm::vec4 colour = item.material ? item.material->color : glm::vec4(0.8f, 0.8f, 0.8f, 1.0f);
+            const glm::vec3 emission = item.material ? item.material->emission : glm::vec3(0.0f);
+            const glm::mat3 normal_matrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
+            glUniformMatrix4fv(uniforms_.model, 1, GL_FALSE, glm::value_ptr(item.model));
+            glUniformMatrix3fv(uniforms_.normal_matrix, 1, GL_FALSE, glm::value_ptr(normal_matrix));
+            glUniform4fv(uniforms_.color, 1, glm::value_ptr(colour));
+            glUniform3fv(uniforms_.emission, 1, glm::value_ptr(emission));
+            use_lights(item.lights);
+        } else {
+            glUniformMatrix4fv(depth_model_, 1, GL_FALSE, glm::value_ptr(item.model));
+        }
+        if (item.mesh->vao != bound) {
+            bound = item.mesh->vao;
+            glBindVertexArray(bound);
+        }
+        glDrawArrays(GL_TRIANGLES, 0, item.mesh->count);
+    }
+}
+
+void SceneRenderer::clear(glm::ivec2 viewport) {
     glViewport(0, 0, viewport.x, viewport.y);
-    const glm::vec3 fog_color(0.01f, 0.012f, 0.02f);
     glClearColor(fog_color.r, fog_color.g, fog_color.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
 
+void SceneRenderer::draw(const Scene& scene, glm::ivec2 viewport) {
+    clear(viewport);
     const Camera* camera = nullptr;
     for (auto* candidate : scene.find_components<Camera>()) {
         if (candidate->is_active_and_enabled()) {
@@ -157,48 +316,12 @@ void SceneRenderer::draw(const Scene& scene, glm::ivec2 viewport) {
     const glm::mat4 projection =
         glm::perspectiveLH_NO(glm::radians(camera->fov), aspect, camera->near_plane, camera->far_plane);
     const glm::mat4 view_projection = projection * view;
+    const auto planes = view_planes(view_projection);
+    gather_lights(scene, eye);
 
-    glUseProgram(program_);
-    auto uniform = [&](const char* name) {
-        return glGetUniformLocation(program_, name);
-    };
-    glUniformMatrix4fv(uniform("u_view_projection"), 1, GL_FALSE, glm::value_ptr(view_projection));
-    glUniform3fv(uniform("u_eye"), 1, glm::value_ptr(eye));
-    glUniform3fv(uniform("u_fog_color"), 1, glm::value_ptr(fog_color));
-    glUniform1f(uniform("u_fog_density"), 0.09f);
-    const glm::vec3 ambient = static_lighting(scene);
-    glUniform3fv(uniform("u_ambient"), 1, glm::value_ptr(ambient));
-
-    // The nearest lights by intensity-weighted distance, as many as the shader takes.
-    std::vector<const Light*> lights;
-    for (auto* light : scene.find_components<Light>()) {
-        if (light->is_active_and_enabled() && light->intensity() > 0.0f)
-            lights.push_back(light);
-    }
-    std::sort(lights.begin(), lights.end(), [&](const Light* a, const Light* b) {
-        return glm::distance(a->game_object().position(), eye) / a->range() <
-               glm::distance(b->game_object().position(), eye) / b->range();
-    });
-    if (lights.size() > max_lights)
-        lights.resize(max_lights);
-    std::vector<glm::vec4> positions, colours;
-    std::vector<glm::vec3> directions;
-    for (const Light* light : lights) {
-        positions.emplace_back(light->game_object().position(), std::max(light->range(), 0.01f));
-        const float cone =
-            light->kind() == "spot" ? std::cos(glm::radians(light->spot_angle() * 0.5f)) : -2.0f;
-        colours.emplace_back(glm::vec3(light->color()) * light->intensity(), cone);
-        directions.push_back(light->game_object().forward());
-    }
-    glUniform1i(uniform("u_light_count"), static_cast<GLint>(lights.size()));
-    if (!lights.empty()) {
-        const auto n = static_cast<GLsizei>(lights.size());
-        glUniform4fv(uniform("u_light_position"), n, glm::value_ptr(positions[0]));
-        glUniform4fv(uniform("u_light_color"), n, glm::value_ptr(colours[0]));
-        glUniform3fv(uniform("u_light_direction"), n, glm::value_ptr(directions[0]));
-    }
-
-    std::vector<DrawItem> opaque, transparent, hands;
+    opaque_.clear();
+    transparent_.clear();
+    hands_.clear();
     for (auto* renderer : scene.find_components<MeshRenderer>()) {
         const GameObject& object = renderer->game_object();
         if (!renderer->is_active_and_enabled() || object.layer() == layers::ui)
@@ -206,46 +329,62 @@ void SceneRenderer::draw(const Scene& scene, glm::ivec2 viewport) {
         const Material* material = renderer->material(0);
         if (material && material->color.a <= 0.0f && material->emission == glm::vec3(0.0f))
             continue;
-        DrawItem item{renderer, glm::scale(object.world_matrix(), renderer->size()), material,
-                      glm::distance(object.position(), eye)};
-        if (object.layer() == layers::tangan)
-            hands.push_back(item);
+        const glm::mat4 model = glm::scale(object.world_matrix(), renderer->size());
+        // A sphere round the unit box the primitive fills.
+        const glm::vec3 centre(model[3]);
+        const float radius =
+            0.5f * glm::length(glm::vec3(glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
+                                         glm::length(glm::vec3(model[2]))));
+        const bool hand = object.layer() == layers::tangan;
+        if (!hand && outside(planes, centre, radius))
+            continue;
+        DrawItem item{&mesh(renderer->mesh()), model, material, glm::distance(centre, eye),
+                      lights_reaching(model)};
+        if (hand)
+            hands_.push_back(item);
         else if (material && (material->transparent || material->color.a < 1.0f))
-            transparent.push_back(item);
+            transparent_.push_back(item);
         else
-            opaque.push_back(item);
+            opaque_.push_back(item);
     }
-    std::sort(transparent.begin(), transparent.end(),
+    // Near to far, so that what is hidden fails the depth test before it is shaded.
+    std::sort(opaque_.begin(), opaque_.end(),
+              [](const DrawItem& a, const DrawItem& b) { return a.distance < b.distance; });
+    std::sort(transparent_.begin(), transparent_.end(),
               [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
 
-    auto draw_items = [&](const std::vector<DrawItem>& items) {
-        for (const DrawItem& item : items) {
-            const glm::vec4 colour = item.material ? item.material->color : glm::vec4(0.8f, 0.8f, 0.8f, 1.0f);
-            const glm::vec3 emission = item.material ? item.material->emission : glm::vec3(0.0f);
-            const glm::mat3 normal_matrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
-            glUniformMatrix4fv(uniform("u_model"), 1, GL_FALSE, glm::value_ptr(item.model));
-            glUniformMatrix3fv(uniform("u_normal_matrix"), 1, GL_FALSE, glm::value_ptr(normal_matrix));
-            glUniform4fv(uniform("u_color"), 1, glm::value_ptr(colour));
-            glUniform3fv(uniform("u_emission"), 1, glm::value_ptr(emission));
-            const Mesh& m = mesh(item.renderer->mesh());
-            glBindVertexArray(m.vao);
-            glDrawArrays(GL_TRIANGLES, 0, m.count);
-        }
-    };
-
     glEnable(GL_DEPTH_TEST);
-    glDepthMask(GL_TRUE);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
-    draw_items(opaque);
+    // The opaque world's depth first, with no colour, then its colour where the depth is its own:
+    // each pixel is shaded once however many walls stand behind it.
+    glUseProgram(depth_program_);
+    glUniformMatrix4fv(depth_view_projection_, 1, GL_FALSE, glm::value_ptr(view_projection));
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LESS);
+    draw_items(opaque_, false);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+
+    glUseProgram(program_);
+    lights_uploaded_ = false;
+    glUniformMatrix4fv(uniforms_.view_projection, 1, GL_FALSE, glm::value_ptr(view_projection));
+    glUniform3fv(uniforms_.eye, 1, glm::value_ptr(eye));
+    glUniform3fv(uniforms_.fog_color, 1, glm::value_ptr(fog_color));
+    glUniform1f(uniforms_.fog_density, 0.09f);
+    const glm::vec3 ambient = static_lighting(scene);
+    glUniform3fv(uniforms_.ambient, 1, glm::value_ptr(ambient));
+    glDepthMask(GL_FALSE);
+    glDepthFunc(GL_LEQUAL);
+    draw_items(opaque_, true);
+    glDepthFunc(GL_LESS);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glDepthMask(GL_FALSE);
-    draw_items(transparent);
+    draw_items(transparent_, true);
     // What the nurse holds is drawn over the world, never clipped by a wall in front of her.
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
-    draw_items(hands);
+    draw_items(hands_, true);
     glBindVertexArray(0);
 }
 

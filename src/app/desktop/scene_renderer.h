@@ -1,26 +1,36 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
 
 #include "app/desktop/gl.h"
 
 namespace velmora {
+class Material;
+class MeshRenderer;
 class Scene;
-}
+}  // namespace velmora
 
 namespace velmora::desktop {
 
 // Draws the scene's mesh renderers from its camera: real-time lights by intensity, a static
 // lighting term from the lightmap set in use, the night's darkness and fog, transparent materials
 // sorted back to front and the hand layer over the world.
+//
+// A software renderer spends nearly all of a frame shading pixels, so the opaque world is laid
+// down in depth first and shaded once per pixel, each mesh is lit only by the lights that reach
+// it, and meshes outside the view are not sent at all.
 class SceneRenderer {
 public:
     bool init(std::string& error);
     ~SceneRenderer();
     void draw(const Scene& scene, glm::ivec2 viewport);
+    // The frame's background alone, for frames a full-screen panel hides the world in.
+    void clear(glm::ivec2 viewport);
 
 private:
     struct Mesh {
@@ -28,10 +38,44 @@ private:
         GLuint vbo = 0;
         GLsizei count = 0;
     };
+    struct Uniforms {
+        GLint model = -1, view_projection = -1, normal_matrix = -1, color = -1, emission = -1, ambient = -1,
+              eye = -1, fog_color = -1, fog_density = -1, light_count = -1, light_position = -1,
+              light_color = -1, light_direction = -1;
+    };
+    // One real-time light as the shader takes it.
+    struct FrameLight {
+        glm::vec4 position_range;
+        glm::vec4 color_cone;  // rgb * intensity, cos of the spot's half angle (-2: point)
+        glm::vec3 direction;
+    };
+    using LightMask = std::uint64_t;
+    struct DrawItem {
+        const Mesh* mesh;
+        glm::mat4 model;
+        const Material* material;
+        float distance;
+        LightMask lights;
+    };
+
     const Mesh& mesh(const std::string& name);
+    void gather_lights(const Scene& scene, glm::vec3 eye);
+    LightMask lights_reaching(glm::mat4 model) const;
+    void use_lights(LightMask mask);
+    void draw_items(const std::vector<DrawItem>& items, bool shaded);
 
     GLuint program_ = 0;
+    GLuint depth_program_ = 0;
+    GLint depth_model_ = -1, depth_view_projection_ = -1;
+    Uniforms uniforms_;
     std::map<std::string, Mesh> meshes_;
+    // Kept from frame to frame so a frame allocates nothing once the scene has been seen.
+    std::vector<FrameLight> lights_;
+    std::vector<DrawItem> opaque_, transparent_, hands_;
+    std::vector<glm::vec4> light_positions_, light_colours_;
+    std::vector<glm::vec3> light_directions_;
+    LightMask uploaded_lights_ = 0;
+    bool lights_uploaded_ = false;
 };
 
 }  // namespace velmora::desktop

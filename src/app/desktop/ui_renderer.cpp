@@ -8,6 +8,8 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "app/desktop/rich_text.h"
+#include "app/desktop/ui_animation_looks.h"
+#include "engine/components/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/ui/button.h"
@@ -23,35 +25,53 @@ const char* vertex_shader = R"(
 layout(location = 0) in vec2 a_position;
 layout(location = 1) in vec2 a_uv;
 layout(location = 2) in vec4 a_color;
-layout(location = 3) in float a_mode;
 uniform mat4 u_projection;
 out vec2 v_uv;
 out vec4 v_color;
-out float v_mode;
 void main() {
     v_uv = a_uv;
     v_color = a_color;
-    v_mode = a_mode;
     gl_Position = u_projection * vec4(a_position, 0.0, 1.0);
 }
 )";
 
-const char* fragment_shader = R"(
+// One fragment stage for each kind of quad, in the order of UiRenderer::Mode.
+const char* fragment_shaders[] = {
+    R"(
 in vec2 v_uv;
 in vec4 v_color;
-in float v_mode;
-uniform sampler2D u_sprite;
-uniform sampler2D u_glyphs;
 out vec4 o_color;
 void main() {
-    if (v_mode > 1.5)
-        o_color = vec4(v_color.rgb, v_color.a * texture(u_glyphs, v_uv).r);
-    else if (v_mode > 0.5)
-        o_color = v_color * texture(u_sprite, v_uv);
-    else
-        o_color = v_color;
+    o_color = v_color;
 }
-)";
+)",
+    R"(
+in vec2 v_uv;
+in vec4 v_color;
+uniform sampler2D u_texture;
+out vec4 o_color;
+void main() {
+    o_color = v_color * texture(u_texture, v_uv);
+}
+)",
+    R"(
+in vec2 v_uv;
+in vec4 v_color;
+uniform sampler2D u_texture;
+out vec4 o_color;
+void main() {
+    o_color = vec4(v_color.rgb, v_color.a * texture(u_texture, v_uv).r);
+}
+)"};
+
+// The opacity an animation controller on the object gives it and everything below it.
+float animator_opacity(const GameObject& object, double now) {
+    const auto* animator = object.get_component<Animator>();
+    if (!animator)
+        return 1.0f;
+    return animated_opacity(animator->controller(), animator->get_integer("aksi"),
+                            now - animator->changed_at());
+}
 
 }  // namespace
 
@@ -59,9 +79,15 @@ bool UiRenderer::init(const std::filesystem::path& content_dir, std::string& err
     content_dir_ = content_dir;
     if (!font_.load(content_dir / "fonts" / "DejaVuSans.ttf", error))
         return false;
-    program_ = build_program(vertex_shader, fragment_shader, error);
-    if (!program_)
-        return false;
+    for (int mode = 0; mode < mode_count; ++mode) {
+        programs_[mode] = build_program(vertex_shader, fragment_shaders[mode], error);
+        if (!programs_[mode])
+            return false;
+        projection_at_[mode] = glGetUniformLocation(programs_[mode], "u_projection");
+        glUseProgram(programs_[mode]);
+        glUniform1i(glGetUniformLocation(programs_[mode], "u_texture"), mode == glyphs ? 1 : 0);
+    }
+    glUseProgram(0);
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
     glBindVertexArray(vao_);
@@ -75,9 +101,6 @@ bool UiRenderer::init(const std::filesystem::path& content_dir, std::string& err
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex),
                           reinterpret_cast<const void*>(offsetof(Vertex, color)));
-    glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                          reinterpret_cast<const void*>(offsetof(Vertex, mode)));
     glBindVertexArray(0);
     const unsigned char white[4] = {255, 255, 255, 255};
     glGenTextures(1, &white_);
@@ -99,8 +122,10 @@ UiRenderer::~UiRenderer() {
         glDeleteBuffers(1, &vbo_);
     if (vao_)
         glDeleteVertexArrays(1, &vao_);
-    if (program_)
-        glDeleteProgram(program_);
+    for (GLuint program : programs_) {
+        if (program)
+            glDeleteProgram(program);
+    }
 }
 
 // A sprite is a picture file in the content folder; one that cannot be read draws as a flat quad.
@@ -134,18 +159,23 @@ void UiRenderer::use_sprite(GLuint texture) {
     glBindTexture(GL_TEXTURE_2D, texture);
 }
 
-void UiRenderer::quad(glm::vec2 min, glm::vec2 max, glm::vec4 color, float mode, glm::vec2 uv_min,
+void UiRenderer::quad(glm::vec2 min, glm::vec2 max, glm::vec4 color, Mode mode, glm::vec2 uv_min,
                       glm::vec2 uv_max) {
-    const Vertex a{{min.x, min.y}, {uv_min.x, uv_min.y}, color, mode};
-    const Vertex b{{max.x, min.y}, {uv_max.x, uv_min.y}, color, mode};
-    const Vertex c{{max.x, max.y}, {uv_max.x, uv_max.y}, color, mode};
-    const Vertex d{{min.x, max.y}, {uv_min.x, uv_max.y}, color, mode};
+    if (mode != batch_mode_) {
+        flush();
+        batch_mode_ = mode;
+    }
+    const Vertex a{{min.x, min.y}, {uv_min.x, uv_min.y}, color};
+    const Vertex b{{max.x, min.y}, {uv_max.x, uv_min.y}, color};
+    const Vertex c{{max.x, max.y}, {uv_max.x, uv_max.y}, color};
+    const Vertex d{{min.x, max.y}, {uv_min.x, uv_max.y}, color};
     batch_.insert(batch_.end(), {a, b, c, a, c, d});
 }
 
 void UiRenderer::flush() {
     if (batch_.empty())
         return;
+    glUseProgram(programs_[batch_mode_]);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch_.size() * sizeof(Vertex)), batch_.data(),
                  GL_STREAM_DRAW);
@@ -167,26 +197,34 @@ void UiRenderer::draw(const Scene& scene, glm::ivec2 viewport) {
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glUseProgram(program_);
     const glm::mat4 projection =
         glm::ortho(0.0f, static_cast<float>(viewport.x), 0.0f, static_cast<float>(viewport.y));
-    glUniformMatrix4fv(glGetUniformLocation(program_, "u_projection"), 1, GL_FALSE,
-                       glm::value_ptr(projection));
-    glUniform1i(glGetUniformLocation(program_, "u_sprite"), 0);
-    glUniform1i(glGetUniformLocation(program_, "u_glyphs"), 1);
+    if (projection != projection_) {
+        projection_ = projection;
+        for (int mode = 0; mode < mode_count; ++mode) {
+            glUseProgram(programs_[mode]);
+            glUniformMatrix4fv(projection_at_[mode], 1, GL_FALSE, glm::value_ptr(projection));
+        }
+    }
+    now_ = scene.time().time();
+    // Sprites on texture unit 0, the glyphs on unit 1.
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, font_.texture());
     bound_sprite_ = 0;
     use_sprite(white_);
+    batch_mode_ = flat;
     glBindVertexArray(vao_);
     for (const Canvas* canvas : canvases)
-        draw_object(canvas->game_object(), canvas->scale_factor());
+        draw_object(canvas->game_object(), canvas->scale_factor(), 1.0f);
     flush();
     glBindVertexArray(0);
 }
 
-void UiRenderer::draw_object(const GameObject& object, float scale) {
+void UiRenderer::draw_object(const GameObject& object, float scale, float opacity) {
     if (!object.active_in_hierarchy())
+        return;
+    opacity *= animator_opacity(object, now_);
+    if (opacity <= 0.0f)
         return;
     const auto* rect_transform = object.get_component<RectTransform>();
     if (rect_transform) {
@@ -200,14 +238,14 @@ void UiRenderer::draw_object(const GameObject& object, float scale) {
                                                                : button->normal_color();
                 colour *= tint;
             }
+            colour.a *= opacity;
             if (colour.a > 0.0f) {
                 if (image->sprite().empty()) {
-                    quad(rect.min, rect.max, colour, 0.0f);
+                    quad(rect.min, rect.max, colour, flat);
                 } else {
                     use_sprite(sprite(image->sprite()));
                     // Pictures are stored top row first; the screen's y goes up.
-                    quad(rect.min, rect.max, colour, 1.0f, {0, 1}, {1, 0});
-                    use_sprite(white_);
+                    quad(rect.min, rect.max, colour, picture, {0, 1}, {1, 0});
                 }
             }
         }
@@ -216,28 +254,62 @@ void UiRenderer::draw_object(const GameObject& object, float scale) {
             const float t =
                 span > 0.0f ? std::clamp((slider->value() - slider->min_value()) / span, 0.0f, 1.0f) : 0.0f;
             const float mid = rect.center().y, half = std::max(2.0f, rect.size().y * 0.15f);
-            quad({rect.min.x, mid - half}, {rect.max.x, mid + half}, {0.25f, 0.25f, 0.25f, 0.9f}, 0.0f);
+            quad({rect.min.x, mid - half}, {rect.max.x, mid + half}, {0.25f, 0.25f, 0.25f, 0.9f * opacity},
+                 flat);
             quad({rect.min.x, mid - half}, {rect.min.x + rect.size().x * t, mid + half},
-                 {0.85f, 0.85f, 0.85f, 1.0f}, 0.0f);
+                 {0.85f, 0.85f, 0.85f, opacity}, flat);
             const float knob = rect.min.x + rect.size().x * t;
-            quad({knob - half * 2, mid - half * 2}, {knob + half * 2, mid + half * 2}, {1, 1, 1, 1}, 0.0f);
+            quad({knob - half * 2, mid - half * 2}, {knob + half * 2, mid + half * 2}, {1, 1, 1, opacity},
+                 flat);
         }
         if (const auto* text = object.get_component<Text>(); text && text->is_active_and_enabled())
-            draw_text(*text, rect, scale);
+            draw_text(*text, rect, scale, opacity);
         if (const auto* field = object.get_component<InputField>(); field && field->is_active_and_enabled()) {
             const std::string shown = field->text() + (field->focused() ? "|" : "");
             ScreenRect inner = rect;
             inner.min.x += 8.0f * scale;
-            draw_string(shown, false, {0.1f, 0.1f, 0.1f, 1.0f}, 24.0f, "left", "middle", inner, scale);
+            draw_string(shown, false, {0.1f, 0.1f, 0.1f, 1.0f}, 24.0f, "left", "middle", inner, scale,
+                        opacity);
         }
     }
     for (const GameObject* child : object.children())
-        draw_object(*child, scale);
+        draw_object(*child, scale, opacity);
 }
 
-void UiRenderer::draw_text(const Text& text, const ScreenRect& rect, float scale) {
+void UiRenderer::draw_text(const Text& text, const ScreenRect& rect, float scale, float opacity) {
     draw_string(text.text(), text.rich(), text.color(), static_cast<float>(text.font_size()), text.align(),
-                text.valign(), rect, scale);
+                text.valign(), rect, scale, opacity);
+}
+
+bool UiRenderer::hides_world(const Scene& scene, glm::ivec2 viewport) const {
+    for (auto* canvas : scene.find_components<Canvas>()) {
+        if (canvas->is_active_and_enabled() && covers(canvas->game_object(), viewport, 1.0f))
+            return true;
+    }
+    return false;
+}
+
+// An opaque flat panel over the whole screen, on this object or below it.
+bool UiRenderer::covers(const GameObject& object, glm::ivec2 viewport, float opacity) const {
+    if (!object.active_in_hierarchy())
+        return false;
+    opacity *= animator_opacity(object, object.scene().time().time());
+    if (opacity < 1.0f)
+        return false;
+    const auto* rect_transform = object.get_component<RectTransform>();
+    const auto* image = object.get_component<Image>();
+    if (rect_transform && image && image->is_active_and_enabled() && image->sprite().empty() &&
+        image->color().a >= 1.0f && !object.get_component<Button>()) {
+        const ScreenRect rect = rect_transform->screen_rect();
+        if (rect.min.x <= 0.0f && rect.min.y <= 0.0f && rect.max.x >= static_cast<float>(viewport.x) &&
+            rect.max.y >= static_cast<float>(viewport.y))
+            return true;
+    }
+    for (const GameObject* child : object.children()) {
+        if (covers(*child, viewport, opacity))
+            return true;
+    }
+    return false;
 }
 
 // Lays the runs out in lines broken at spaces to the rect's width (and at newlines), then places
@@ -245,7 +317,7 @@ void UiRenderer::draw_text(const Text& text, const ScreenRect& rect, float scale
 // the same share of the screen from a phone to a 4K monitor.
 void UiRenderer::draw_string(const std::string& content, bool rich, glm::vec4 color, float size,
                              const std::string& align, const std::string& valign, const ScreenRect& rect,
-                             float scale) {
+                             float scale, float opacity) {
     if (content.empty())
         return;
     struct Placed {
@@ -334,7 +406,8 @@ void UiRenderer::draw_string(const std::string& content, bool rich, glm::vec4 co
             const glm::vec2 min(std::round(left + placed.x) + static_cast<float>(g.bearing.x),
                                 baseline + static_cast<float>(g.bearing.y - g.size.y));
             const glm::vec2 max = min + glm::vec2(g.size);
-            quad(min, max, placed.color, 2.0f, {g.uv_min.x, g.uv_max.y}, {g.uv_max.x, g.uv_min.y});
+            quad(min, max, placed.color * glm::vec4(1.0f, 1.0f, 1.0f, opacity), glyphs,
+                 {g.uv_min.x, g.uv_max.y}, {g.uv_max.x, g.uv_min.y});
         }
         top -= line.height;
     }

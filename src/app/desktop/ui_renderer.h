@@ -27,20 +27,24 @@ public:
     bool init(const std::filesystem::path& content_dir, std::string& error);
     ~UiRenderer();
     void draw(const Scene& scene, glm::ivec2 viewport);
+    // Whether a fully opaque panel covers the whole screen, so the world behind needs no drawing.
+    bool hides_world(const Scene& scene, glm::ivec2 viewport) const;
 
 private:
     struct Vertex {
         glm::vec2 position;
         glm::vec2 uv;
         glm::vec4 color;
-        float mode;  // 0 flat colour, 1 sprite, 2 glyph coverage
     };
-    void draw_object(const GameObject& object, float scale);
-    void draw_text(const Text& text, const ScreenRect& rect, float scale);
+    // Each kind of quad has a shader of its own, so a flat panel costs no texture reads.
+    enum Mode { flat, picture, glyphs, mode_count };
+    void draw_object(const GameObject& object, float scale, float opacity);
+    bool covers(const GameObject& object, glm::ivec2 viewport, float opacity) const;
+    void draw_text(const Text& text, const ScreenRect& rect, float scale, float opacity);
     void draw_string(const std::string& text, bool rich, glm::vec4 color, float size,
-                     const std::string& align, const std::string& valign, const ScreenRect& rect,
-                     float scale);
-    void quad(glm::vec2 min, glm::vec2 max, glm::vec4 color, float mode, glm::vec2 uv_min = {0, 0},
+                     const std::string& align, const std::string& valign, const ScreenRect& rect, float scale,
+                     float opacity);
+    void quad(glm::vec2 min, glm::vec2 max, glm::vec4 color, Mode mode, glm::vec2 uv_min = {0, 0},
               glm::vec2 uv_max = {1, 1});
     void use_sprite(GLuint texture);
     GLuint sprite(const std::string& name);
@@ -48,8 +52,13 @@ private:
 
     std::filesystem::path content_dir_;
     FontAtlas font_;
-    GLuint program_ = 0, vao_ = 0, vbo_ = 0;
+    GLuint programs_[mode_count] = {};
+    GLint projection_at_[mode_count] = {};
+    glm::mat4 projection_{0.0f};
+    GLuint vao_ = 0, vbo_ = 0;
     GLuint white_ = 0, bound_sprite_ = 0;
+    Mode batch_mode_ = flat;
+    double now_ = 0.0;
     std::map<std::string, GLuint> sprites_;
     std::vector<Vertex> batch_;
 };
