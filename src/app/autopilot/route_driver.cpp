@@ -338,6 +338,9 @@ bool RouteDriver::talk_step(const RouteStep&) {
         quiet_since_ = -1.0;
         return false;
     }
+    // A conversation that runs into the ending screen is over with it, box or no box.
+    if (talk_opened_ && !shown_text("text_ending_ke_brp").empty())
+        return true;
     if (open || !talk_opened_) {
         quiet_since_ = -1.0;
         return false;

@@ -80,7 +80,9 @@ void StoryTimeline::observe() {
     if (!in_night_)
         return;
     // A conversation is on while the dialogue box shows; with the handset off its cradle it is a call.
-    const bool talking = shown("Panel_bg_dialog");
+    // The ending screen closes whatever conversation led to it.
+    const std::string ending = shown_text("text_ending_ke_brp");
+    const bool talking = shown("Panel_bg_dialog") && ending.empty();
     if (talking && !in_conversation_) {
         in_conversation_ = true;
         conversation_start_ = night_time();
@@ -98,7 +100,6 @@ void StoryTimeline::observe() {
         last_task_ = task;
         later("task: " + task);
     }
-    const std::string ending = shown_text("text_ending_ke_brp");
     if (!ending.empty() && ending != ending_) {
         ending_ = ending;
         later("ending: " + ending);
