@@ -76,8 +76,9 @@ protected:
         camera.set_local_rotation(glm::angleAxis(glm::radians(controls.rotationX), glm::vec3(1, 0, 0)));
     }
 
-    // Walks with the joystick pushed forward, steering straight at (x, z).
-    bool walk_to(float x, float z) {
+    // Walks with the joystick pushed forward, steering straight at (x, z); stops early, as a player
+    // lets go of the stick, once `stop_when` holds (a walk-in box that halts the nurse on the way).
+    bool walk_to(float x, float z, const std::function<bool()>& stop_when = {}) {
         if (!wait_for([] { return CharacterControl::canMove; }, 30, "the nurse to be free to walk"))
             return false;
         auto& stick = component<sc_JoyStick>("jsContainer");
@@ -86,7 +87,7 @@ protected:
         double last_progress = now();
         while (true) {
             const glm::vec2 at{nurse().position().x, nurse().position().z};
-            if (glm::distance(at, goal) < 0.08f)
+            if (glm::distance(at, goal) < 0.08f || (stop_when && stop_when()))
                 break;
             if (glm::distance(at, last) > 0.05f) {
                 last = at;
@@ -105,15 +106,16 @@ protected:
         return true;
     }
 
-    // Looks at the object until its prompt shows, then presses the interact button.
-    bool use(const std::string& name) {
+    // Looks at the object until its prompt shows, then presses the interact button. `aim_offset` moves
+    // the look from the middle of its collider, to look over someone standing in front of it.
+    bool use(const std::string& name, const glm::vec3& aim_offset = glm::vec3(0.0f)) {
         if (!wait_for(
                 [&] { return !object(name).compare_tag("Untagged") && object(name).active_in_hierarchy(); },
                 60, name + " to be offered"))
             return false;
         const bool offered = wait_for(
             [&] {
-                face(aim_point(name));
+                face(aim_point(name) + aim_offset);
                 return ray().nama_interact == name;
             },
             2, "the prompt of " + name);
