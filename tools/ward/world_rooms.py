@@ -277,5 +277,8 @@ def _mandi(b):
     marker(b, "lok_jejak_darah_kmr_mandi", at(-8.8, 0.012, 4.6))
     prop(b, None, "lantai_kamar_mandi_berdarah", at(-8.8, 0.012, 4.6), (1.6, 0.004, 1.8), "m_darah",
          active=False)
-    trigger_box(b, "Cube_penghenti_kamar_mandi", at(-8.6, 0.9, 2.6), (2.0, 1.8, 1.4), active=False)
+    # The stop box halts the nurse for good once the light shows the mother, so it keeps to the front of
+    # the doorway, from where she is in sight through it; a nurse by the switch, west of the door, sees
+    # only wall and walks on until she steps in front of the door (no one passes the door without).
+    trigger_box(b, "Cube_penghenti_kamar_mandi", at(-8.4, 0.9, 2.6), (0.2, 1.8, 1.4), active=False)
     marker(b, "lokasi_ibu_di_kamar_mandi", at(-8.6, 0, 4.9))

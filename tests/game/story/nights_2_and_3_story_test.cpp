@@ -44,11 +44,10 @@
 namespace velmora::game {
 namespace {
 
-// Each night is played in both languages: 0 English, 1 Indonesian (whose conversations show more lines).
-class MotherNightStory : public testing::WardStory, public ::testing::WithParamInterface<int> {
+class MotherNightStory : public testing::WardStory {
 protected:
-    int bahasa() const { return GetParam(); }
-    std::string daughter() const { return bahasa() == 1 ? "Anak Bu Sumiati:" : "Sumiati's daughter:"; }
+    int bahasa = 0;
+    std::string daughter() const { return bahasa == 1 ? "Anak Bu Sumiati:" : "Sumiati's daughter:"; }
 
     // The time of the first log line that starts with `prefix` and the number that follows it.
     std::pair<double, int> logged_draw(const std::string& prefix) const {
@@ -77,7 +76,7 @@ protected:
 
     // From the lift ride to the first talk at the grandmother's bed, the same on both nights.
     void to_the_first_talk(int night) {
-        OPEN_NIGHT(night, bahasa());
+        OPEN_NIGHT(night, bahasa);
         ASSERT_TRUE(out_of_the_lift());
         ASSERT_TRUE(answer_the_telephone("the medication order"));
         ASSERT_TRUE(use_the_computer());
@@ -87,9 +86,62 @@ protected:
         // Back past the corridor's door closer, which starts the infusion request.
         ASSERT_TRUE(back_to_the_desk());
     }
+
+    // The fourth night from the lift to the open bathroom door, with the blood trail and the daughter's
+    // two accounts on the way.
+    void to_the_bathroom_door() {
+        ASSERT_NO_FATAL_FAILURE(to_the_first_talk(3));
+        const double rang = now();
+        ASSERT_TRUE(answer_the_telephone("the daughter's call for help"));
+        EXPECT_TRUE(spoke_since(rang, daughter())) << "the daughter is on the line";
+        EXPECT_TRUE(shown("jejak_berdarah")) << "the blood trail";
+
+        // To the grandmother's curtain past the bell at her door: the daughter saw someone crawl to the
+        // bathroom.
+        const double went_back = now();
+        ASSERT_TRUE(walk_to(0.5f, 2.2f) && walk_to(-4.1f, 2.2f) && open_mawar_door() && walk_to(-4.1f, 0.2f));
+        EXPECT_TRUE(played_since(went_back, "audio_efek_raycast", "suara_bel_horor_2"));
+        const double drawn = now();
+        ASSERT_TRUE(use("tirai_panjang_depan_ruang_nenek") && talk_through("what the daughter saw"));
+        EXPECT_TRUE(spoke_since(drawn, daughter()));
+
+        // Out again and west to the bathroom door, which now opens on its last use.
+        ASSERT_TRUE(walk_to(-4.1f, 0.2f) && open_mawar_door() && walk_to(-4.1f, 2.2f) &&
+                    walk_to(-8.4f, 2.2f));
+        ASSERT_TRUE(use("pintu_kamar_mandi"));
+    }
+
+    // Switches the bathroom light on; the mother is inside, crying.
+    void light_the_bathroom() {
+        const double lit = now();
+        ASSERT_TRUE(use("Cube_tombol_on_off_kamar_mandi"));
+        EXPECT_TRUE(played_since(lit, "ibu", "suara_ibu_nangis_di_kamar_mandi"))
+            << "her crying in the bathroom";
+    }
+
+    // Looks in at the mother from where the nurse stands: 20 to 24 s later the fourth night ends.
+    void the_mother_seen_in_the_bathroom() {
+        ASSERT_TRUE(look_until(
+            "Capsule_deteksi_ibu_kamar_mandi",
+            [&] { return started_at("proses_aksi_ibu_di_kamar_mandi") >= 0; }, 2, "the sight of the mother"));
+        const double seen = started_at("proses_aksi_ibu_di_kamar_mandi");
+        EXPECT_FALSE(shown("crosshair"));
+        EXPECT_FALSE(CharacterControl::canMove);
+        ASSERT_TRUE(ending_shown("Ending 4/9", 30));
+        EXPECT_GE(now() - seen, 20.0 - frame);
+        EXPECT_LE(now() - seen, 24.0 + 2 * frame);
+        EXPECT_FALSE(shown("bg_merah")) << "only the screaming scares turn the screen red";
+        lead_on_to(4);
+    }
 };
 
-TEST_P(MotherNightStory, TheThirdNightEndsWhenTheMotherOnHerChairWakes) {
+// Each night is played in both languages: 0 English, 1 Indonesian (whose conversations show more lines).
+class MotherNightStoryInBothLanguages : public MotherNightStory, public ::testing::WithParamInterface<int> {
+protected:
+    MotherNightStoryInBothLanguages() { bahasa = GetParam(); }
+};
+
+TEST_P(MotherNightStoryInBothLanguages, TheThirdNightEndsWhenTheMotherOnHerChairWakes) {
     ASSERT_NO_FATAL_FAILURE(to_the_first_talk(2));
     ASSERT_TRUE(answer_the_telephone("the empty infusion bottle"));
     ASSERT_TRUE(use_the_computer());
@@ -130,42 +182,23 @@ TEST_P(MotherNightStory, TheThirdNightEndsWhenTheMotherOnHerChairWakes) {
     lead_on_to(3);
 }
 
-TEST_P(MotherNightStory, TheFourthNightEndsWithTheMotherInTheBathroom) {
-    ASSERT_NO_FATAL_FAILURE(to_the_first_talk(3));
-    const double rang = now();
-    ASSERT_TRUE(answer_the_telephone("the daughter's call for help"));
-    EXPECT_TRUE(spoke_since(rang, daughter())) << "the daughter is on the line";
-    EXPECT_TRUE(shown("jejak_berdarah")) << "the blood trail";
-
-    // To the grandmother's curtain past the bell at her door: the daughter saw someone crawl to the
-    // bathroom.
-    const double went_back = now();
-    ASSERT_TRUE(walk_to(0.5f, 2.2f) && walk_to(-4.1f, 2.2f) && open_mawar_door() && walk_to(-4.1f, 0.2f));
-    EXPECT_TRUE(played_since(went_back, "audio_efek_raycast", "suara_bel_horor_2"));
-    const double drawn = now();
-    ASSERT_TRUE(use("tirai_panjang_depan_ruang_nenek") && talk_through("what the daughter saw"));
-    EXPECT_TRUE(spoke_since(drawn, daughter()));
-
-    // Out again and west to the bathroom: its door, its light, and the mother inside.
-    ASSERT_TRUE(walk_to(-4.1f, 0.2f) && open_mawar_door() && walk_to(-4.1f, 2.2f) && walk_to(-8.4f, 2.2f));
-    ASSERT_TRUE(use("pintu_kamar_mandi"));
-    const double lit = now();
-    ASSERT_TRUE(use("Cube_tombol_on_off_kamar_mandi"));
-    EXPECT_TRUE(played_since(lit, "ibu", "suara_ibu_nangis_di_kamar_mandi")) << "her crying in the bathroom";
-    ASSERT_TRUE(look_until(
-        "Capsule_deteksi_ibu_kamar_mandi", [&] { return started_at("proses_aksi_ibu_di_kamar_mandi") >= 0; },
-        2, "the sight of the mother"));
-    const double seen = started_at("proses_aksi_ibu_di_kamar_mandi");
-    EXPECT_FALSE(shown("crosshair"));
-    EXPECT_FALSE(CharacterControl::canMove);
-    ASSERT_TRUE(ending_shown("Ending 4/9", 30));
-    EXPECT_GE(now() - seen, 20.0 - frame);
-    EXPECT_LE(now() - seen, 24.0 + 2 * frame);
-    EXPECT_FALSE(shown("bg_merah")) << "only the screaming scares turn the screen red";
-    lead_on_to(4);
+TEST_P(MotherNightStoryInBothLanguages, TheFourthNightEndsWithTheMotherInTheBathroom) {
+    ASSERT_NO_FATAL_FAILURE(to_the_bathroom_door());
+    ASSERT_NO_FATAL_FAILURE(light_the_bathroom());
+    ASSERT_NO_FATAL_FAILURE(the_mother_seen_in_the_bathroom());
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, MotherNightStory, ::testing::Values(0, 1),
+// The switch is pressed from right in front of it, west of the door, from where the mother cannot be
+// seen: the nurse is halted only once she steps before the doorway, with the mother in view.
+TEST_F(MotherNightStory, TheBathroomLightSwitchedOnBesideTheDoorLeavesTheNurseFreeToStepBeforeIt) {
+    ASSERT_NO_FATAL_FAILURE(to_the_bathroom_door());
+    ASSERT_TRUE(walk_to(-9.2f, 2.9f));
+    ASSERT_NO_FATAL_FAILURE(light_the_bathroom());
+    ASSERT_TRUE(walk_to(-8.8f, 2.7f));
+    ASSERT_NO_FATAL_FAILURE(the_mother_seen_in_the_bathroom());
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, MotherNightStoryInBothLanguages, ::testing::Values(0, 1),
                          [](const ::testing::TestParamInfo<int>& language) {
                              return language.param == 1 ? std::string("Indonesian") : std::string("English");
                          });
