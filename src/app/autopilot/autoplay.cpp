@@ -23,7 +23,8 @@ std::filesystem::path fresh_profile() {
     return pattern;
 }
 
-int play_story(Engine& engine, const CommandLine& settings, std::ostream& out, std::ostream& err);
+int play_story(Engine& engine, const CommandLine& settings, std::ostream& out, std::ostream& err,
+               const std::function<void(Engine&)>& shown);
 
 }  // namespace
 
@@ -32,6 +33,11 @@ int run_autoplay(const CommandLine& line) {
 }
 
 int run_autoplay(const CommandLine& line, std::ostream& out, std::ostream& err) {
+    return run_autoplay(line, out, err, {});
+}
+
+int run_autoplay(const CommandLine& line, std::ostream& out, std::ostream& err,
+                 const std::function<void(Engine&)>& shown) {
     CommandLine settings = line;
     const bool own_profile = settings.profile_dir.empty();
     if (own_profile) {
@@ -54,7 +60,7 @@ int run_autoplay(const CommandLine& line, std::ostream& out, std::ostream& err) 
             err << "cannot write the trace file " << settings.trace_file << '\n';
             code = 2;
         } else {
-            code = play_story(engine, settings, out, err);
+            code = play_story(engine, settings, out, err, shown);
             engine.trace().flush();
         }
     }
@@ -68,7 +74,8 @@ int run_autoplay(const CommandLine& line, std::ostream& out, std::ostream& err) 
 
 namespace {
 
-int play_story(Engine& engine, const CommandLine& settings, std::ostream& out, std::ostream& err) {
+int play_story(Engine& engine, const CommandLine& settings, std::ostream& out, std::ostream& err,
+               const std::function<void(Engine&)>& shown) {
     std::string error;
     if (!engine.load_scene_now("splash", &error)) {
         err << error << '\n';
@@ -77,6 +84,8 @@ int play_story(Engine& engine, const CommandLine& settings, std::ostream& out, s
     StoryTimeline timeline(engine, out);
     RouteDriver driver(engine, timeline, 1.0 / settings.fps);
     driver.set_skip(settings.skip);
+    if (shown)
+        driver.set_frame_shown([&] { shown(engine); });
     StoryPlayer player(engine, driver, timeline, settings, engine.content_dir() / "routes");
     const auto wall_start = std::chrono::steady_clock::now();
     const bool played =

@@ -81,6 +81,8 @@ void RouteDriver::frame() {
         look_down_ = false;
     }
     timeline_.observe();
+    if (frame_shown_)
+        frame_shown_();
 }
 
 bool RouteDriver::button_ready(const std::string& name) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,6 +32,8 @@ public:
 
     // One frame of the game, with the timeline looking at its result.
     void frame();
+    // Called after every frame (a window shows it).
+    void set_frame_shown(std::function<void()> shown) { frame_shown_ = std::move(shown); }
     // How many scenes have opened since the driver began, and the scene time played in all of them.
     int scene_loads() const { return scene_loads_; }
     double scene_time() const { return scene_time_; }
@@ -42,6 +45,7 @@ public:
     static constexpr double night_limit = 20.0 * 60.0;
 
 private:
+    std::function<void()> frame_shown_;
     // Each returns true once the step is done; called once a frame.
     bool tap_step(const RouteStep& step);
     bool type_step(const RouteStep& step);
