@@ -204,6 +204,7 @@ bool StoryPlayer::play_all(std::string& error) {
                 error = "the start menu does not show the bonus texts after night " + std::to_string(night);
                 return false;
             }
+            timeline_.between_nights("start menu: the bonus texts show");
             loads = driver_.scene_loads();
             if (night == last_night - 1 &&
                 !driver_.play(menu_route(line_.language, MenuChoice::go_on, last_night), error))

@@ -23,6 +23,8 @@ public:
     void observe();
     // The night's closing line, with the number stored for the next night.
     void end_night(int stored_number);
+    // A line between nights (the start menu), without a time.
+    void between_nights(const std::string& what) { out_ << what << '\n'; }
 
     double night_time() const;
     int night() const { return night_; }
