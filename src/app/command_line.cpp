@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -27,7 +28,7 @@ std::string usage() {
     return "usage: velmora [--headless] [--scene NAME] [--frames N | --seconds S] [--fps F] [--seed N]\n"
            "               [--profile DIR] [--trace FILE] [--content DIR]\n"
            "       velmora --headless --autoplay all|N [--lang en|id] [--skip] [--seed S] [--fps F]\n"
-           "       velmora --headless --soak SEEDS [--seed FIRST]\n"
+           "       velmora --headless --soak SEEDS [--seed FIRST] [--soak-nights N,N,...]\n"
            "       velmora --check-content\n";
 }
 
@@ -127,6 +128,20 @@ std::optional<CommandLine> parse_command_line(const std::vector<std::string>& ar
                 return std::nullopt;
             }
             line.soak = static_cast<int>(*seeds);
+        } else if (flag == "--soak-nights") {
+            if (!value(text))
+                return std::nullopt;
+            line.soak_nights.clear();
+            for (std::size_t start = 0; start <= text.size();) {
+                const std::size_t comma = std::min(text.find(',', start), text.size());
+                const auto night = parse_integer(text.substr(start, comma - start));
+                if (!night || *night < 0 || *night > 9) {
+                    error = "--soak-nights takes nights from 0 to 9 apart by commas, not '" + text + "'";
+                    return std::nullopt;
+                }
+                line.soak_nights.push_back(static_cast<int>(*night));
+                start = comma + 1;
+            }
         } else {
             error = "unknown argument '" + flag + "'";
             return std::nullopt;
@@ -134,6 +149,10 @@ std::optional<CommandLine> parse_command_line(const std::vector<std::string>& ar
     }
     if (line.soak && !line.headless) {
         error = "--soak runs headless: add --headless";
+        return std::nullopt;
+    }
+    if (!line.soak_nights.empty() && !line.soak) {
+        error = "--soak-nights goes with --soak";
         return std::nullopt;
     }
     if (line.soak && line.autoplay) {

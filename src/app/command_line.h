@@ -26,6 +26,8 @@ struct CommandLine {
     bool skip = false;
     // --soak N: the reliability run of N seeds from --seed (1 unless given), see app/soak/soak.h.
     std::optional<int> soak;
+    // --soak-nights 0,1,4: only these nights' routes (all route files when empty).
+    std::vector<int> soak_nights;
 };
 
 // Parses the program's arguments; on a problem returns nullopt and sets error to one clear line.

@@ -36,10 +36,11 @@ const std::pair<const char*, double Figures::*> ranges[] = {
 }  // namespace
 
 void Figures::add(const Figures& run) {
-    const bool first = runs == 0;
+    // A run that died brings no frames, and so no frame rates.
+    const bool first = frames == 0;
     for (const auto& [name, member] : counts)
         this->*member += run.*member;
-    if (run.runs == 0)
+    if (run.frames == 0)
         return;
     lowest_fps = first ? run.lowest_fps : std::min(lowest_fps, run.lowest_fps);
     highest_fps = first ? run.highest_fps : std::max(highest_fps, run.highest_fps);

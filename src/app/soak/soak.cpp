@@ -68,9 +68,14 @@ Figures run_seed(const CommandLine& line, std::uint64_t seed, const std::vector<
     if (child == 0) {
         ::close(channel[0]);
         ::alarm(wall_limit_seconds);
-        SoakRun run(settings, seed, routes);
-        const Figures figures = run.run();
-        const std::string message = figures.to_line() + "\n" + run.failure();
+        std::string message;
+        Figures figures;
+        {
+            // The run ends here, so its engine is gone (and its trace written) before the child exits.
+            SoakRun run(settings, seed, routes);
+            figures = run.run();
+            message = figures.to_line() + "\n" + run.failure();
+        }
         std::size_t sent = 0;
         while (sent < message.size()) {
             const ssize_t wrote = ::write(channel[1], message.data() + sent, message.size() - sent);
@@ -129,7 +134,22 @@ void print_seed(std::uint64_t seed, const Figures& f, const std::string& report)
 int run_soak(const CommandLine& line) {
     std::string error;
     const fs::path content = line.content_dir.empty() ? default_content_dir() : fs::path(line.content_dir);
-    const auto routes = routes_in(content / "routes", error);
+    auto routes = routes_in(content / "routes", error);
+    if (routes && !line.soak_nights.empty()) {
+        std::erase_if(*routes, [&](const autopilot::Route& route) {
+            return std::find(line.soak_nights.begin(), line.soak_nights.end(), route.night) ==
+                   line.soak_nights.end();
+        });
+        for (const int night : line.soak_nights) {
+            if (std::none_of(routes->begin(), routes->end(),
+                             [&](const auto& route) { return route.night == night; })) {
+                error = "no route file for night " + std::to_string(night) + " in " +
+                        (content / "routes").string();
+                routes.reset();
+                break;
+            }
+        }
+    }
     if (!routes) {
         std::cerr << "velmora: " << error << '\n';
         return 2;

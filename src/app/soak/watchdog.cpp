@@ -16,7 +16,6 @@ constexpr const char* pending_on_screen[] = {
     "Panel_bg_dialog",      // a conversation
     "Panel_game_pause",     // the pause panel
     "text_to_back_menu",    // the end screen's lead-on button
-    "text_ending_ke_brp",   // the ending caption
     "bg_hitam_tanggal",     // the date card and the lift's scenes
     "Panel_bg_text_proses"  // a progress caption
 };
