@@ -47,7 +47,7 @@ define ctest
 	fi
 endef
 
-.PHONY: all deps configure build test play autoplay bench format format-check check-content asan-test fuzz clean
+.PHONY: all deps configure build test play autoplay soak bench format format-check check-content asan-test fuzz clean
 
 all: build
 
@@ -60,6 +60,16 @@ AUTOPLAY_ARGS ?= --autoplay all
 
 autoplay: build
 	$(BUILD_DIR)/velmora --headless $(AUTOPLAY_ARGS)
+
+# The reliability soak (src/app/soak/soak.h): the story played by its routes under SOAK_SEEDS seeds, a
+# process and a fresh profile each, at 20 to 240 fps with jittered frames, with random presses of
+# every on-screen button, pauses, look and joystick drags, restarts and trips to the start menu;
+# a line per seed and the figures. Fails on a crash, hang, soft-lock, stuck route or damaged save.
+SOAK_SEEDS ?= 20
+SOAK_ARGS  ?=
+
+soak: build
+	$(BUILD_DIR)/velmora --headless --soak $(SOAK_SEEDS) $(SOAK_ARGS)
 
 configure: deps
 	@$(call configure,$(BUILD_DIR),$(BUILD_TYPE),)
