@@ -182,6 +182,13 @@ protected:
 
     bool out_of_the_mawar_room() { return walk_to(-4.1f, 0.2f) && walk_to(-4.1f, 2.2f); }
 
+    // From the Mawar room west along the corridor to the empty room's long curtain, within the half
+    // metre the curtain task leaves, and pulls it.
+    bool pull_the_empty_rooms_curtain() {
+        return out_of_the_mawar_room() && walk_to(-10.1f, 2.2f) && walk_to(-10.1f, 1.55f) &&
+               use("tirai_panjang_depan_kosong");
+    }
+
     // Waits out the lift ride, presses the door button and walks out through the lift closer.
     bool out_of_the_lift() {
         return wait_for([] { return CharacterControl::canMove; }, 20, "the lift ride to end") &&

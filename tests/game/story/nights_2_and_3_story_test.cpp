@@ -154,9 +154,8 @@ TEST_P(MotherNightStoryInBothLanguages, TheThirdNightEndsWhenTheMotherOnHerChair
 
     // The long curtain opens on the mother lying on her chair and the child in bed, to a horror bell;
     // no one speaks.
-    ASSERT_TRUE(out_of_the_mawar_room() && walk_to(-10.1f, 2.2f) && walk_to(-10.1f, 1.55f));
     const double pulled = now();
-    ASSERT_TRUE(use("tirai_panjang_depan_kosong"));
+    ASSERT_TRUE(pull_the_empty_rooms_curtain());
     ASSERT_TRUE(wait_for([&] { return !shown("tirai_panjang_depan_kosong"); }, 2, "the curtain to open"));
     EXPECT_TRUE(shown("ibu") && shown("anak_kecil"));
     EXPECT_TRUE(played_since(pulled, "audio_efek_raycast", "suara_bel_horor_2"));
