@@ -25,6 +25,9 @@ constexpr float look_ray_length = 30.0f;
 // A turn counts as aimed once the look ray hits; it drags at most this far a frame.
 constexpr float most_drag_pixels = 40.0f;
 constexpr float aim_tolerance_degrees = 2.0f;
+// The look field's turn per pixel of drag at the ward's default sensitivity; a gain off by up to
+// twice still settles, since each frame takes only half the error.
+constexpr float degrees_per_pixel = 0.25f;
 constexpr double most_settle_seconds = 1.0;
 // No nearer to the next corner for this long while walking means something is in the way.
 constexpr double no_progress_limit = 3.0;
@@ -287,20 +290,17 @@ bool RouteDriver::turn_towards(const std::string& name) {
         hit_since_ = -1.0;
     }
     // A drag turns her a frame later, so only half the error is taken each frame: no overshoot.
-    glm::vec2 drag{std::clamp(0.5f * yaw_error / degrees_per_pixel_, -most_drag_pixels, most_drag_pixels),
-                   std::clamp(0.5f * pitch_error / degrees_per_pixel_, -most_drag_pixels, most_drag_pixels)};
-    last_yaw_ = yaw_now;
+    glm::vec2 drag{std::clamp(0.5f * yaw_error / degrees_per_pixel, -most_drag_pixels, most_drag_pixels),
+                   std::clamp(0.5f * pitch_error / degrees_per_pixel, -most_drag_pixels, most_drag_pixels)};
     const glm::vec2 centre = field->get_component<RectTransform>()->screen_rect().center();
     if (!look_down_ || glm::distance(look_finger_, centre) > 150.0f) {
         release_look();
         engine_.input().queue_pointer({PointerPhase::down, look_finger_id, centre});
         look_down_ = true;
         look_finger_ = centre;
-        last_drag_x_ = 0.0f;
         return false;
     }
     look_finger_ += drag;
-    last_drag_x_ = drag.x;
     engine_.input().queue_pointer({PointerPhase::move, look_finger_id, look_finger_});
     return false;
 }
@@ -387,7 +387,6 @@ bool RouteDriver::play(const Route& route, std::string& error) {
         looking_ = false;
         talk_opened_ = false;
         until_seen_ = false;
-        last_drag_x_ = 0.0f;
         bool done = false;
         while (!done) {
             const double elapsed = scene_time_ - step_started_;

@@ -97,10 +97,6 @@ private:
     glm::vec2 stick_finger_{0.0f};
     bool look_down_ = false;
     glm::vec2 look_finger_{0.0f};
-    // The look field's turn per pixel of drag at the ward's default sensitivity.
-    float degrees_per_pixel_ = 0.25f;
-    float last_yaw_ = 0.0f;
-    float last_drag_x_ = 0.0f;
 };
 
 }  // namespace velmora::app::autopilot

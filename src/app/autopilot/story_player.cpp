@@ -27,11 +27,15 @@ RouteStep step_of(RouteStep::Kind kind, std::string target, std::string text = "
     return step;
 }
 
-// From night 6 on the rate pop-up may cover the menu until it is put off.
-RouteStep close_rate_pop_up() {
-    RouteStep step = step_of(RouteStep::Kind::tap, "tombol_close_rate_us");
+RouteStep optional_tap(const std::string& target) {
+    RouteStep step = step_of(RouteStep::Kind::tap, target);
     step.optional = true;
     return step;
+}
+
+// From night 6 on the rate pop-up may cover the menu until it is put off.
+RouteStep close_rate_pop_up() {
+    return optional_tap("tombol_close_rate_us");
 }
 
 RouteStep settle() {
@@ -57,8 +61,9 @@ Route menu_route(const std::string& language, MenuChoice choice, int night) {
     route.steps.push_back(settle());
     switch (choice) {
         case MenuChoice::new_game:
-            // With nothing stored New Game starts at once, without asking.
+            // With nothing stored New Game starts at once; over a stored night it asks first.
             route.steps.push_back(step_of(K::tap, "tombol_new_game"));
+            route.steps.push_back(optional_tap("tombol_ya_new_game"));
             break;
         case MenuChoice::level:
             route.steps.push_back(step_of(K::type, "inputField", std::to_string(night)));

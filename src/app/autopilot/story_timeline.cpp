@@ -26,7 +26,6 @@ GameObject* find_object(Engine& engine, const std::string& name) {
 void StoryTimeline::begin_night(int night) {
     night_ = night;
     in_night_ = true;
-    night_start_ = engine_.time().time();
     last_task_.clear();
     ending_.clear();
     in_conversation_ = false;
@@ -36,7 +35,8 @@ void StoryTimeline::begin_night(int night) {
 }
 
 double StoryTimeline::night_time() const {
-    return engine_.time().time() - night_start_;
+    // The ward's clock starts at zero as it opens: the night's scene time is its clock.
+    return engine_.time().time();
 }
 
 std::string StoryTimeline::shown_text(const std::string& object) const {

@@ -17,7 +17,7 @@ class StoryTimeline {
 public:
     StoryTimeline(Engine& engine, std::ostream& out) : engine_(engine), out_(out) {}
 
-    // The ward has just opened on a night: its scene clock starts here.
+    // The ward has opened on a night.
     void begin_night(int night);
     // Looks at the screen after a frame.
     void observe();
@@ -44,7 +44,6 @@ private:
     std::ostream& out_;
     int night_ = 0;
     bool in_night_ = false;
-    double night_start_ = 0.0;
     std::string last_task_;
     std::string ending_;
     // The conversation on now.
