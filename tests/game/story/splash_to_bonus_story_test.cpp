@@ -59,6 +59,16 @@ protected:
         return wait_for([&] { return scene_name() == name; }, seconds, "the scene " + name);
     }
 
+    // Scene time of the last write of the stored night in this scene; -1 if none.
+    double night_stored_at() const {
+        double at = -1;
+        for (const auto& e : engine_.trace().recorded()) {
+            if (e.kind == "prefs" && e.detail.value("key", "") == keys::id_skenario)
+                at = e.time;
+        }
+        return at;
+    }
+
     // A finger on the button, pressed and lifted.
     bool press(const std::string& name) { return velmora::testing::tap(engine_, name); }
 
@@ -239,6 +249,11 @@ void SplashToBonusStory::the_lift_falls() {
 
     ASSERT_TRUE(wait_for([&] { return shown("text_to_back_menu"); }, 15, "the lead-on button"));
     EXPECT_EQ(stored_night(), 9);
+    // The panel's 7 s and 4 s, the store, and a second later the advert, which this build has not.
+    EXPECT_NEAR(night_stored_at() - fall, 20.5, frame);
+    EXPECT_THAT(timeline(fall, {"display_Text_inter"}, {"text"}),
+                ::testing::Contains("21.5 text display_Text_inter J4"));
+    EXPECT_NEAR(now() - fall, 22.0, frame) << "the lead-on button half a second after the advert";
     ASSERT_TRUE(press("text_to_back_menu"));
     ASSERT_TRUE(scene_opens("scene_menu_awal", 1));
     step(1, frame);
@@ -270,10 +285,14 @@ void SplashToBonusStory::the_dead_nurses_evening() {
     ASSERT_TRUE(next_until([&] { return started_at("menghajar_player") >= 0.0; }, 90, "the father"));
     const double beating = started_at("menghajar_player");
     ASSERT_TRUE(ending_shown("Bonus Ending", 15));
-    EXPECT_NEAR(now() - beating, 10.1, frame) << "five seconds into the kicking";
+    const double bonus = now();
+    EXPECT_NEAR(bonus - beating, 10.1, frame) << "five seconds into the kicking";
     EXPECT_EQ(text_of("textnya_to_back_menu"), "Go to main menu");
     ASSERT_TRUE(wait_for([&] { return shown("text_to_back_menu"); }, 15, "the lead-on button"));
-    EXPECT_EQ(stored_night(), 9) << "the bonus ending stores nothing";
+    EXPECT_EQ(stored_night(), 9);
+    EXPECT_LT(night_stored_at(), 0.0) << "the bonus ending stores nothing";
+    EXPECT_THAT(timeline(bonus, {"display_Text_inter"}, {"text"}),
+                ::testing::Contains("8 text display_Text_inter J4"));
     ASSERT_TRUE(press("text_to_back_menu"));
     ASSERT_TRUE(scene_opens("scene_menu_awal", 1));
     step(1, frame);
