@@ -111,10 +111,14 @@ protected:
         ASSERT_TRUE(use("pintu_kamar_mandi"));
     }
 
+    // The nurse cannot walk on (a stop box has taken her speed).
+    bool halted() { return component<CharacterControl>("player").walkingSpeed == 0.0f; }
+
     // Switches the bathroom light on; the mother is inside, crying.
     void light_the_bathroom() {
         const double lit = now();
         ASSERT_TRUE(use("Cube_tombol_on_off_kamar_mandi"));
+        step(2, frame);
         EXPECT_TRUE(played_since(lit, "ibu", "suara_ibu_nangis_di_kamar_mandi"))
             << "her crying in the bathroom";
     }
@@ -184,6 +188,7 @@ TEST_P(MotherNightStoryInBothLanguages, TheThirdNightEndsWhenTheMotherOnHerChair
 TEST_P(MotherNightStoryInBothLanguages, TheFourthNightEndsWithTheMotherInTheBathroom) {
     ASSERT_NO_FATAL_FAILURE(to_the_bathroom_door());
     ASSERT_NO_FATAL_FAILURE(light_the_bathroom());
+    EXPECT_TRUE(halted()) << "the stop box before the doorway holds her there";
     ASSERT_NO_FATAL_FAILURE(the_mother_seen_in_the_bathroom());
 }
 
@@ -193,7 +198,9 @@ TEST_F(MotherNightStory, TheBathroomLightSwitchedOnBesideTheDoorLeavesTheNurseFr
     ASSERT_NO_FATAL_FAILURE(to_the_bathroom_door());
     ASSERT_TRUE(walk_to(-9.2f, 2.9f));
     ASSERT_NO_FATAL_FAILURE(light_the_bathroom());
+    EXPECT_FALSE(halted());
     ASSERT_TRUE(walk_to(-8.8f, 2.7f));
+    EXPECT_TRUE(halted());
     ASSERT_NO_FATAL_FAILURE(the_mother_seen_in_the_bathroom());
 }
 
