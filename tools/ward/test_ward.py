@@ -102,11 +102,16 @@ class TheWard(unittest.TestCase):
         def hittable_name_clash(b):
             b.obj("monitor_detak_jantung").add(comp("BoxCollider"))
 
+        def daughter_by_the_corridor(b):
+            b.find("lokasi_cewek_depan_lobby").pos = (2.6, 0.225, -0.8)
+
         cases = [("two active telephones", duplicate_telephone, "telepon"),
                  ("a marker under another parent", marker_under_a_room, "lokasi_ibu_di_kamar_mandi"),
                  ("the mother's renderer not at child 3", child_order_swapped, "ibu child"),
                  ("the talk box not with the daughter", talk_box_left_behind, "Cube_ngobrol_sama_cewek"),
-                 ("a hittable name containing monitor", hittable_name_clash, "monitor_detak_jantung")]
+                 ("a hittable name containing monitor", hittable_name_clash, "monitor_detak_jantung"),
+                 ("the daughter out of reach of the computer", daughter_by_the_corridor,
+                  "lokasi_cewek_depan_lobby")]
         for label, breakage, expected in cases:
             with self.subTest(label):
                 main = make_scenes.build_scenes()[0]

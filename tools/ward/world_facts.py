@@ -93,6 +93,7 @@ LIFT_NIGHT_RADIUS = 0.5     # her capsule on the lift night
 NURSE_RADIUS = 0.3
 EYE = FL + 1.6              # the height of her eyes
 GHOST_TALK_REACH = 4.0      # the look's reach once the dead nurse's box has stopped her
+ROOM_DATA_REACH = 1.5       # the look's reach from the daughter's room request to the end of the fifth night
 
 
 def _components(o, type_name):
@@ -188,6 +189,7 @@ def check_main(b):
 
     problems += _lift_night_boxes(one("Cube_dapat_sinyal"), one("Cube_penghalang_jalan_di_lift"))
     problems += _ghost_talk_box(one("Cube_berbicara_saat_jadi_hantu"), one("cewek"), talk)
+    problems += _daughter_in_the_lobby(one("lokasi_cewek_depan_lobby"), one("monitor"), one("meja_depan"), talk)
     return problems
 
 
@@ -223,6 +225,38 @@ def _ghost_talk_box(box, daughter, talk):
     if far > GHOST_TALK_REACH:
         return [f"Cube_berbicara_saat_jadi_hantu: the daughter can be {far:.2f} m away, beyond the reach "
                 f"{GHOST_TALK_REACH} it gives"]
+    return []
+
+
+def _box(centre, collider):
+    """The world extent of an unrotated box collider whose object sits at `centre`, per axis."""
+    return [(c + o - n / 2, c + o + n / 2) for c, o, n in zip(centre, collider["center"], collider["size"])]
+
+
+def _distance_to_box(point, box):
+    return sum(max(lo - p, 0.0, p - hi) ** 2 for p, (lo, hi) in zip(point, box)) ** 0.5
+
+
+def _daughter_in_the_lobby(place, monitor, desk, talk):
+    """On the fifth night the daughter comes out to the lobby while the nurse is at the computer, which
+    leaves the nurse unable to walk: from every place in front of the desk from which the monitor could
+    be used, the daughter's talk box at her lobby place must be within the look's reach too."""
+    if place is None or monitor is None or desk is None or talk is None:
+        return []
+    screen = _box(monitor.pos, _components(monitor, "BoxCollider")[0])
+    front = _box(desk.pos, _components(desk, "BoxCollider")[0])[2][0]
+    girl = _box([p + t for p, t in zip(place.pos, talk.pos)], _components(talk, "BoxCollider")[0])
+    far = 0.0
+    steps = 100
+    for i in range(steps + 1):
+        for k in range(steps + 1):
+            x = 0.0 + NURSE_RADIUS + i * (8.0 - 2 * NURSE_RADIUS) / steps
+            z = -4.0 + NURSE_RADIUS + k * (front - NURSE_RADIUS - (-4.0 + NURSE_RADIUS)) / steps
+            if _distance_to_box((x, EYE, z), screen) <= ROOM_DATA_REACH:
+                far = max(far, _distance_to_box((x, EYE, z), girl))
+    if far > ROOM_DATA_REACH:
+        return [f"lokasi_cewek_depan_lobby: from the computer the daughter can be {far:.2f} m away, beyond "
+                f"the reach {ROOM_DATA_REACH} of the fifth night"]
     return []
 
 

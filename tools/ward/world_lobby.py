@@ -158,10 +158,9 @@ def _lights(b, lobby):
 def _markers(b):
     marker(b, "lokasi_player_sudah_mati", at(4.0, 0, -1.2))
     # On the fifth night the daughter comes out to the lobby while the nurse is at the computer, which
-    # leaves the nurse unable to walk and her reach at 1.5 m: so the daughter stands just south-west of
-    # the monitor's place, within reach of whoever uses it, clear of the telephone's place and of the
-    # way to the lift.
-    marker(b, "lokasi_cewek_depan_lobby", at(4.6, 0, -0.6))
+    # leaves the nurse unable to walk and her reach at 1.5 m: so the daughter stands right behind the
+    # place in front of the monitor, within reach from wherever the computer could be used.
+    marker(b, "lokasi_cewek_depan_lobby", at(5.6, 0, -0.3))
     # The child stands still west of the telephone after the breathing call, facing the nurse there,
     # and lunges to a point just in front of her.
     marker(b, "lokasi_anak_kecil_jumpscare_2", at(1.8, 0, 0.45), active=False)
