@@ -25,11 +25,14 @@
 //  6. Back east past the corridor's door closer; the alarm at the desk is the daughter calling for help.
 //     The blood trail now runs from the Mawar door to the bathroom.
 //  7. Back west along the corridor to the Mawar room (the finished room's closer on the way shuts its
-//     door once more), open the door and use the grandmother's long curtain
-//     `tirai_panjang_depan_ruang_nenek`: the daughter tells of someone crawling to the bathroom.
-//  8. Out through the Mawar door again, west to the bathroom: open `pintu_kamar_mandi`, switch on the
-//     bathroom light `Cube_tombol_on_off_kamar_mandi` beside it, and look through the door at the
-//     mother inside (`Capsule_deteksi_ibu_kamar_mandi`). 20-24 s later "Ending 4/9" follows.
+//     door once more), open the door and, from just inside it (within 1.5 m of the curtain), use the
+//     grandmother's long curtain `tirai_panjang_depan_ruang_nenek`: the daughter tells of someone
+//     crawling to the bathroom. The conversation shuts the door, which may push the nurse aside.
+//  8. Open the Mawar door again from inside, west to the bathroom: from in front of its door open
+//     `pintu_kamar_mandi` and switch on the light `Cube_tombol_on_off_kamar_mandi` west of it. The
+//     nurse is halted for good in front of the doorway (switched on from beside the switch, she walks
+//     on until she is); look through the door at the mother inside (`Capsule_deteksi_ibu_kamar_mandi`).
+//     20-24 s later "Ending 4/9" follows.
 
 #include <algorithm>
 #include <string>
