@@ -116,7 +116,9 @@ protected:
         const bool offered = wait_for(
             [&] {
                 face(aim_point(name) + aim_offset);
-                return ray().nama_interact == name;
+                // The ray can name what it meets in a frame that offers no prompt (the bell at a first
+                // sight); the press counts only once the button is live.
+                return ray().nama_interact == name && component<Button>("Button_interak").interactable();
             },
             2, "the prompt of " + name);
         if (!offered)

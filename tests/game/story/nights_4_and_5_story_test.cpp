@@ -24,9 +24,9 @@
 //  6. Back out by (-9.6, 0.6), (-9.6, 2.2) to her at the door (-4.6, 2.2); she asks for another room:
 //     "Check data on computer". Use the computer; 15 s later the alarm rings: the daughter's call. 10 s
 //     after it the telephone rings again: a new patient's order, "Check the computer".
-//  7. Use the computer: the daughter comes out into the lobby next to the desk and the nurse can only
-//     look. Look at the daughter (a bell the first time, the prompt from the next look) and talk to
-//     her: she begs, then walks into the lift and rides away. 15 s later the nurse speaks again (tap
+//  7. Use the computer: the daughter comes out into the lobby right behind the nurse, who can only
+//     look. Turn round to the daughter (a bell the first time, the prompt from the next look) and talk
+//     to her: she begs, then walks into the lift and rides away. 15 s later the nurse speaks again (tap
 //     next): "Ending 6/9".
 
 #include <string>
@@ -163,10 +163,7 @@ TEST_P(NightsFourAndFiveStory, NightFiveEndsWhenTheDaughterLeavesInTheLiftAndThe
     };
     ASSERT_TRUE(look_until(
         "Cube_ngobrol_sama_cewek", [&] { return !bells().empty(); }, 3, "the bell"));
-    auto& interact = component<Button>("Button_interak");
-    EXPECT_FALSE(interact.interactable());
-    ASSERT_TRUE(look_until(
-        "Cube_ngobrol_sama_cewek", [&] { return interact.interactable(); }, 1, "her prompt"));
+    EXPECT_FALSE(component<Button>("Button_interak").interactable());
     ASSERT_TRUE(use("Cube_ngobrol_sama_cewek") && talk_through("the daughter's plea", false));
     EXPECT_THAT(bells(), ElementsAre(EndsWith("sound_play audio_efek_raycast suara_bel_horor_2")))
         << "one bell only";
