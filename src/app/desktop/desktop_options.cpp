@@ -1,5 +1,7 @@
 #include "app/desktop/desktop_options.h"
 
+#include <algorithm>
+
 #include "app/command_line.h"
 
 namespace velmora::desktop {
@@ -7,10 +9,13 @@ namespace velmora::desktop {
 std::optional<DesktopOptions> take_desktop_options(std::vector<std::string>& arguments, std::string& error) {
     DesktopOptions options;
     std::vector<std::string> rest;
+    // With --headless the autopilot is the headless runner's; without it the window shows it.
+    const bool headless = std::find(arguments.begin(), arguments.end(), "--headless") != arguments.end();
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& flag = arguments[i];
-        const bool takes_value =
-            flag == "--screenshot" || flag == "--at" || flag == "--window" || flag == "--frame-times";
+        const bool takes_value = flag == "--screenshot" || flag == "--at" || flag == "--window" ||
+                                 flag == "--frame-times" || flag == "--speed" ||
+                                 (flag == "--autoplay" && !headless);
         if (takes_value && i + 1 >= arguments.size()) {
             error = flag + " needs a value";
             return std::nullopt;
@@ -31,6 +36,16 @@ std::optional<DesktopOptions> take_desktop_options(std::vector<std::string>& arg
                 error = "--frame-times takes a number of seconds, not '" + text + "'";
                 return std::nullopt;
             }
+        } else if (flag == "--autoplay" && !headless) {
+            options.autoplay = arguments[++i];
+        } else if (flag == "--speed") {
+            const std::string text = arguments[++i];
+            const auto speed = app::parse_number(text);
+            if (!speed || *speed < 0.1 || *speed > 1000) {
+                error = "--speed takes a number from 0.1 to 1000, not '" + text + "'";
+                return std::nullopt;
+            }
+            options.speed = *speed;
         } else if (flag == "--window") {
             const std::string text = arguments[++i];
             const auto x = text.find('x');

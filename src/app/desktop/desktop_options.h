@@ -15,6 +15,10 @@ struct DesktopOptions {
     // --frame-times SECONDS: print the median and slowest frame times of the frames drawn from this
     // much program time on (the benchmark reads them).
     std::optional<double> frame_times_from;
+    // --autoplay N without --headless: the autopilot's night (or "all") played in the window, at
+    // --speed times the story's own pace.
+    std::string autoplay;
+    double speed = 1.0;
 };
 
 // Removes the desktop arguments from `arguments`; on a problem returns nullopt and sets error.

@@ -134,6 +134,9 @@ void InputMapper::on_key(const SDL_KeyboardEvent& key) {
         return;
     }
     switch (key.keysym.sym) {
+        case SDLK_F1:
+            help_->toggle();
+            break;
         case SDLK_e:
             press_button("Button_interak");
             break;

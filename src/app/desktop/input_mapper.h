@@ -5,6 +5,8 @@
 #include <SDL.h>
 #include <glm/glm.hpp>
 
+#include "app/desktop/help_overlay.h"
+
 namespace velmora {
 class Engine;
 class Scene;
@@ -17,7 +19,8 @@ namespace velmora::desktop {
 // the look field. Keys and the gamepad feed the joystick direction and press the on-screen buttons.
 class InputMapper {
 public:
-    InputMapper(Engine& engine, SDL_Window* window) : engine_(&engine), window_(window) {}
+    InputMapper(Engine& engine, SDL_Window* window, HelpOverlay& help)
+        : engine_(&engine), window_(window), help_(&help) {}
     ~InputMapper();
     // Returns false when the event asks the program to end.
     bool handle(const SDL_Event& event);
@@ -36,6 +39,7 @@ private:
 
     Engine* engine_;
     SDL_Window* window_;
+    HelpOverlay* help_;
     bool captured_ = false;
     bool mouse_down_ = false;
     std::map<SDL_FingerID, int> fingers_;

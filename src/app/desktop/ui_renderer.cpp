@@ -192,6 +192,15 @@ void UiRenderer::draw(const Scene& scene, glm::ivec2 viewport) {
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sort_order < b->sort_order; });
 
+    begin(viewport);
+    now_ = scene.time().time();
+    for (const Canvas* canvas : canvases)
+        draw_object(canvas->game_object(), canvas->scale_factor(), 1.0f);
+    flush();
+    glBindVertexArray(0);
+}
+
+void UiRenderer::begin(glm::ivec2 viewport) {
     glViewport(0, 0, viewport.x, viewport.y);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -206,7 +215,6 @@ void UiRenderer::draw(const Scene& scene, glm::ivec2 viewport) {
             glUniformMatrix4fv(projection_at_[mode], 1, GL_FALSE, glm::value_ptr(projection));
         }
     }
-    now_ = scene.time().time();
     // Sprites on texture unit 0, the glyphs on unit 1.
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, font_.texture());
@@ -214,8 +222,32 @@ void UiRenderer::draw(const Scene& scene, glm::ivec2 viewport) {
     use_sprite(white_);
     batch_mode_ = flat;
     glBindVertexArray(vao_);
-    for (const Canvas* canvas : canvases)
-        draw_object(canvas->game_object(), canvas->scale_factor(), 1.0f);
+}
+
+void UiRenderer::draw_help(const std::string& title, const std::vector<HelpOverlay::Line>& lines,
+                           glm::ivec2 viewport) {
+    begin(viewport);
+    // Laid out on the canvases' 1280x720 reference and scaled to the screen like them.
+    const float scale =
+        std::min(static_cast<float>(viewport.x) / 1280.0f, static_cast<float>(viewport.y) / 720.0f);
+    const float row = 40.0f * scale, width = 1100.0f * scale;
+    const float height = (90.0f + 40.0f * static_cast<float>(lines.size())) * scale;
+    const glm::vec2 centre(static_cast<float>(viewport.x) * 0.5f, static_cast<float>(viewport.y) * 0.5f);
+    const glm::vec2 min = centre - glm::vec2(width, height) * 0.5f,
+                    max = centre + glm::vec2(width, height) * 0.5f;
+    quad(min, max, {0.02f, 0.02f, 0.03f, 0.88f}, flat);
+    const glm::vec4 white(1.0f), grey(0.75f, 0.75f, 0.78f, 1.0f);
+    float top = max.y - 20.0f * scale;
+    draw_string(title, false, white, 30.0f, "center", "top", {{min.x, top - row}, {max.x, top}}, scale, 1.0f);
+    top -= 60.0f * scale;
+    const float middle = min.x + width * 0.56f;
+    for (const HelpOverlay::Line& line : lines) {
+        draw_string(line.control, false, grey, 22.0f, "right", "middle",
+                    {{min.x + 24.0f * scale, top - row}, {middle - 16.0f * scale, top}}, scale, 1.0f);
+        draw_string(line.action, false, white, 22.0f, "left", "middle",
+                    {{middle + 16.0f * scale, top - row}, {max.x - 24.0f * scale, top}}, scale, 1.0f);
+        top -= row;
+    }
     flush();
     glBindVertexArray(0);
 }

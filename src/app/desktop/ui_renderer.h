@@ -9,6 +9,7 @@
 
 #include "app/desktop/font_atlas.h"
 #include "app/desktop/gl.h"
+#include "app/desktop/help_overlay.h"
 
 namespace velmora {
 class GameObject;
@@ -27,6 +28,9 @@ public:
     bool init(const std::filesystem::path& content_dir, std::string& error);
     ~UiRenderer();
     void draw(const Scene& scene, glm::ivec2 viewport);
+    // The key-and-button help: a panel in the middle of the screen over everything else.
+    void draw_help(const std::string& title, const std::vector<HelpOverlay::Line>& lines,
+                   glm::ivec2 viewport);
     // Whether a fully opaque panel covers the whole screen, so the world behind needs no drawing.
     bool hides_world(const Scene& scene, glm::ivec2 viewport) const;
 
@@ -49,6 +53,7 @@ private:
     void use_sprite(GLuint texture);
     GLuint sprite(const std::string& name);
     void flush();
+    void begin(glm::ivec2 viewport);
 
     std::filesystem::path content_dir_;
     FontAtlas font_;

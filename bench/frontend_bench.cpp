@@ -1,0 +1,127 @@
+// The desktop front end under Mesa's software renderer on two cores: the frame time in the lobby at
+// 1280x720, and the start-up to the first splash frame. Each run starts the real program in its
+// window (DISPLAY must name a display, Xvfb will do); without one both are skipped with a message.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include <unistd.h>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The game program sits beside this benchmark in the build folder.
+std::filesystem::path game_program() {
+    std::error_code error;
+    const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::filesystem::path("velmora") : self.parent_path() / "velmora";
+}
+
+std::optional<std::string> missing_display() {
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display)
+        return "no display: set DISPLAY (for example run under xvfb-run -s '-screen 0 1280x720x24')";
+    if (!std::filesystem::exists(game_program()))
+        return "no game program at " + game_program().string();
+    return std::nullopt;
+}
+
+// The software renderer, on two rendering threads, in a fresh profile.
+std::string command(const std::string& arguments, const std::filesystem::path& profile) {
+    return "LIBGL_ALWAYS_SOFTWARE=1 LP_NUM_THREADS=2 " + game_program().string() +
+           " --window 1280x720 --profile '" + profile.string() + "' " + arguments + " 2>&1";
+}
+
+struct TemporaryProfile {
+    std::filesystem::path path;
+    TemporaryProfile() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "velmora-bench-XXXXXX").string();
+        if (mkdtemp(pattern.data()))
+            path = pattern;
+    }
+    ~TemporaryProfile() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+};
+
+// Runs the program and returns the first line of its output that starts with `wanted`, with the
+// wall time from the start until that line came; nothing if it never came.
+struct Seen {
+    std::string line;
+    double seconds = 0.0;
+};
+std::optional<Seen> run_until(const std::string& shell_command, const std::string& wanted) {
+    const auto start = Clock::now();
+    FILE* pipe = popen(shell_command.c_str(), "r");
+    if (!pipe)
+        return std::nullopt;
+    std::optional<Seen> seen;
+    char buffer[1024];
+    while (std::fgets(buffer, sizeof buffer, pipe)) {
+        const std::string line(buffer);
+        if (!seen && line.find(wanted) != std::string::npos)
+            seen = Seen{line, std::chrono::duration<double>(Clock::now() - start).count()};
+    }
+    pclose(pipe);
+    return seen;
+}
+
+// The autopilot walks the nurse out of the lift into the lobby; from 26 s of the story to 30 s
+// every frame is drawn and timed (the walk to the desk, the telephone beginning to ring).
+void BM_LobbyFrameTime(benchmark::State& state) {
+    if (const auto why = missing_display()) {
+        state.SkipWithError(why->c_str());
+        return;
+    }
+    for (auto _ : state) {
+        TemporaryProfile profile;
+        const auto seen = run_until(command("--autoplay 0 --frame-times 26 --seconds 30", profile.path),
+                                    "frame times: median ");
+        double median = 0.0, p90 = 0.0;
+        if (!seen || std::sscanf(seen->line.c_str(), "frame times: median %lf ms, 90th percentile %lf",
+                                 &median, &p90) != 2) {
+            state.SkipWithError("the game did not report its frame times");
+            return;
+        }
+        state.SetIterationTime(median / 1000.0);
+        state.counters["p90_ms"] = p90;
+    }
+}
+BENCHMARK(BM_LobbyFrameTime)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+
+// From starting the program to its first splash frame on the screen.
+void BM_StartToFirstSplashFrame(benchmark::State& state) {
+    if (const auto why = missing_display()) {
+        state.SkipWithError(why->c_str());
+        return;
+    }
+    for (auto _ : state) {
+        TemporaryProfile profile;
+        const auto seen = run_until(command("--scene splash --frames 2", profile.path), "first frame drawn");
+        if (!seen) {
+            state.SkipWithError("the game did not report its first frame");
+            return;
+        }
+        state.SetIterationTime(seen->seconds);
+    }
+}
+BENCHMARK(BM_StartToFirstSplashFrame)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true);
+
+}  // namespace

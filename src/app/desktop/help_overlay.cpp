@@ -1,0 +1,42 @@
+#include "app/desktop/help_overlay.h"
+
+namespace velmora::desktop {
+namespace {
+
+bool indonesian(int id_bahasa) {
+    return id_bahasa == 1;
+}
+
+}  // namespace
+
+const std::string& HelpOverlay::title(int id_bahasa) {
+    static const std::string english = "Keys and buttons (F1 closes)";
+    static const std::string bahasa = "Tombol dan kendali (F1 menutup)";
+    return indonesian(id_bahasa) ? bahasa : english;
+}
+
+const std::vector<HelpOverlay::Line>& HelpOverlay::lines(int id_bahasa) {
+    static const std::vector<Line> english = {
+        {"W A S D / arrows / left stick", "walk"},
+        {"mouse (click the view; Esc lets go) / right stick", "look around"},
+        {"E / gamepad A", "interact"},
+        {"Space / Enter / gamepad B", "next line"},
+        {"Tab", "skip the conversation"},
+        {"Esc / gamepad Start", "pause and resume"},
+        {"F11 / Alt+Enter", "full screen"},
+        {"F1", "this help"},
+    };
+    static const std::vector<Line> bahasa = {
+        {"W A S D / panah / stik kiri", "berjalan"},
+        {"mouse (klik layar; Esc melepas) / stik kanan", "melihat sekeliling"},
+        {"E / tombol A gamepad", "berinteraksi"},
+        {"Spasi / Enter / tombol B gamepad", "kalimat berikutnya"},
+        {"Tab", "lewati percakapan"},
+        {"Esc / tombol Start gamepad", "jeda dan lanjut"},
+        {"F11 / Alt+Enter", "layar penuh"},
+        {"F1", "bantuan ini"},
+    };
+    return indonesian(id_bahasa) ? bahasa : english;
+}
+
+}  // namespace velmora::desktop

@@ -1,0 +1,204 @@
+#include "app/desktop/window_autoplay.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+#include <optional>
+
+#include <SDL.h>
+
+#include "app/audio/audio_output.h"
+#include "app/autopilot/autoplay.h"
+#include "app/desktop/desktop_window.h"
+#include "app/desktop/frame_times.h"
+#include "app/desktop/screenshot.h"
+#include "engine/core/engine.h"
+#include "engine/core/scene.h"
+#include "engine/prefs/prefs.h"
+#include "game/common/stored_keys.h"
+
+namespace velmora::desktop {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Thrown from inside the autopilot's frame to end the run early (the window closed, the picture
+// taken); everything on the way out is released as it unwinds.
+struct StopPlaying {
+    int exit_code;
+};
+
+// A frame that has fallen this far behind the story's clock is not drawn, unless nothing has been
+// drawn for as long: the window keeps up with the story rather than the story with the window.
+constexpr double most_behind = 0.25;
+
+class AutopilotWindow {
+public:
+    AutopilotWindow(const app::CommandLine& line, const DesktopOptions& options, DesktopWindow& window,
+                    std::unique_ptr<audio::AudioOutput> sound)
+        : options_(options),
+          window_(window),
+          sound_(std::move(sound)),
+          dt_(1.0 / line.fps),
+          run_seconds_(line.seconds) {}
+
+    ~AutopilotWindow() {
+        if (options_.frame_times_from)
+            std::cout << frame_times_.summary() << std::endl;
+    }
+
+    void after_frame(Engine& engine) {
+        story_time_ += dt_;
+        read_window_events();
+        const Scene* scene = engine.scene();
+        if (!scene)
+            return;
+        if (options_.frame_times_from) {
+            measure(engine, *scene);
+            return;
+        }
+        if (!options_.screenshot_file.empty()) {
+            if (story_time_ + 1e-9 < options_.shot_at.value_or(0.0))
+                return;
+            draw(engine, *scene);
+            std::string error;
+            if (!write_screenshot(options_.screenshot_file, window_.drawable(), error)) {
+                std::cerr << "velmora: " << error << '\n';
+                throw StopPlaying{1};
+            }
+            throw StopPlaying{0};
+        }
+        if (sound_ && options_.speed == 1.0)
+            sound_->update(*scene, dt_);
+        const double due = story_time_ / options_.speed;
+        const double now = seconds_since_start();
+        if (now > due + most_behind && now - last_drawn_ < most_behind)
+            return;
+        draw(engine, *scene);
+        window_.swap();
+        last_drawn_ = seconds_since_start();
+        if (due > last_drawn_)
+            SDL_Delay(static_cast<Uint32>((due - last_drawn_) * 1000.0));
+    }
+
+private:
+    // A measuring run: every frame from the given time on is drawn at once, and timed from the end of
+    // the frame before, so a frame's time holds the story's step as well as the drawing.
+    void measure(Engine& engine, const Scene& scene) {
+        if (story_time_ + 1e-9 >= *options_.frame_times_from) {
+            draw(engine, scene);
+            window_.swap();
+            frame_times_.add(
+                std::chrono::duration<double, std::milli>(Clock::now() - last_frame_end_).count());
+        }
+        last_frame_end_ = Clock::now();
+        if (run_seconds_ && story_time_ + 1e-9 >= *run_seconds_)
+            throw StopPlaying{0};
+    }
+
+    double seconds_since_start() const {
+        return std::chrono::duration<double>(Clock::now() - start_).count();
+    }
+
+    // The autopilot plays: the window only answers its own keys and being closed.
+    void read_window_events() {
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) {
+            if (event.type == SDL_QUIT)
+                throw StopPlaying{0};
+            if (event.type == SDL_KEYDOWN && !event.key.repeat) {
+                if (event.key.keysym.sym == SDLK_F1)
+                    window_.help().toggle();
+                if (event.key.keysym.sym == SDLK_F11) {
+                    const bool full =
+                        (SDL_GetWindowFlags(window_.sdl()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+                    SDL_SetWindowFullscreen(window_.sdl(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+                }
+            }
+        }
+    }
+
+    void draw(Engine& engine, const Scene& scene) {
+        window_.draw(scene, engine.prefs().get_int(game::keys::id_bahasa));
+    }
+
+    const DesktopOptions& options_;
+    DesktopWindow& window_;
+    std::unique_ptr<audio::AudioOutput> sound_;
+    const double dt_;
+    const std::optional<double> run_seconds_;
+    FrameTimes frame_times_;
+    Clock::time_point last_frame_end_ = Clock::now();
+    const Clock::time_point start_ = Clock::now();
+    double story_time_ = 0.0;
+    double last_drawn_ = -1.0;
+};
+
+// A fresh, empty profile folder; removed when the run ends.
+struct TemporaryProfile {
+    std::filesystem::path path;
+    TemporaryProfile() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "velmora-window-XXXXXX").string();
+        if (mkdtemp(pattern.data()))
+            path = pattern;
+    }
+    ~TemporaryProfile() {
+        std::error_code ignored;
+        if (!path.empty())
+            std::filesystem::remove_all(path, ignored);
+    }
+};
+
+}  // namespace
+
+int play_autopilot(const app::CommandLine& line, const DesktopOptions& options, DesktopWindow& window,
+                   const std::filesystem::path& content_dir) {
+    // The night is read as the headless runner reads it, so both take the same values.
+    std::string error;
+    const auto night = app::parse_command_line({"--headless", "--autoplay", options.autoplay}, error);
+    if (!night) {
+        std::cerr << "velmora: " << error << '\n';
+        return 2;
+    }
+    app::CommandLine settings = line;
+    settings.headless = true;
+    settings.autoplay = night->autoplay;
+    settings.autoplay_all = night->autoplay_all;
+    TemporaryProfile own_profile;
+    if (settings.profile_dir.empty()) {
+        if (own_profile.path.empty()) {
+            std::cerr << "velmora: cannot make a profile folder\n";
+            return 2;
+        }
+        settings.profile_dir = own_profile.path.string();
+    }
+    // Frames come as fast as the autopilot makes them; the window paces them itself.
+    SDL_GL_SetSwapInterval(0);
+    std::unique_ptr<audio::AudioOutput> sound;
+    if (options.speed == 1.0 && options.screenshot_file.empty() && !options.frame_times_from) {
+        if (auto device = audio::OpenAlDevice::open_default(error)) {
+            sound = audio::AudioOutput::create(std::move(device), content_dir, error);
+            if (!sound) {
+                std::cerr << "velmora: " << error << '\n';
+                return 1;
+            }
+        }
+    }
+    AutopilotWindow shown(line, options, window, std::move(sound));
+    try {
+        const int code = app::autopilot::run_autoplay(settings, std::cout, std::cerr,
+                                                      [&](Engine& engine) { shown.after_frame(engine); });
+        if (code == 0 && !options.screenshot_file.empty()) {
+            std::cerr << "velmora: the story ended before " << options.shot_at.value_or(0.0)
+                      << " s, so no picture was taken\n";
+            return 1;
+        }
+        return code;
+    } catch (const StopPlaying& stop) {
+        std::cout.flush();
+        return stop.exit_code;
+    }
+}
+
+}  // namespace velmora::desktop

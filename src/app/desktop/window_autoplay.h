@@ -1,0 +1,19 @@
+#pragma once
+
+#include <filesystem>
+
+#include "app/command_line.h"
+#include "app/desktop/desktop_options.h"
+
+namespace velmora::desktop {
+
+class DesktopWindow;
+
+// `velmora --autoplay N` with a window: the autopilot plays the night and the window shows it, in
+// step with the story's clock (--speed N plays it N times as fast, drawing only the frames it
+// has time for). With --screenshot FILE --at S it draws nothing until the frame at S, writes the
+// picture and ends. Closing the window ends the run. Returns the process exit code.
+int play_autopilot(const app::CommandLine& line, const DesktopOptions& options, DesktopWindow& window,
+                   const std::filesystem::path& content_dir);
+
+}  // namespace velmora::desktop
