@@ -132,10 +132,10 @@ bool Monkey::press_any(const autopilot::RouteStep* next, bool& did_next_step) {
     // Now and then a double press, as a thumb does; not on a live interact button, whose second press
     // would use the thing once more where the route uses it once.
     const int taps = !live_interact && draw(0, 3) == 0 ? 2 : 1;
-    for (int i = 0; i < taps && chosen->active_in_hierarchy(); ++i) {
-        if (!tap(*chosen))
-            return false;
-    }
+    // A frame may load another scene: the second tap finds the button again by its name.
+    const std::string name = chosen->name();
+    if (!tap(*chosen) || (taps == 2 && shown(name) && !press(name)))
+        return false;
     did_next_step = live_interact;
     return true;
 }
@@ -231,12 +231,15 @@ bool Monkey::drag_stick(const autopilot::RouteStep* next) {
 }
 
 bool Monkey::return_to(const glm::vec3& place) {
-    GameObject* nurse = engine_.scene()->find("player");
     const double started = engine_.time().time();
     bool down = false;
     glm::vec2 finger{0.0f};
-    while (nurse && engine_.time().time() - started < 3.0) {
+    while (engine_.time().time() - started < 3.0) {
+        // Found again every frame: a frame may load another scene.
+        GameObject* nurse = engine_.scene()->find("player");
         GameObject* stick = shown("jsContainer");
+        if (!nurse)
+            break;
         const glm::vec2 to_place{place.x - nurse->position().x, place.z - nurse->position().z};
         const float distance = glm::length(to_place);
         if (!stick || !game::CharacterControl::canMove || distance < 0.03f)

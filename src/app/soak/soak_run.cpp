@@ -212,16 +212,19 @@ bool SoakRun::clear_level_field(int night) {
     // The field shows the stored number and typing adds to it: "2" typed after "2" would be 22.
     if (!play_step(step_of(Kind::tap, "inputField"), night))
         return false;
-    GameObject* field = engine_->scene()->find("inputField");
-    const InputField* input = field ? field->get_component<InputField>() : nullptr;
-    for (std::size_t left = input ? input->text().size() : 0; left > 0; --left) {
+    auto field_text = [&] {
+        GameObject* field = engine_->scene()->find("inputField");
+        const InputField* input = field ? field->get_component<InputField>() : nullptr;
+        return input ? input->text() : std::string();
+    };
+    for (std::size_t left = field_text().size(); left > 0; --left) {
         engine_->input().queue_key(Key::backspace, true);
         engine_->input().queue_key(Key::backspace, false);
         if (!frame())
             return false;
     }
-    if (input && !input->text().empty())
-        return fail(Fault::wrong_state, "backspace left '" + input->text() + "' in the level field");
+    if (!field_text().empty())
+        return fail(Fault::wrong_state, "backspace left '" + field_text() + "' in the level field");
     return true;
 }
 
@@ -279,17 +282,33 @@ bool SoakRun::play_night(std::size_t index) {
             }
         }
         if (std::bernoulli_distribution(interlude_chance)(random_)) {
+            const long long closed_before = tail_->conversations_closed();
+            const bool look_target_before = step.kind == Kind::look && engine_->scene()->find(step.target);
             std::string error;
             const auto outcome = monkey_->interlude(&step, error);
             if (outcome == Monkey::Outcome::failed)
                 return failure_.empty() ? fail(Fault::wrong_state, error) : false;
             // A look trigger goes once it has been seen: the monkey's look drag may have seen it first.
-            const bool seen_already = step.kind == Kind::look && !engine_->scene()->find(step.target);
+            // (One not there yet is waited for by the route's look.)
+            const bool seen_already = look_target_before && !engine_->scene()->find(step.target);
+            if (seen_already)
+                talked_through_ = true;
+            // The monkey's next-line presses may have finished the conversation the route talks through.
+            GameObject* box = engine_->scene()->find("Panel_bg_dialog");
+            if (tail_->conversations_closed() > closed_before && !(box && box->active_in_hierarchy()))
+                talked_through_ = true;
             if (outcome == Monkey::Outcome::did_next_step || seen_already) {
                 ++i;
                 continue;
             }
         }
+        if (step.kind == Kind::talk && talked_through_) {
+            // Its conversation came and went during the monkey's moves.
+            talked_through_ = false;
+            ++i;
+            continue;
+        }
+        talked_through_ = false;
         if (!play_step(step, night_))
             return false;
         ++i;

@@ -67,6 +67,8 @@ private:
     Figures figures_;
     std::string failure_;
     int night_ = 0;
+    // A conversation the route's next talk step would wait for was over before it came.
+    bool talked_through_ = false;
 };
 
 }  // namespace velmora::app::soak

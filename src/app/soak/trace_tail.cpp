@@ -6,12 +6,15 @@
 
 namespace velmora::app::soak {
 
-TraceTail::TraceTail(Engine& engine, std::size_t keep) : keep_(keep) {
-    engine.trace().add_listener([this](const TraceEvent& event) {
+TraceTail::TraceTail(Engine& engine, std::size_t keep) : kept_(std::make_shared<Kept>()) {
+    kept_->keep = keep;
+    engine.trace().add_listener([kept = kept_](const TraceEvent& event) {
         if (event.kind == "scene_loaded") {
-            ++scene_loads_;
-            last_scene_ = event.detail.value("scene", std::string());
+            ++kept->scene_loads;
+            kept->last_scene = event.detail.value("scene", std::string());
         }
+        if (event.kind == "deactivated" && event.object == "Panel_bg_dialog")
+            ++kept->conversations_closed;
         char head[64];
         std::snprintf(head, sizeof head, "  %7lld %9.3f ", static_cast<long long>(event.frame), event.time);
         std::string line = head + event.kind;
@@ -22,22 +25,22 @@ TraceTail::TraceTail(Engine& engine, std::size_t keep) : keep_(keep) {
         // A text rewritten every frame (the frame-rate display) would fill the tail: a run of events
         // of one kind on one object keeps only its latest, with the count.
         const std::string key = event.kind + " " + event.object;
-        if (!lines_.empty() && key == last_key_) {
-            ++repeats_;
-            lines_.back() = line + " (x" + std::to_string(repeats_) + ")";
+        if (!kept->lines.empty() && key == kept->last_key) {
+            ++kept->repeats;
+            kept->lines.back() = line + " (x" + std::to_string(kept->repeats) + ")";
             return;
         }
-        last_key_ = key;
-        repeats_ = 1;
-        lines_.push_back(std::move(line));
-        if (lines_.size() > keep_)
-            lines_.pop_front();
+        kept->last_key = key;
+        kept->repeats = 1;
+        kept->lines.push_back(std::move(line));
+        if (kept->lines.size() > kept->keep)
+            kept->lines.pop_front();
     });
 }
 
 std::string TraceTail::text() const {
     std::string out;
-    for (const auto& line : lines_)
+    for (const auto& line : kept_->lines)
         out += line + '\n';
     return out;
 }

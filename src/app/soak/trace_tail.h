@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <memory>
 #include <string>
 
 namespace velmora {
@@ -11,23 +12,32 @@ class Engine;
 namespace velmora::app::soak {
 
 // Listens to the engine's trace and keeps its last events as text, for the report of a run that
-// went wrong; also counts scene loads, so a press that should load a scene can be checked.
+// went wrong; also counts scene loads, so a press that should load a scene can be checked, and
+// closed conversations.
 class TraceTail {
 public:
     TraceTail(Engine& engine, std::size_t keep);
 
-    long long scene_loads() const { return scene_loads_; }
-    const std::string& last_scene_loaded() const { return last_scene_; }
+    long long scene_loads() const { return kept_->scene_loads; }
+    const std::string& last_scene_loaded() const { return kept_->last_scene; }
+    // How often the dialogue box has closed: a conversation over.
+    long long conversations_closed() const { return kept_->conversations_closed; }
     // The kept events, oldest first, one a line.
     std::string text() const;
 
 private:
-    std::size_t keep_;
-    std::deque<std::string> lines_;
-    long long scene_loads_ = 0;
-    std::string last_scene_;
-    std::string last_key_;
-    int repeats_ = 0;
+    // Shared with the trace's listener, which the engine keeps (and may call while it unloads its
+    // scene) after the tail is gone.
+    struct Kept {
+        std::size_t keep = 0;
+        std::deque<std::string> lines;
+        long long scene_loads = 0;
+        long long conversations_closed = 0;
+        std::string last_scene;
+        std::string last_key;
+        int repeats = 0;
+    };
+    std::shared_ptr<Kept> kept_;
 };
 
 }  // namespace velmora::app::soak
