@@ -235,7 +235,7 @@ void UiRenderer::draw_help(const std::string& title, const std::vector<HelpOverl
     const glm::vec2 centre(static_cast<float>(viewport.x) * 0.5f, static_cast<float>(viewport.y) * 0.5f);
     const glm::vec2 min = centre - glm::vec2(width, height) * 0.5f,
                     max = centre + glm::vec2(width, height) * 0.5f;
-    quad(min, max, {0.02f, 0.02f, 0.03f, 0.88f}, flat);
+    quad(min, max, {0.02f, 0.02f, 0.03f, 0.94f}, flat);
     const glm::vec4 white(1.0f), grey(0.75f, 0.75f, 0.78f, 1.0f);
     float top = max.y - 20.0f * scale;
     draw_string(title, false, white, 30.0f, "center", "top", {{min.x, top - row}, {max.x, top}}, scale, 1.0f);

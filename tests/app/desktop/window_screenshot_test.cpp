@@ -68,13 +68,36 @@ bool bright(int r, int g, int b) {
     return r > 200 && g > 200 && b > 200;
 }
 
+bool dark(int r, int g, int b) {
+    return r < 40 && g < 40 && b < 40;
+}
+bool title_red(int r, int g, int b) {
+    return r > 150 && g < 60 && b < 60;
+}
+
+// The program in a virtual display with the software renderer, writing the window at `at` seconds to
+// a picture; `run` chooses what plays (a scene, or the autopilot's night).
+Picture screenshot(const std::string& run, const std::string& at, const velmora::testing::TempDir& dir) {
+    const std::string png = (dir.path() / "shot.png").string();
+    // The windowed program loads the system's display, bus and GL driver libraries, whose own
+    // allocations at exit are not ours to answer for: the leak check stays off for this one run (every
+    // other test keeps it).
+    const std::string command =
+        "ASAN_OPTIONS=detect_leaks=0 LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s '-screen 0 1280x720x24' " +
+        std::string(VELMORA_EXE) + " " + run + " --screenshot '" + png + "' --at " + at + " --profile '" +
+        dir.path().string() + "' > '" + (dir.path() / "out.txt").string() + "' 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    return read_png(png);
+}
+
 struct Shot {
-    const char* scene;
+    const char* run;
     const char* at;
     // Where the scene puts a piece of UI, and what it looks like there, on a 1280x720 window.
     int x0, y0, x1, y1;
     bool (*looks)(int, int, int);
     const char* what;
+    const char* name;
 };
 
 class WindowScreenshot : public ::testing::TestWithParam<Shot> {};
@@ -84,16 +107,7 @@ TEST_P(WindowScreenshot, ShowsTheUiWhereTheSceneHasIt) {
         GTEST_SKIP() << "needs the desktop build and xvfb-run";
     const Shot& shot = GetParam();
     velmora::testing::TempDir dir;
-    const std::string png = (dir.path() / "shot.png").string();
-    // The windowed program loads the system's display, bus and GL driver libraries, whose own
-    // allocations at exit are not ours to answer for: the leak check stays off for this one run (every
-    // other test keeps it).
-    const std::string command =
-        "ASAN_OPTIONS=detect_leaks=0 LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s '-screen 0 1280x720x24' " +
-        std::string(VELMORA_EXE) + " --scene " + shot.scene + " --screenshot '" + png + "' --at " + shot.at +
-        " --profile '" + dir.path().string() + "' > '" + (dir.path() / "out.txt").string() + "' 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
-    const Picture picture = read_png(png);
+    const Picture picture = screenshot(shot.run, shot.at, dir);
     ASSERT_EQ(picture.width, 1280);
     ASSERT_EQ(picture.height, 720);
     const int area = (shot.x1 - shot.x0) * (shot.y1 - shot.y0);
@@ -105,11 +119,46 @@ TEST_P(WindowScreenshot, ShowsTheUiWhereTheSceneHasIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, WindowScreenshot,
-                         ::testing::Values(Shot{"splash", "1.0", 360, 270, 920, 370, red,
-                                                "the red title of the splash"},
-                                           Shot{"scene_menu_awal", "2.0", 430, 195, 850, 285, bright,
-                                                "the New Game button's label"}),
-                         [](const auto& info) { return std::string(info.param.scene); });
+                         ::testing::Values(Shot{"--scene splash", "1.0", 360, 270, 920, 370, red,
+                                                "the red title of the splash", "splash"},
+                                           Shot{"--scene scene_menu_awal", "2.0", 430, 195, 850, 285, bright,
+                                                "the New Game button's label", "start_menu"},
+                                           // The autopilot at the desk answers the first call.
+                                           Shot{"--autoplay 0", "44", 52, 500, 400, 530, bright,
+                                                "the caller's name in the dialogue box", "telephone_call"},
+                                           // The crosshair the ward's canvas puts in the middle.
+                                           Shot{"--autoplay 0", "26", 636, 356, 644, 364, bright,
+                                                "the crosshair", "crosshair"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Out of the lift the nurse sees the lobby: a lit frame, and none of the panels that wait hidden on
+// the ward's canvas for their moment (the game-over panel with its red title, ending 7's black
+// screen) drawn over it.
+TEST(WindowLobby, AfterTheLiftTheLobbyShowsWithNoEndingPanelOverIt) {
+    if (!window_build() || !virtual_display())
+        GTEST_SKIP() << "needs the desktop build and xvfb-run";
+    velmora::testing::TempDir dir;
+    const Picture picture = screenshot("--autoplay 0", "26", dir);
+    ASSERT_EQ(picture.width, 1280);
+    const int all = picture.width * picture.height;
+    EXPECT_LT(picture.count(0, 0, 1280, 720, dark), all / 3) << "the lobby is lit";
+    EXPECT_LT(picture.count(360, 230, 920, 330, title_red), 560 * 100 / 200) << "the game-over title";
+}
+
+// The autopilot's first night played in the window, many times faster than its own pace, reaches
+// its ending as it does headless.
+TEST(WindowAutopilot, TheFirstNightPlayedInTheWindowReachesItsEnding) {
+    if (!window_build() || !virtual_display())
+        GTEST_SKIP() << "needs the desktop build and xvfb-run";
+    velmora::testing::TempDir dir;
+    const std::string command =
+        "ASAN_OPTIONS=detect_leaks=0 LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "
+        "'-screen 0 1280x720x24' " +
+        std::string(VELMORA_EXE) + " --autoplay 0 --speed 1000 --profile '" + dir.path().string() + "' 2>&1";
+    const std::string out = output_of(command + "; echo exit=$?");
+    EXPECT_NE(out.find("night 0 ends: Ending 1/9"), std::string::npos) << out;
+    EXPECT_NE(out.find("exit=0"), std::string::npos) << out;
+}
 
 TEST(WindowFallback, WithoutADisplayTheGameRunsHeadless) {
     if (!window_build())
