@@ -1,6 +1,7 @@
 # The README's commands. A thin wrapper over CMake: configure, build, run.
 #   make play   install what is missing, build, start the game
 #   make test   install what is missing, build, run every test
+#   make screenshots  remake the README's pictures (docs/screenshots) in a virtual display
 #   make autoplay  build, then play the whole story headless through the player's controls
 
 BUILD_DIR      ?= build
@@ -47,7 +48,7 @@ define ctest
 	fi
 endef
 
-.PHONY: all deps configure build test play autoplay soak bench format format-check check-content asan-test fuzz clean
+.PHONY: all deps configure build test play autoplay soak bench screenshots format format-check check-content asan-test fuzz clean
 
 all: build
 
@@ -85,6 +86,20 @@ play: build
 
 bench: build
 	$(BUILD_DIR)/velmora_bench
+
+# The README's pictures, taken by the game's own screenshot command in a virtual display with the
+# software renderer: the start menu, the lobby after the lift ride and the first telephone call, the
+# last two on the autopilot's first night. Small on purpose: a 640x360 window.
+SCREENSHOT_DIR = docs/screenshots
+SCREENSHOT = LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s '-screen 0 1280x720x24' $(BUILD_DIR)/velmora --window 640x360
+
+screenshots: build
+	mkdir -p $(SCREENSHOT_DIR)
+	rm -rf $(BUILD_DIR)/screenshot-profile && mkdir -p $(BUILD_DIR)/screenshot-profile
+	$(SCREENSHOT) --scene scene_menu_awal --screenshot $(SCREENSHOT_DIR)/start_menu.png --at 2 \
+	    --profile $(BUILD_DIR)/screenshot-profile
+	$(SCREENSHOT) --autoplay 0 --screenshot $(SCREENSHOT_DIR)/lobby.png --at 26
+	$(SCREENSHOT) --autoplay 0 --screenshot $(SCREENSHOT_DIR)/telephone_call.png --at 44
 
 check-content: build
 	$(BUILD_DIR)/velmora --check-content

@@ -14,6 +14,7 @@
 #include "app/desktop/frame_times.h"
 #include "app/desktop/screenshot.h"
 #include "engine/core/engine.h"
+#include "engine/core/input.h"
 #include "engine/core/scene.h"
 #include "engine/prefs/prefs.h"
 #include "game/common/stored_keys.h"
@@ -51,6 +52,9 @@ public:
     void after_frame(Engine& engine) {
         story_time_ += dt_;
         read_window_events();
+        // The canvases lay out for the window's own size, as they do for a player.
+        const glm::ivec2 size = window_.drawable();
+        engine.input().set_screen_size({static_cast<float>(size.x), static_cast<float>(size.y)});
         const Scene* scene = engine.scene();
         if (!scene)
             return;
