@@ -45,10 +45,15 @@ bool Watchdog::held_with_nothing_pending() const {
 }
 
 std::optional<std::string> Watchdog::observe() {
-    if (tail_.scene_loads() != scene_loads_) {
+    // Only a hold watched frame after frame counts: the route's own steps run frames the dog does
+    // not see (a step that gets nowhere is looked at when it gives up).
+    const std::int64_t frame = engine_.time().frame();
+    if (tail_.scene_loads() != scene_loads_ || frame != last_frame_ + 1) {
         scene_loads_ = tail_.scene_loads();
         held_since_ = -1.0;
+        frozen_frames_ = 0;
     }
+    last_frame_ = frame;
     // A frozen game time with no pause panel to give it back stops every wait of the night.
     if (in_ward() && engine_.time_scale() == 0.0 && !shown("Panel_game_pause")) {
         if (++frozen_frames_ > frozen_frame_limit)

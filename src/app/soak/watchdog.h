@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -39,6 +40,7 @@ private:
     long long scene_loads_ = -1;
     double held_since_ = -1.0;
     int frozen_frames_ = 0;
+    std::int64_t last_frame_ = -2;
 };
 
 }  // namespace velmora::app::soak

@@ -51,6 +51,15 @@ TEST_F(SoakWatchdogTest, HeldWithNothingPendingIsASoftLockOnceTheLongestScripted
                                                               << report;
 }
 
+TEST_F(SoakWatchdogTest, OnlyAHoldWatchedFrameAfterFrameCounts) {
+    // The route's steps run frames the dog does not see; what it missed may have freed her meanwhile.
+    game::CharacterControl::canMove = false;
+    EXPECT_EQ(watch(1.0), "");
+    run(2 * Watchdog::limit_seconds);
+    EXPECT_EQ(watch(1.0), "");
+    EXPECT_NE(watch(Watchdog::limit_seconds), "");
+}
+
 TEST_F(SoakWatchdogTest, AConversationOnScreenHoldsHerWithoutASoftLock) {
     game::CharacterControl::canMove = false;
     object("Panel_bg_dialog").set_active(true);
