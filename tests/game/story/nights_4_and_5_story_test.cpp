@@ -27,7 +27,8 @@
 //  7. Use the computer: the daughter comes out into the lobby right behind the nurse, who can only
 //     look. Turn round to the daughter (a bell the first time, the prompt from the next look) and talk
 //     to her: she begs, then walks into the lift and rides away. 15 s later the nurse speaks again (tap
-//     next): "Ending 6/9".
+//     next): "Ending 6/9". (Her call has already made her the night's last talk: spoken to at her door
+//     instead of using the computer, she walks from there to the lift and the night ends the same way.)
 
 #include <string>
 
@@ -60,6 +61,57 @@ protected:
     bool open_the_lift() {
         return wait_for([] { return CharacterControl::canMove; }, 20, "the lift ride to end") &&
                walk_to(4.4f, -4.7f) && use("lift");
+    }
+
+    // Night 5 from the lift to the new patient's order, the call that sends the nurse to the computer
+    // once more; the daughter's own call has made her talk box the night's last.
+    void to_the_new_patients_order() {
+        OPEN_NIGHT(5, bahasa());
+        ASSERT_TRUE(out_of_the_lift());
+        EXPECT_EQ(task(), in_language("Go to your desk", "Pergi ke meja kerjamu"));
+        ASSERT_TRUE(use_the_lobby_chair());
+        ASSERT_TRUE(answer_the_telephone("the medication order"));
+        // The bag lay on the chair 6 s before the first ring.
+        EXPECT_THAT(timeline(started_at("mulai"), {"tas", "telepon"}, {"activated", "sound_play"}),
+                    ElementsAre("0 activated tas", "6 sound_play telepon suara_telepon"));
+
+        ASSERT_TRUE(use_the_computer());
+        ASSERT_TRUE(answer_the_telephone("the pharmacist's call"));
+        ASSERT_TRUE(fetch_tray("nampan_obat"));
+        ASSERT_TRUE(to_the_bedside() && use("Cube_ngobrol_sama_cewek") && talk_through("the medicines"));
+
+        // The corridor's closer offers the chair again: the medicine forgotten in the bag.
+        ASSERT_TRUE(back_to_the_desk() && use_the_lobby_chair());
+        ASSERT_TRUE(wait_for([&] { return shown("tangan_dan_obat"); }, 1, "the medicine in the hand"));
+        ASSERT_TRUE(walk_to(1.0f, 0.45f) && walk_to(0.5f, 2.2f) && to_the_bedside() &&
+                    use("Cube_ngobrol_sama_cewek") && talk_through("the forgotten medicine"));
+        EXPECT_FALSE(shown("tangan_dan_obat"));
+        EXPECT_EQ(task(), in_language("Go to bed Mawar 02", "Pergi ke bed Mawar 02"));
+
+        // Bed Mawar 02: dark behind the curtain, empty in the light.
+        ASSERT_TRUE(out_of_the_mawar_room() && walk_to(-10.1f, 2.2f) && walk_to(-10.1f, 1.55f));
+        ASSERT_TRUE(use("tirai_panjang_depan_kosong") && talk_through("the dark room"));
+        ASSERT_TRUE(walk_to(-9.6f, 0.6f) && walk_to(-8.9f, 0.6f) && use("Cube_tombol_on_off_kamar_kosong"));
+        ASSERT_TRUE(talk_through("the empty bed"));
+
+        // The daughter has come to her door; she asks for another room.
+        ASSERT_TRUE(walk_to(-9.6f, 0.6f) && walk_to(-9.6f, 2.2f) && walk_to(-4.6f, 2.2f));
+        ASSERT_TRUE(use("Cube_ngobrol_sama_cewek") && talk_through("another room"));
+        EXPECT_EQ(task(), in_language("Check data on computer", "Cek data bed kosong di komputer"));
+        ASSERT_TRUE(walk_to(0.5f, 2.2f) && walk_to(1.0f, 0.45f) && use_the_computer());
+        ASSERT_TRUE(answer_the_telephone("the daughter's call"));
+        ASSERT_TRUE(answer_the_telephone("the new patient"));
+        EXPECT_EQ(task(), in_language("Check the computer", "Cek komputer"));
+    }
+
+    // After her plea the daughter walks off into the lift; 15 s after she set off the nurse speaks again
+    // and the night ends. Returns when "Ending 6/9" shows.
+    void the_plea_and_the_nurse_alone() {
+        ASSERT_TRUE(use("Cube_ngobrol_sama_cewek") && talk_through("the daughter's plea", false));
+        ASSERT_TRUE(wait_for([&] { return shown("Panel_bg_dialog"); }, 20, "the nurse to speak again"));
+        EXPECT_FALSE(CharacterControl::canMove) << "still held since the plea";
+        ASSERT_TRUE(talk_through("the lift sign", false));
+        ASSERT_TRUE(ending_shown("Ending 6/9", 5));
     }
 
     int scenes_loaded() const {
@@ -117,43 +169,7 @@ TEST_P(NightsFourAndFiveStory, NightFourEndsWhenTheMotherScreamsInFrontOfTheLift
 }
 
 TEST_P(NightsFourAndFiveStory, NightFiveEndsWhenTheDaughterLeavesInTheLiftAndTheSignsGoDown) {
-    OPEN_NIGHT(5, bahasa());
-    ASSERT_TRUE(out_of_the_lift());
-    EXPECT_EQ(task(), in_language("Go to your desk", "Pergi ke meja kerjamu"));
-    ASSERT_TRUE(use_the_lobby_chair());
-    ASSERT_TRUE(answer_the_telephone("the medication order"));
-    // The bag lay on the chair 6 s before the first ring.
-    EXPECT_THAT(timeline(started_at("mulai"), {"tas", "telepon"}, {"activated", "sound_play"}),
-                ElementsAre("0 activated tas", "6 sound_play telepon suara_telepon"));
-
-    ASSERT_TRUE(use_the_computer());
-    ASSERT_TRUE(answer_the_telephone("the pharmacist's call"));
-    ASSERT_TRUE(fetch_tray("nampan_obat"));
-    ASSERT_TRUE(to_the_bedside() && use("Cube_ngobrol_sama_cewek") && talk_through("the medicines"));
-
-    // The corridor's closer offers the chair again: the medicine forgotten in the bag.
-    ASSERT_TRUE(back_to_the_desk() && use_the_lobby_chair());
-    ASSERT_TRUE(wait_for([&] { return shown("tangan_dan_obat"); }, 1, "the medicine in the hand"));
-    ASSERT_TRUE(walk_to(1.0f, 0.45f) && walk_to(0.5f, 2.2f) && to_the_bedside() &&
-                use("Cube_ngobrol_sama_cewek") && talk_through("the forgotten medicine"));
-    EXPECT_FALSE(shown("tangan_dan_obat"));
-    EXPECT_EQ(task(), in_language("Go to bed Mawar 02", "Pergi ke bed Mawar 02"));
-
-    // Bed Mawar 02: dark behind the curtain, empty in the light.
-    ASSERT_TRUE(out_of_the_mawar_room() && walk_to(-10.1f, 2.2f) && walk_to(-10.1f, 1.55f));
-    ASSERT_TRUE(use("tirai_panjang_depan_kosong") && talk_through("the dark room"));
-    ASSERT_TRUE(walk_to(-9.6f, 0.6f) && walk_to(-8.9f, 0.6f) && use("Cube_tombol_on_off_kamar_kosong"));
-    ASSERT_TRUE(talk_through("the empty bed"));
-
-    // The daughter has come to her door; she asks for another room.
-    ASSERT_TRUE(walk_to(-9.6f, 0.6f) && walk_to(-9.6f, 2.2f) && walk_to(-4.6f, 2.2f));
-    ASSERT_TRUE(use("Cube_ngobrol_sama_cewek") && talk_through("another room"));
-    EXPECT_EQ(task(), in_language("Check data on computer", "Cek data bed kosong di komputer"));
-    ASSERT_TRUE(walk_to(0.5f, 2.2f) && walk_to(1.0f, 0.45f) && use_the_computer());
-    ASSERT_TRUE(answer_the_telephone("the daughter's call"));
-    ASSERT_TRUE(answer_the_telephone("the new patient"));
-    EXPECT_EQ(task(), in_language("Check the computer", "Cek komputer"));
-
+    ASSERT_NO_FATAL_FAILURE(to_the_new_patients_order());
     // At the computer the daughter comes out to the lobby and the nurse can only look round to her.
     ASSERT_TRUE(use_the_computer());
     // The first sight of her rings a bell and offers no prompt yet; the next look does.
@@ -164,16 +180,12 @@ TEST_P(NightsFourAndFiveStory, NightFiveEndsWhenTheDaughterLeavesInTheLiftAndThe
     ASSERT_TRUE(look_until(
         "Cube_ngobrol_sama_cewek", [&] { return !bells().empty(); }, 3, "the bell"));
     EXPECT_FALSE(component<Button>("Button_interak").interactable());
-    ASSERT_TRUE(use("Cube_ngobrol_sama_cewek") && talk_through("the daughter's plea", false));
+    ASSERT_NO_FATAL_FAILURE(the_plea_and_the_nurse_alone());
     EXPECT_THAT(bells(), ElementsAre(EndsWith("sound_play audio_efek_raycast suara_bel_horor_2")))
         << "one bell only";
-    // She presses the lift button and rides away; 15 s after she set off the nurse speaks again.
+    // She pressed the lift button and rode away.
     const double leaves = started_at("proses_cewek_pergi_ke_lift");
     ASSERT_GE(leaves, 0.0);
-    ASSERT_TRUE(wait_for([&] { return shown("Panel_bg_dialog"); }, 20, "the nurse to speak again"));
-    EXPECT_FALSE(CharacterControl::canMove) << "still held since the plea";
-    ASSERT_TRUE(talk_through("the lift sign", false));
-    ASSERT_TRUE(ending_shown("Ending 6/9", 5));
     EXPECT_THAT(timeline(leaves, {"tombol_lift", "pintu_lift"}, {"sound_play", "animator"}),
                 ElementsAre(EndsWith("sound_play tombol_lift suara_tombol_lift"),
                             EndsWith("animator pintu_lift aksi 1"), EndsWith("animator pintu_lift aksi 2")));
@@ -184,6 +196,18 @@ TEST_P(NightsFourAndFiveStory, NightFiveEndsWhenTheDaughterLeavesInTheLiftAndThe
     const double ending = started_at("proses_game_over_skenario_5");
     EXPECT_THAT(timeline(ending, {"elevator_sign"}, {"materials"}),
                 ElementsAre("0 materials elevator_sign m_lift_sign_lantai_2"));
+    lead_on_to(6);
+}
+
+// Once her call has made her talk box the night's last, the daughter can be spoken to where she stands,
+// at her door, before the computer is used again: she then walks the corridor and the lobby to the lift.
+TEST_P(NightsFourAndFiveStory, NightFiveAlsoEndsWhenTheDaughterIsSpokenToAtHerDoor) {
+    ASSERT_NO_FATAL_FAILURE(to_the_new_patients_order());
+    ASSERT_TRUE(walk_to(1.0f, 0.45f) && walk_to(0.5f, 2.2f) && walk_to(-3.4f, 2.2f));
+    ASSERT_NO_FATAL_FAILURE(the_plea_and_the_nurse_alone());
+    EXPECT_LT(object("cewek").position().z, -4.0) << "she is inside the car";
+    EXPECT_THAT(timeline(started_at("proses_cewek_pergi_ke_lift"), {"pintu_lift"}, {"animator"}),
+                ElementsAre(EndsWith("animator pintu_lift aksi 1"), EndsWith("animator pintu_lift aksi 2")));
     lead_on_to(6);
 }
 
