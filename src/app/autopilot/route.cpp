@@ -69,6 +69,8 @@ std::string RouteStep::describe() const {
         out << " until " << until_shown << " shows";
     if (!until_hidden.empty())
         out << " until " << until_hidden << " is gone";
+    if (until_stopped)
+        out << " until she is held";
     if (!label.empty())
         out << " '" << label << "'";
     if (!text.empty())
@@ -121,6 +123,7 @@ bool read_step(const nlohmann::json& s, const std::filesystem::path& file, const
     step.near = s.value("near", step.near);
     step.until_shown = s.value("until_shown", "");
     step.until_hidden = s.value("until_hidden", "");
+    step.until_stopped = s.value("until_stopped", false);
     step.optional = s.value("optional", false);
     step.seconds = s.value("seconds", 0.0);
     step.timeout = s.value("timeout", step.timeout);

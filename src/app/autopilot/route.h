@@ -29,10 +29,12 @@ struct RouteStep {
     std::string text;
     std::optional<glm::vec2> point;  // x, z on the floor
     float near = 0.4f;
-    // A walk also ends once this object shows (`until_shown`) or, having been there, is gone
-    // (`until_hidden`): a walk-in box on the way that stops her or starts a conversation.
+    // A walk also ends once this object shows (`until_shown`: a conversation a walk-in place starts),
+    // once, having been there, it is gone (`until_hidden`), or once she is held where she stands and
+    // the stick no longer moves her (`until_stopped`).
     std::string until_shown;
     std::string until_hidden;
+    bool until_stopped = false;
     // A tap on something that may not be there (a pop-up): skipped when it does not show.
     bool optional = false;
     double seconds = 0.0;

@@ -31,6 +31,8 @@ constexpr float degrees_per_pixel = 0.25f;
 constexpr double most_settle_seconds = 1.0;
 // No nearer to the next corner for this long while walking means something is in the way.
 constexpr double no_progress_limit = 3.0;
+// Pushing the stick with no headway this long, she is held where she stands.
+constexpr double stopped_after = 1.0;
 // A corner of the path on the way counts as passed this near.
 constexpr float corner_reached = 0.15f;
 // The dialogue box must stay closed this long before a conversation counts as over.
@@ -198,6 +200,10 @@ bool RouteDriver::walk_step(const RouteStep& step) {
     if (glm::distance(here, last_progress_place_) > 0.1f) {
         last_progress_place_ = here;
         last_progress_time_ = now;
+    }
+    if (step.until_stopped && now - last_progress_time_ > stopped_after) {
+        release_stick();
+        return true;
     }
     const glm::vec2 to_corner = flat(path_[corner_]) - flat(here);
     const float distance = glm::length(to_corner);
