@@ -166,11 +166,21 @@ bool RouteDriver::walk_step(const RouteStep& step) {
     GameObject* nurse = find("player");
     if (!nurse)
         return false;
+    const glm::vec3 here = nurse->position();
+    const double now = scene_time_;
+    if (glm::distance(here, last_progress_place_) > 0.1f) {
+        last_progress_place_ = here;
+        last_progress_time_ = now;
+    }
+    // Held where she stands: pushed on and gone nowhere, whether the stick is still offered or not.
+    if (step.until_stopped && walk_pushed_ && now - last_progress_time_ > stopped_after) {
+        release_stick();
+        return true;
+    }
     if (!shown("jsContainer")) {
         release_stick();
         return false;  // the controls are down: a ride or a conversation holds her
     }
-    const glm::vec3 here = nurse->position();
     glm::vec3 goal;
     if (step.point) {
         goal = glm::vec3(step.point->x, here.y, step.point->y);
@@ -184,7 +194,6 @@ bool RouteDriver::walk_step(const RouteStep& step) {
         release_stick();
         return true;
     }
-    const double now = scene_time_;
     if (path_.empty() || now - last_progress_time_ > no_progress_limit) {
         path_ = engine_.scene()->system<NavigationWorld>().find_path(here, goal);
         // No path on the mesh (the goal just off it, say): head straight for it.
@@ -197,20 +206,18 @@ bool RouteDriver::walk_step(const RouteStep& step) {
     }
     while (corner_ + 1 < path_.size() && glm::distance(flat(here), flat(path_[corner_])) < corner_reached)
         ++corner_;
-    if (glm::distance(here, last_progress_place_) > 0.1f) {
-        last_progress_place_ = here;
-        last_progress_time_ = now;
-    }
-    if (step.until_stopped && now - last_progress_time_ > stopped_after) {
-        release_stick();
-        return true;
-    }
     const glm::vec2 to_corner = flat(path_[corner_]) - flat(here);
     const float distance = glm::length(to_corner);
     if (distance < 1e-4f)
         return false;
     // Full push on the way, gentler on the last metre so she stops on the point.
     const float push = corner_ + 1 == path_.size() ? std::clamp(distance, 0.3f, 1.0f) : 1.0f;
+    if (!walk_pushed_) {
+        // Headway counts from the first push, not from a wait for the controls before it.
+        walk_pushed_ = true;
+        last_progress_time_ = now;
+        last_progress_place_ = here;
+    }
     push_stick(to_corner / distance * push);
     return false;
 }
@@ -393,6 +400,10 @@ bool RouteDriver::play(const Route& route, std::string& error) {
         looking_ = false;
         talk_opened_ = false;
         until_seen_ = false;
+        walk_pushed_ = false;
+        last_progress_time_ = scene_time_;
+        if (GameObject* nurse = find("player"))
+            last_progress_place_ = nurse->position();
         bool done = false;
         while (!done) {
             const double elapsed = scene_time_ - step_started_;

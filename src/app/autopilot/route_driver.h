@@ -92,6 +92,7 @@ private:
     bool looking_ = false;
     bool talk_opened_ = false;
     bool until_seen_ = false;
+    bool walk_pushed_ = false;  // the walk has pushed the stick
     // The fingers on the controls.
     bool stick_down_ = false;
     glm::vec2 stick_finger_{0.0f};
