@@ -15,6 +15,8 @@ TraceTail::TraceTail(Engine& engine, std::size_t keep) : kept_(std::make_shared<
         }
         if (event.kind == "deactivated" && event.object == "Panel_bg_dialog")
             ++kept->conversations_closed;
+        if (event.kind == "text" && event.object == "text_dialog")
+            kept->dialogue_text_changed_at = event.time;
         char head[64];
         std::snprintf(head, sizeof head, "  %7lld %9.3f ", static_cast<long long>(event.frame), event.time);
         std::string line = head + event.kind;

@@ -22,6 +22,8 @@ public:
     const std::string& last_scene_loaded() const { return kept_->last_scene; }
     // How often the dialogue box has closed: a conversation over.
     long long conversations_closed() const { return kept_->conversations_closed; }
+    // Scene time of the last change to the dialogue box's text (a line typing out or a new one).
+    double dialogue_text_changed_at() const { return kept_->dialogue_text_changed_at; }
     // The kept events, oldest first, one a line.
     std::string text() const;
 
@@ -33,6 +35,7 @@ private:
         std::deque<std::string> lines;
         long long scene_loads = 0;
         long long conversations_closed = 0;
+        double dialogue_text_changed_at = 0.0;
         std::string last_scene;
         std::string last_key;
         int repeats = 0;

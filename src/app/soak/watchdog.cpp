@@ -13,7 +13,6 @@ namespace {
 
 // What, while it shows, will still move the night on by itself or by a press.
 constexpr const char* pending_on_screen[] = {
-    "Panel_bg_dialog",      // a conversation
     "Panel_game_pause",     // the pause panel
     "text_to_back_menu",    // the end screen's lead-on button
     "bg_hitam_tanggal",     // the date card and the lift's scenes
@@ -39,6 +38,14 @@ bool Watchdog::held_with_nothing_pending() const {
         return false;
     for (const char* name : pending_on_screen) {
         if (shown(name))
+            return false;
+    }
+    // A conversation goes on while a button leads on or its text still moves; an open box with
+    // neither waits for nothing.
+    if (shown("Panel_bg_dialog")) {
+        const bool way_on = shown("Button_next_dialog") || shown("Button_skip_dialog");
+        const bool moving = engine_.time().time() - tail_.dialogue_text_changed_at() < limit_seconds;
+        if (way_on || moving)
             return false;
     }
     return true;

@@ -13,7 +13,8 @@ namespace velmora::app::soak {
 class TraceTail;
 
 // Watches the ward for a soft-lock: the nurse held still (movement locked, or her controls gone)
-// with nothing on screen that would ever free her: no dialogue box, no pause panel, no end screen,
+// with nothing on screen that would ever free her: no conversation that goes on (a next or skip
+// button, or a line still typing), no pause panel, no end screen,
 // no caption or date card, for longer than any of the game's own scripted holds lasts; or the
 // game's time frozen with no pause panel on screen to resume it.
 class Watchdog {

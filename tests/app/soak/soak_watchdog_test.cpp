@@ -63,10 +63,22 @@ TEST_F(SoakWatchdogTest, OnlyAHoldWatchedFrameAfterFrameCounts) {
 TEST_F(SoakWatchdogTest, AConversationOnScreenHoldsHerWithoutASoftLock) {
     game::CharacterControl::canMove = false;
     object("Panel_bg_dialog").set_active(true);
+    object("Button_next_dialog").set_active(true);
     EXPECT_EQ(watch(2 * Watchdog::limit_seconds), "");
     // The conversation closes and nothing else comes: now the hold counts.
     object("Panel_bg_dialog").set_active(false);
     EXPECT_NE(watch(Watchdog::limit_seconds + 1.0), "");
+}
+
+TEST_F(SoakWatchdogTest, AnOpenDialogueBoxWithNoWayOnIsASoftLock) {
+    // A box left open with its last line typed and no button to lead on, as a conversation with no
+    // lines would leave it.
+    game::CharacterControl::canMove = false;
+    object("Panel_bg_dialog").set_active(true);
+    object("Button_next_dialog").set_active(false);
+    object("Button_skip_dialog").set_active(false);
+    EXPECT_EQ(watch(Watchdog::limit_seconds - 1.0), "");
+    EXPECT_NE(watch(Watchdog::limit_seconds + 2.0), "");
 }
 
 TEST_F(SoakWatchdogTest, AFrozenTimeIsASoftLockOnlyWithoutThePausePanel) {
