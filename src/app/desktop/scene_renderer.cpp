@@ -54,6 +54,8 @@ void main() {
 }
 )";
 
+// A software renderer runs both sides of a branch for every pixel, so the cone is worked out for
+// point lights too: their edge of -2 lies below any cosine, which leaves them a full cone of 1.
 const char* fragment_shader = R"(
 in vec3 v_world;
 in vec3 v_normal;
@@ -64,7 +66,7 @@ uniform vec3 u_eye;
 uniform vec3 u_fog_color;
 uniform float u_fog_density;
 uniform int u_light_count;
-uniform vec4 u_light_position[16];   // xyz, range
+uniform vec4 u_light_position[16];   // xyz, 1 / range^2
 uniform vec4 u_light_color[16];      // rgb * intensity, cos of the spot's half angle (-2: point)
 uniform vec3 u_light_direction[16];
 out vec4 o_color;
@@ -76,14 +78,10 @@ void main() {
         if (i >= u_light_count) break;
         vec3 to_light = u_light_position[i].xyz - v_world;
         float d2 = dot(to_light, to_light);
-        float range = u_light_position[i].w;
-        float k = clamp(1.0 - d2 / (range * range), 0.0, 1.0);
+        float k = clamp(1.0 - d2 * u_light_position[i].w, 0.0, 1.0);
         vec3 l = to_light * inversesqrt(max(d2, 1e-8));
-        float cone = 1.0;
-        if (u_light_color[i].w > -1.5) {
-            float c = dot(-l, u_light_direction[i]);
-            cone = smoothstep(u_light_color[i].w, mix(u_light_color[i].w, 1.0, 0.3), c);
-        }
+        float edge = u_light_color[i].w;
+        float cone = smoothstep(edge, mix(edge, 1.0, 0.3), dot(-l, u_light_direction[i]));
         float diffuse = max(dot(n, l), 0.0) * 0.85 + 0.15;
         light += u_light_color[i].rgb * (k * k * cone * diffuse);
     }
@@ -251,7 +249,8 @@ void SceneRenderer::use_lights(LightMask mask) {
     light_directions_.clear();
     for (std::size_t i = 0; i < lights_.size(); ++i) {
         if (mask & (LightMask{1} << i)) {
-            light_positions_.push_back(lights_[i].position_range);
+            const float range = lights_[i].position_range.w;
+            light_positions_.emplace_back(glm::vec3(lights_[i].position_range), 1.0f / (range * range));
             light_colours_.push_back(lights_[i].color_cone);
             light_directions_.push_back(lights_[i].direction);
         }
@@ -338,14 +337,15 @@ void SceneRenderer::draw(const Scene& scene, glm::ivec2 viewport) {
         const bool hand = object.layer() == layers::tangan;
         if (!hand && outside(planes, centre, radius))
             continue;
-        DrawItem item{&mesh(renderer->mesh()), model, material, glm::distance(centre, eye),
-                      lights_reaching(model)};
-        if (hand)
-            hands_.push_back(item);
-        else if (material && (material->transparent || material->color.a < 1.0f))
-            transparent_.push_back(item);
-        else
-            opaque_.push_back(item);
+        const Mesh* drawn = &mesh(renderer->mesh());
+        if (hand) {
+            hands_.push_back({drawn, model, material, glm::distance(centre, eye), lights_reaching(model)});
+        } else if (material && (material->transparent || material->color.a < 1.0f)) {
+            transparent_.push_back(
+                {drawn, model, material, glm::distance(centre, eye), lights_reaching(model)});
+        } else {
+            opaque_.push_back({drawn, model, material, glm::distance(centre, eye), lights_reaching(model)});
+        }
     }
     // Near to far, so that what is hidden fails the depth test before it is shaded.
     std::sort(opaque_.begin(), opaque_.end(),
