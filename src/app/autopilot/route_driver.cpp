@@ -64,7 +64,7 @@ std::string place(const glm::vec3& p) {
 }  // namespace
 
 GameObject* RouteDriver::find(const std::string& name) const {
-    return engine_.scene() ? engine_.scene()->find(name) : nullptr;
+    return lookup_.find(name);
 }
 
 std::string RouteDriver::shown_text(const std::string& name) const {
@@ -81,6 +81,8 @@ void RouteDriver::frame() {
     // A scene that opens starts its clock again at zero.
     if (engine_.scene() != scene || engine_.time().time() < before) {
         ++scene_loads_;
+        lookup_.forget();
+        timeline_.scene_opened();
         // Fingers on the old scene's controls are gone with it.
         stick_down_ = false;
         look_down_ = false;

@@ -7,6 +7,7 @@
 
 #include <glm/glm.hpp>
 
+#include "app/autopilot/object_lookup.h"
 #include "app/autopilot/route.h"
 #include "app/autopilot/story_timeline.h"
 
@@ -22,7 +23,7 @@ namespace velmora::app::autopilot {
 class RouteDriver {
 public:
     RouteDriver(Engine& engine, StoryTimeline& timeline, double frame_time)
-        : engine_(engine), timeline_(timeline), dt_(frame_time) {}
+        : engine_(engine), lookup_(engine), timeline_(timeline), dt_(frame_time) {}
 
     // Plays every step; on a step that cannot complete returns false with one line in `error`.
     bool play(const Route& route, std::string& error);
@@ -40,6 +41,8 @@ public:
 
     // Where the nurse stands, what the look ray sees, the prompt and the last task: for a message.
     std::string situation() const;
+    // Whether the named object shows: on screen, or in the ward.
+    bool shown(const std::string& name) const;
 
     // A night not at its ending after this much scene time is stuck.
     static constexpr double night_limit = 20.0 * 60.0;
@@ -57,7 +60,6 @@ private:
 
     GameObject* find(const std::string& name) const;
     std::string shown_text(const std::string& name) const;
-    bool shown(const std::string& name) const;
     bool tap(const std::string& name);
     bool button_ready(const std::string& name) const;
     // Drags the joystick towards a floor direction (world x, z, length up to 1); zero lets go.
@@ -72,6 +74,7 @@ private:
     bool look_ray_hits(const std::string& name) const;
 
     Engine& engine_;
+    mutable ObjectLookup lookup_;
     StoryTimeline& timeline_;
     double dt_;
     bool skip_ = false;

@@ -132,13 +132,9 @@ bool StoryPlayer::open_ward(int night, int loads, std::string& error) {
 bool StoryPlayer::play_night(const Route& route, std::string& error) {
     if (!driver_.play(route, error))
         return false;
-    GameObject* button = nullptr;
-    const bool ended = run_until(
-        [&] {
-            button = engine_.scene()->find("text_to_back_menu");
-            return !timeline_.ending().empty() && button && button->active_in_hierarchy();
-        },
-        RouteDriver::night_limit - timeline_.night_time());
+    const bool ended =
+        run_until([&] { return !timeline_.ending().empty() && driver_.shown("text_to_back_menu"); },
+                  RouteDriver::night_limit - timeline_.night_time());
     if (!ended) {
         error =
             "night " + std::to_string(route.night) +
@@ -200,12 +196,7 @@ bool StoryPlayer::play_all(std::string& error) {
                         ": the lead-on button did not go back to the start menu";
                 return false;
             }
-            if (!run_until(
-                    [&] {
-                        return engine_.scene()->find("Text_bonus_ending") &&
-                               engine_.scene()->find("Text_bonus_ending")->active_in_hierarchy();
-                    },
-                    5.0)) {
+            if (!run_until([&] { return driver_.shown("Text_bonus_ending"); }, 5.0)) {
                 error = "the start menu does not show the bonus texts after night " + std::to_string(night);
                 return false;
             }

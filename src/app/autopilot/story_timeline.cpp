@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "app/autopilot/object_lookup.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
 #include "engine/ui/graphic.h"
@@ -15,10 +16,6 @@ std::string speaker_name(std::string label) {
     while (!label.empty() && (label.back() == ':' || label.back() == ' '))
         label.pop_back();
     return label;
-}
-
-GameObject* find_object(Engine& engine, const std::string& name) {
-    return engine.scene() ? engine.scene()->find(name) : nullptr;
 }
 
 }  // namespace
@@ -40,13 +37,13 @@ double StoryTimeline::night_time() const {
 }
 
 std::string StoryTimeline::shown_text(const std::string& object) const {
-    GameObject* found = find_object(engine_, object);
+    GameObject* found = lookup_.find(object);
     const Text* text = found && found->active_in_hierarchy() ? found->get_component<Text>() : nullptr;
     return text ? text->text() : std::string();
 }
 
 bool StoryTimeline::shown(const std::string& object) const {
-    GameObject* found = find_object(engine_, object);
+    GameObject* found = lookup_.find(object);
     return found && found->active_in_hierarchy();
 }
 

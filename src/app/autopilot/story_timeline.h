@@ -1,8 +1,10 @@
 #pragma once
 
 #include <ostream>
+
 #include <string>
 #include <vector>
+#include "app/autopilot/object_lookup.h"
 
 namespace velmora {
 class Engine;
@@ -15,12 +17,14 @@ namespace velmora::app::autopilot {
 // scene time. Only the screen and the ward are read, so the same play gives the same lines.
 class StoryTimeline {
 public:
-    StoryTimeline(Engine& engine, std::ostream& out) : engine_(engine), out_(out) {}
+    StoryTimeline(Engine& engine, std::ostream& out) : engine_(engine), lookup_(engine), out_(out) {}
 
     // The ward has opened on a night.
     void begin_night(int night);
     // Looks at the screen after a frame.
     void observe();
+    // A scene has opened: what was looked up in the last one is forgotten.
+    void scene_opened() { lookup_.forget(); }
     // The night's closing line, with the number stored for the next night.
     void end_night(int stored_number);
     // A line between nights (the start menu), without a time.
@@ -41,6 +45,7 @@ private:
     bool shown(const std::string& object) const;
 
     Engine& engine_;
+    mutable ObjectLookup lookup_;
     std::ostream& out_;
     int night_ = 0;
     bool in_night_ = false;
