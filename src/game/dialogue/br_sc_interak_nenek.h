@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -195,11 +196,15 @@ private:
     void minta_pindah_kamar();
     void infus_sudah_diganti();
     void nenek_sudah_bangun();
+    void nenek_bercerita(int lihat_nenek_lagi, int lihat_cewek);
     void orang_asing_di_pintu();
     void perempuan_pucat();
     void kamar_sebelah_kosong();
     void percakapan_11();
     void percakapan_111();
+    bool langkah_ranjang(std::string_view pola, bool bisa_diskip, const std::function<void()>& langkah,
+                         const std::function<void()>& penutupan);
+    void cewek_menyimpan_hp_di_awal();
 
     // The seventh night (br_sc_interak_nenek_kejadian.cpp).
     void percakapan_17();

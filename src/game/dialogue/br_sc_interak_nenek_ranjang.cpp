@@ -50,213 +50,173 @@ void br_sc_interak_nenek::percakapan_ke_ranjang(int skenario) {
     }
 }
 
+// One step of a bedside conversation whose lines follow the speaker pattern `pola`. The first line
+// locks movement; every line step runs `langkah` for its own business, then shows the line. The step
+// after the last line is the standard close followed by `penutupan`. A talk that offers the skip
+// (`bisa_diskip`) offers it with its first line, and any step at or past its close closes it again;
+// the others close once and pass over later steps. Tells whether a line was shown.
+bool br_sc_interak_nenek::langkah_ranjang(std::string_view pola, bool bisa_diskip,
+                                          const std::function<void()>& langkah,
+                                          const std::function<void()>& penutupan) {
+    const int penutup = static_cast<int>(pola.size());
+    if (dialog_ke == penutup || (bisa_diskip && dialog_ke > penutup)) {
+        tutup_standar();
+        penutupan();
+        return false;
+    }
+    if (dialog_ke > penutup)
+        return false;
+    if (dialog_ke == 0)
+        kunci_gerak(true);
+    langkah();
+    tampilkan(pembicara_baru(pola));
+    if (bisa_diskip && dialog_ke == 0)
+        tawarkan_skip(penutup - 1);
+    return true;
+}
+
+// At the first line the daughter puts her phone away.
+void br_sc_interak_nenek::cewek_menyimpan_hp_di_awal() {
+    if (dialog_ke == 0)
+        sc_Gerakan_Cewek_Penunggu_Nenek->tidak_megang_hp();
+}
+
 // Conversation 0: the medicines for the night.
 void br_sc_interak_nenek::obat_malam(int skenario) {
-    constexpr int penutup = 5;
-    if (dialog_ke >= penutup) {
-        tutup_standar();
-        scene().destroy(nampan_obat);
-        nampan_obat = nullptr;
-        sembunyikan_tombol_skip_dan_next();
-        Cube_penutup_pintu->set_active(true);
-        kembali_main_hp_nanti();
-        // Something moves behind the bathroom door only if the nurse has not looked in yet.
-        if (!sc_Raycast->pintu_kamar_mandi_kebuka && skenario == 1)
-            prefs().set_int(keys::ada_suara_di_kamar_mandi, 1);
-        return;
-    }
-    if (dialog_ke == 0) {
-        kunci_gerak(true);
-        sc_Gerakan_Cewek_Penunggu_Nenek->tidak_megang_hp();
-    }
-    if (dialog_ke == 3)
-        Cube_pemuncul_nampan_di_meja->set_active(true);
-    tampilkan(pembicara_baru("NDNDd"));
-    if (dialog_ke == 0)
-        tawarkan_skip(4);
+    langkah_ranjang(
+        "NDNDd", true,
+        [this] {
+            cewek_menyimpan_hp_di_awal();
+            if (dialog_ke == 3)
+                Cube_pemuncul_nampan_di_meja->set_active(true);
+        },
+        [this, skenario] {
+            scene().destroy(nampan_obat);
+            nampan_obat = nullptr;
+            sembunyikan_tombol_skip_dan_next();
+            Cube_penutup_pintu->set_active(true);
+            kembali_main_hp_nanti();
+            // Something moves behind the bathroom door only if the nurse has not looked in yet.
+            if (!sc_Raycast->pintu_kamar_mandi_kebuka && skenario == 1)
+                prefs().set_int(keys::ada_suara_di_kamar_mandi, 1);
+        });
 }
 
 // Conversation 1 of the fifth night: the forgotten medicine, and a child crying next door.
 void br_sc_interak_nenek::obat_yang_terlupa_dan_anak_menangis() {
-    constexpr int penutup = 9;
-    if (dialog_ke == penutup) {
-        tutup_standar();
-        tugas_tirai();
-        kembali_main_hp_nanti();
-        return;
-    }
-    if (dialog_ke > penutup)
-        return;
-    if (dialog_ke == 0)
-        kunci_gerak(true);
-    if (dialog_ke == 1)
-        sc_Gerakan_Cewek_Penunggu_Nenek->tidak_megang_hp();
-    if (dialog_ke == 4)
-        tangan_dan_obat->set_active(false);
-    tampilkan(pembicara_baru("NDNDdNDdd"));
+    langkah_ranjang(
+        "NDNDdNDdd", false,
+        [this] {
+            if (dialog_ke == 1)
+                sc_Gerakan_Cewek_Penunggu_Nenek->tidak_megang_hp();
+            if (dialog_ke == 4)
+                tangan_dan_obat->set_active(false);
+        },
+        [this] {
+            tugas_tirai();
+            kembali_main_hp_nanti();
+        });
 }
 
 // Conversation 1 of the sixth and seventh nights: the forgotten medicine.
 void br_sc_interak_nenek::obat_yang_terlupa() {
-    constexpr int penutup = 4;
-    if (dialog_ke >= penutup) {
-        tutup_standar();
-        Button_skip_dialog->set_active(false);
-        kembali_main_hp_nanti();
-        penutup_pintu();
-        tangan_dan_obat->set_active(false);
-        return;
-    }
-    if (dialog_ke == 0) {
-        kunci_gerak(true);
-        sc_Gerakan_Cewek_Penunggu_Nenek->tidak_megang_hp();
-    }
-    tampilkan(pembicara_baru("NDND"));
-    if (dialog_ke == 0)
-        tawarkan_skip(3);
+    langkah_ranjang(
+        "NDND", true, [this] { cewek_menyimpan_hp_di_awal(); },
+        [this] {
+            Button_skip_dialog->set_active(false);
+            kembali_main_hp_nanti();
+            penutup_pintu();
+            tangan_dan_obat->set_active(false);
+        });
 }
 
 // Conversation 1 of most nights, and 2 of the sixth and seventh: the infusion bottle is nearly empty.
 void br_sc_interak_nenek::infus_hampir_habis() {
-    constexpr int penutup = 3;
-    if (dialog_ke >= penutup) {
-        tutup_standar();
-        sembunyikan_tombol_skip_dan_next();
-        tandai("botol_infus_dan_selangnya", "benda");
-        return;
-    }
-    if (dialog_ke == 0) {
-        kunci_gerak(true);
-        sc_Gerakan_Cewek_Penunggu_Nenek->tidak_megang_hp();
-    }
-    tampilkan(pembicara_baru("NDd"));
-    if (dialog_ke == 0)
-        tawarkan_skip(2);
+    langkah_ranjang(
+        "NDd", true, [this] { cewek_menyimpan_hp_di_awal(); },
+        [this] {
+            sembunyikan_tombol_skip_dan_next();
+            tandai("botol_infus_dan_selangnya", "benda");
+        });
 }
 
 // Conversation 2 of the fifth night: the daughter asks for her mother to be moved.
 void br_sc_interak_nenek::minta_pindah_kamar() {
-    constexpr int penutup = 13;
-    if (dialog_ke == penutup) {
-        tutup_standar();
-        penutup_pintu();
-        tandai("monitor", "benda");
-        sc_Raycast->id_komputer = 1;
-        sc_Raycast->maxDistance = 1.5f;
-        tugas("Check data on computer", "Cek data bed kosong di komputer");
-        return;
-    }
-    if (dialog_ke > penutup)
-        return;
-    if (dialog_ke == 0)
-        kunci_gerak(true);
-    tampilkan(pembicara_baru("DNnDNDNDNDNnD"));
+    langkah_ranjang(
+        "DNnDNDNDNDNnD", false, [] {},
+        [this] {
+            penutup_pintu();
+            tandai("monitor", "benda");
+            sc_Raycast->id_komputer = 1;
+            sc_Raycast->maxDistance = 1.5f;
+            tugas("Check data on computer", "Cek data bed kosong di komputer");
+        });
 }
 
 // Conversation 2 of most nights: the bottle was changed; a little boy cries next door.
 void br_sc_interak_nenek::infus_sudah_diganti() {
-    constexpr int penutup = 8;
-    if (dialog_ke == penutup) {
-        tutup_standar();
-        sc_Player_Melihat_Target->stop_melihat_target();
-        tugas_tirai();
-        kembali_main_hp_nanti();
-        return;
-    }
-    if (dialog_ke > penutup)
-        return;
-    if (dialog_ke == 0) {
-        kunci_gerak(true);
-        sc_Gerakan_Cewek_Penunggu_Nenek->tidak_megang_hp();
-        Cube_pemuncul_nampan_di_meja->set_active(true);
-    }
-    tampilkan(pembicara_baru("DNDdNDdd"));
+    langkah_ranjang(
+        "DNDdNDdd", false, [this] { nenek_sudah_bangun(); },
+        [this] {
+            sc_Player_Melihat_Target->stop_melihat_target();
+            tugas_tirai();
+            kembali_main_hp_nanti();
+        });
 }
 
-// The opening step of the grandmother's two stories: she has woken and the daughter calls the nurse.
+// At the first line of the grandmother's two stories she has woken and the daughter calls the nurse.
 void br_sc_interak_nenek::nenek_sudah_bangun() {
-    kunci_gerak(true);
+    if (dialog_ke != 0)
+        return;
     sc_Gerakan_Cewek_Penunggu_Nenek->tidak_megang_hp();
     Cube_pemuncul_nampan_di_meja->set_active(true);
+}
+
+// A step of the grandmother's story: she wakes at the first line; the view turns to her at line 3 and
+// again at `lihat_nenek_lagi`, and to the daughter at `lihat_cewek`.
+void br_sc_interak_nenek::nenek_bercerita(int lihat_nenek_lagi, int lihat_cewek) {
+    nenek_sudah_bangun();
+    if (dialog_ke == 3 || dialog_ke == lihat_nenek_lagi)
+        lihat(Capsule_lihat_nenek, 3.0f);
+    else if (dialog_ke == lihat_cewek)
+        lihat(cewek, 3.0f);
 }
 
 // Conversation 3 of the sixth night: the stranger at the door. In English line 8 also asks what
 // line 9 asks, so the English jump passes over it.
 void br_sc_interak_nenek::orang_asing_di_pintu() {
-    constexpr int penutup = 21;
-    if (dialog_ke == penutup) {
-        tutup_standar();
-        sc_Player_Melihat_Target->stop_melihat_target();
-        kembali_main_hp_nanti();
-        penutup_pintu();
-        sc_Player_Melihat_Target->ibu_bangun = true;
-        sc_Player_Melihat_Target->biar_lama = true;
-        tugas("Go back to your desk", "Kembali ke mejamu");
-        return;
-    }
-    if (dialog_ke > penutup)
-        return;
-    switch (dialog_ke) {
-        case 0:
-            nenek_sudah_bangun();
-            break;
-        case 3:
-        case 17:
-            lihat(Capsule_lihat_nenek, 3.0f);
-            break;
-        case 15:
-            lihat(cewek, 3.0f);
-            break;
-        default:
-            break;
-    }
-    tampilkan(pembicara_baru("DNDNGNGNGNGggggNDNGNG"));
+    langkah_ranjang(
+        "DNDNGNGNGNGggggNDNGNG", false, [this] { nenek_bercerita(17, 15); },
+        [this] {
+            sc_Player_Melihat_Target->stop_melihat_target();
+            kembali_main_hp_nanti();
+            penutup_pintu();
+            sc_Player_Melihat_Target->ibu_bangun = true;
+            sc_Player_Melihat_Target->biar_lama = true;
+            tugas("Go back to your desk", "Kembali ke mejamu");
+        });
 }
 
 // Conversation 3 of the seventh night: the pale woman who shouted at the grandmother.
 void br_sc_interak_nenek::perempuan_pucat() {
-    constexpr int penutup = 21;
-    if (dialog_ke == penutup) {
-        tutup_standar();
-        sc_Player_Melihat_Target->stop_melihat_target();
-        tugas_tirai();
-        kembali_main_hp_nanti();
-        return;
-    }
-    if (dialog_ke > penutup)
-        return;
-    switch (dialog_ke) {
-        case 0:
-            nenek_sudah_bangun();
-            break;
-        case 3:
-        case 16:
-            lihat(Capsule_lihat_nenek, 3.0f);
-            break;
-        case 14:
-            lihat(cewek, 3.0f);
-            break;
-        default:
-            break;
-    }
-    tampilkan(pembicara_baru("DNDNGNGNGGggggNDNGgNG"));
+    langkah_ranjang(
+        "DNDNGNGNGGggggNDNGgNG", false, [this] { nenek_bercerita(16, 14); },
+        [this] {
+            sc_Player_Melihat_Target->stop_melihat_target();
+            tugas_tirai();
+            kembali_main_hp_nanti();
+        });
 }
 
 // Conversation 3 of the other nights: nobody was found next door.
 void br_sc_interak_nenek::kamar_sebelah_kosong() {
-    constexpr int penutup = 12;
-    if (dialog_ke == penutup) {
-        tutup_standar();
-        sc_Player_Melihat_Target->stop_melihat_target();
-        tandai("tirai_panjang_depan_kosong", "benda");
-        kembali_main_hp_nanti();
-        return;
-    }
-    if (dialog_ke > penutup)
-        return;
-    if (dialog_ke == 0)
-        kunci_gerak(true);
-    tampilkan(pembicara_baru("DNDdNDdNnDND"));
+    langkah_ranjang(
+        "DNDdNDdNnDND", false, [] {},
+        [this] {
+            sc_Player_Melihat_Target->stop_melihat_target();
+            tandai("tirai_panjang_depan_kosong", "benda");
+            kembali_main_hp_nanti();
+        });
 }
 
 // Conversation 11, the fifth night: the daughter begs the nurse to look after her mother and leaves.
@@ -306,22 +266,18 @@ void br_sc_interak_nenek::berkata_sial() {
 
 // Conversation 111, the seventh night after the flashback: the daughter asks what happened next door.
 void br_sc_interak_nenek::percakapan_111() {
-    constexpr int penutup = 6;
-    if (dialog_ke == penutup) {
-        tutup_standar();
-        penutup_pintu();
-        sc_Player_Melihat_Target->ibu_bangun = true;
-        return;
-    }
-    if (dialog_ke > penutup)
-        return;
-    if (dialog_ke == 0)
-        kunci_gerak(true);
-    if (dialog_ke == 5)
-        sc_Telepon->id_dialog = 4;
-    tampilkan(pembicara_baru("DNDdND"));
+    const bool baris_tampil = langkah_ranjang(
+        "DNDdND", false,
+        [this] {
+            if (dialog_ke == 5)
+                sc_Telepon->id_dialog = 4;
+        },
+        [this] {
+            penutup_pintu();
+            sc_Player_Melihat_Target->ibu_bangun = true;
+        });
     // The bell sounds as the line finishes typing.
-    if (dialog_ke == 3)
+    if (baris_tampil && dialog_ke == 3)
         invoke("suara_suasana_horor", durasi_munculnya_enter - 0.15);
 }
 
