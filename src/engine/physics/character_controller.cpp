@@ -19,8 +19,10 @@ namespace velmora {
 namespace {
 // No walk covers this much in one frame; a longer move is a fault upstream and is cut to it.
 constexpr float longest_move = 100.0f;
-constexpr float thinnest = 1e-5f;
 }  // namespace
+
+CharacterController::CharacterController()
+    : CapsuleVolume("CharacterController", 0.3f, 1.8f, glm::vec3(0.0f, 0.9f, 0.0f)) {}
 
 void CharacterController::describe(TypeBuilder<CharacterController>& type) {
     type.custom_field("radius", &CharacterController::read_radius)
@@ -28,14 +30,6 @@ void CharacterController::describe(TypeBuilder<CharacterController>& type) {
         .field("center", &CharacterController::center_)
         .custom_field("step_offset", &CharacterController::read_step_offset)
         .custom_field("slope_limit", &CharacterController::read_slope_limit);
-}
-
-std::string CharacterController::read_radius(const nlohmann::json& value, BindContext&) {
-    return physics_detail::read_positive(radius_, value);
-}
-
-std::string CharacterController::read_height(const nlohmann::json& value, BindContext&) {
-    return physics_detail::read_positive(height_, value);
 }
 
 std::string CharacterController::read_step_offset(const nlohmann::json& value, BindContext&) {
@@ -52,45 +46,8 @@ std::string CharacterController::read_slope_limit(const nlohmann::json& value, B
     return {};
 }
 
-void CharacterController::refuse(const std::string& what) const {
-    log("CharacterController on '" + game_object().name() + "': ignored " + what);
-}
-
 float CharacterController::skin() const {
     return std::min(0.01f, radius_ * 0.1f);
-}
-
-void CharacterController::set_radius(float radius) {
-    if (!physics_detail::positive(radius)) {
-        refuse("the radius " + std::to_string(radius) + "; it must be greater than 0");
-        return;
-    }
-    if (radius == radius_)
-        return;
-    radius_ = radius;
-    shape_changed({{"radius", radius_}});
-}
-
-void CharacterController::set_height(float height) {
-    if (!physics_detail::positive(height)) {
-        refuse("the height " + std::to_string(height) + "; it must be greater than 0");
-        return;
-    }
-    if (height == height_)
-        return;
-    height_ = height;
-    shape_changed({{"height", height_}});
-}
-
-void CharacterController::set_center(const glm::vec3& center) {
-    if (!physics_detail::finite(center)) {
-        refuse("a centre that is not a finite vector");
-        return;
-    }
-    if (center == center_)
-        return;
-    center_ = center;
-    shape_changed({{"center", nlohmann::json::array({center_.x, center_.y, center_.z})}});
 }
 
 void CharacterController::set_step_offset(float step_offset) {
@@ -110,11 +67,7 @@ void CharacterController::set_slope_limit(float degrees) {
 }
 
 std::unique_ptr<btConvexShape> CharacterController::make_shape(const glm::vec3& world_scale) const {
-    const float radius = radius_ * std::max(world_scale.x, world_scale.z);
-    const float height = height_ * world_scale.y;
-    if (radius < thinnest || height < thinnest)
-        return nullptr;
-    return std::make_unique<btCapsuleShape>(radius, std::max(0.0f, height - 2.0f * radius));
+    return capsule_shape(radius_ * std::max(world_scale.x, world_scale.z), height_ * world_scale.y);
 }
 
 void CharacterController::move(const glm::vec3& delta) {

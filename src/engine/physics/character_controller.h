@@ -5,7 +5,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/type_registry.h"
-#include "engine/physics/collider.h"
+#include "engine/physics/capsule_volume.h"
 
 namespace velmora {
 
@@ -13,8 +13,9 @@ namespace velmora {
 // (local to its object). `move()` sweeps it through the world, sliding along solid colliders and
 // never passing through them, steps up ledges no higher than `step_offset` and stands on surfaces
 // no steeper than `slope_limit` degrees. Triggers never block it; it is what they notice.
-class CharacterController : public Collider {
+class CharacterController : public CapsuleVolume {
 public:
+    CharacterController();
     static void describe(TypeBuilder<CharacterController>& type);
 
     // Moves the object by `delta` (world units) as far as the solid colliders let it.
@@ -22,16 +23,10 @@ public:
     // Whether the last move ended standing on a walkable surface.
     bool is_grounded() const { return grounded_; }
 
-    float radius() const { return radius_; }
-    float height() const { return height_; }
-    const glm::vec3& center() const { return center_; }
     float step_offset() const { return step_offset_; }
     float slope_limit() const { return slope_limit_; }
-    // Radius and height must be greater than 0, the step offset at least 0 and the slope limit
-    // between 0 and 90 degrees; anything else is logged and ignored.
-    void set_radius(float radius);
-    void set_height(float height);
-    void set_center(const glm::vec3& center);
+    // The step offset must be at least 0 and the slope limit between 0 and 90 degrees; anything else
+    // is logged and ignored.
     void set_step_offset(float step_offset);
     void set_slope_limit(float degrees);
 
@@ -40,20 +35,13 @@ public:
 
 protected:
     std::unique_ptr<btConvexShape> make_shape(const glm::vec3& world_scale) const override;
-    glm::vec3 local_center() const override { return center_; }
     bool upright() const override { return true; }
     bool can_be_trigger() const override { return false; }
 
 private:
-    std::string read_radius(const nlohmann::json& value, BindContext& context);
-    std::string read_height(const nlohmann::json& value, BindContext& context);
     std::string read_step_offset(const nlohmann::json& value, BindContext& context);
     std::string read_slope_limit(const nlohmann::json& value, BindContext& context);
-    void refuse(const std::string& what) const;
 
-    float radius_ = 0.3f;
-    float height_ = 1.8f;
-    glm::vec3 center_{0.0f, 0.9f, 0.0f};
     float step_offset_ = 0.3f;
     float slope_limit_ = 45.0f;
     bool grounded_ = false;
