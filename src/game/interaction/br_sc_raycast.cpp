@@ -170,6 +170,11 @@ int br_sc_raycast::id_skenario() const {
 }
 
 void br_sc_raycast::update() {
+    // While the game is paused she sees nothing new. A look that sets off a story event hides the
+    // controls, and the resume would bring back the controls the pause had hidden, over the ending
+    // that event leads to (its lead-on button could no longer be pressed).
+    if (prefs().get_int(keys::lg_pause) != 0)
+        return;
     GameObject& kamera = game_object();
     const auto hit = scene().system<PhysicsWorld>().raycast(kamera.position(), kamera.forward(), maxDistance,
                                                             default_raycast_mask, true);
