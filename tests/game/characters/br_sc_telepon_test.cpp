@@ -33,6 +33,7 @@
 #include "game/dialogue/br_sc_anim_text_dialog.h"
 #include "game/dialogue/dialogue_box.h"
 #include "game/dialogue/dialogue_library.h"
+#include "game/dialogue/shown_lines.h"
 #include "game/interaction/br_sc_raycast.h"
 #include "game/lighting/br_sc_lampu_emergency_nyala.h"
 #include "game/lighting/br_sc_lampu_mati.h"
@@ -40,6 +41,7 @@
 #include "game/player/sc_JoyStick.h"
 #include "game/scenario/br_sc_skenario.h"
 #include "support/engine_fixture.h"
+#include "support/nurse_controls.h"
 
 namespace velmora::game {
 namespace {
@@ -63,7 +65,7 @@ constexpr double frame = 1.0 / 60.0;
            << object.name() << " stands at " << p.x << ", " << p.y << ", " << p.z;
 }
 
-class TelephoneCalls : public testing::EngineTest {
+class TelephoneCalls : public velmora::testing::EngineTest {
 public:
     void SetUp() override { CharacterControl::canMove = true; }
     void TearDown() override { CharacterControl::canMove = true; }
@@ -266,20 +268,9 @@ public:
         t().sc_Raycast = raycast;
 
         // The nurse.
-        GameObject& player = make("player");
-        control = &player.add_component<CharacterControl>();
-        control->set_enabled(false);
-        control->Panel_tombol2x_controller = panel;
-        footsteps = &player.add_component<AudioSource>();
-        control->audio_s_melangkah = footsteps;
-        GameObject& stick = make("jsContainer");
-        auto& joystick = stick.add_component<sc_JoyStick>();
-        joystick.set_enabled(false);
-        joystick.audio_suara_langkah = footsteps;
-        GameObject& knob = make("bola_joystick", &stick);
-        knob.add_component<RectTransform>();
-        joystick.bola_joystick = &knob.add_component<Image>();
-        control->sc_JoyStick = &joystick;
+        const testing::NurseControls nurse = testing::add_nurse_controls(s, make("player"), panel);
+        control = nurse.control;
+        footsteps = nurse.footsteps;
         t().characterControl = control;
         child->characterControl = control;
 
@@ -331,11 +322,7 @@ public:
         return prompt() == dialogue_box::prompt_next;
     }
 
-    struct Shown {
-        int step;
-        std::string text, label;
-        glm::vec4 color;
-    };
+    using Shown = testing::ShownLine;
 
     // Answers and presses on at every prompt until the call hangs up.
     std::vector<Shown> play_call() {
@@ -488,18 +475,9 @@ TEST_F(TelephoneCalls, EveryCallShowsItsLinesInTheLanguageAndClosesOnThePressAft
         director->text_taskbar->set_text("");
         const std::vector<Shown> shown = play_call();
 
-        std::vector<int> steps;
-        for (const Shown& s : shown)
-            steps.push_back(s.step);
-        EXPECT_EQ(steps, c.steps);
-        const Conversation& expected = conversation(c.id_dialog, c.skenario);
-        for (const Shown& s : shown) {
-            const DialogueLine& l = expected.lines[static_cast<std::size_t>(s.step)];
-            const Speaker& speaker = *lines().speaker("br_sc_telepon", l.speaker);
-            EXPECT_EQ(s.text, DialogueLibrary::text(l, c.bahasa)) << "step " << s.step;
-            EXPECT_EQ(s.label, DialogueLibrary::label(speaker, c.bahasa)) << "step " << s.step;
-            EXPECT_EQ(s.color, speaker.player ? dialogue_box::color_player : dialogue_box::color_other);
-        }
+        EXPECT_EQ(testing::steps_of(shown), c.steps);
+        testing::expect_lines_as_written(shown, conversation(c.id_dialog, c.skenario), lines(),
+                                         "br_sc_telepon", c.bahasa);
 
         // The close: the nurse gets her movement, her controls and her next task.
         EXPECT_FALSE(in_call());

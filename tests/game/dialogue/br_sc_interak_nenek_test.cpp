@@ -148,19 +148,9 @@ TEST_F(BedsideConversation, EachVisitPlaysTheVariantOfItsNumberAndNightInTheLang
         EXPECT_FALSE(panel->active_self());
         const std::vector<Shown> shown = play_on();
 
-        std::vector<int> steps;
-        for (const Shown& s : shown)
-            steps.push_back(s.step);
-        EXPECT_EQ(steps, c.steps);
-        const Conversation& expected = conversation(c.id_dialog, c.skenario);
-        for (const Shown& s : shown) {
-            const DialogueLine& l = expected.lines[static_cast<std::size_t>(s.step)];
-            const Speaker& speaker = *lines().speaker("br_sc_interak_nenek", l.speaker);
-            EXPECT_EQ(s.text, DialogueLibrary::text(l, c.bahasa)) << "step " << s.step;
-            EXPECT_EQ(s.label, DialogueLibrary::label(speaker, c.bahasa)) << "step " << s.step;
-            EXPECT_EQ(s.color, speaker.player ? dialogue_box::color_player : dialogue_box::color_other)
-                << "step " << s.step;
-        }
+        EXPECT_EQ(testing::steps_of(shown), c.steps);
+        testing::expect_lines_as_written(shown, conversation(c.id_dialog, c.skenario), lines(),
+                                         "br_sc_interak_nenek", c.bahasa);
 
         // The close: the box goes, the nurse walks again, her controls and the next task come back.
         EXPECT_FALSE(box_shown());

@@ -35,6 +35,7 @@
 #include "game/dialogue/br_sc_interak_nenek.h"
 #include "game/dialogue/dialogue_box.h"
 #include "game/dialogue/dialogue_library.h"
+#include "game/dialogue/shown_lines.h"
 #include "game/interaction/br_sc_player_melihat_target.h"
 #include "game/interaction/br_sc_raycast.h"
 #include "game/lighting/RGBShiftEffect.h"
@@ -44,6 +45,7 @@
 #include "game/player/sc_JoyStick.h"
 #include "game/scenario/br_sc_skenario.h"
 #include "support/engine_fixture.h"
+#include "support/nurse_controls.h"
 
 namespace velmora::game::testing {
 
@@ -173,19 +175,9 @@ public:
         // The nurse.
         GameObject& player = make("player");
         n().cc_player = &player.add_component<CharacterController>();
-        control = &player.add_component<CharacterControl>();
-        control->set_enabled(false);
-        control->Panel_tombol2x_controller = panel;
-        footsteps = &player.add_component<AudioSource>();
-        control->audio_s_melangkah = footsteps;
-        GameObject& stick = make("jsContainer");
-        auto& joystick = stick.add_component<sc_JoyStick>();
-        joystick.set_enabled(false);
-        joystick.audio_suara_langkah = footsteps;
-        GameObject& knob = make("bola_joystick", &stick);
-        knob.add_component<RectTransform>();
-        joystick.bola_joystick = &knob.add_component<Image>();
-        control->sc_JoyStick = &joystick;
+        const NurseControls nurse = add_nurse_controls(s, player, panel);
+        control = nurse.control;
+        footsteps = nurse.footsteps;
         n().characterControl = control;
 
         // Her look triggers, which turn her view and handle her phone.
@@ -404,11 +396,7 @@ public:
         return false;
     }
 
-    struct Shown {
-        int step;
-        std::string text, label;
-        glm::vec4 color;
-    };
+    using Shown = ShownLine;
 
     // Presses on at every prompt until the conversation closes (or `max_lines` are shown).
     std::vector<Shown> play_on(int max_lines = 40) {
