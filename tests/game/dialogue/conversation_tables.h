@@ -94,6 +94,85 @@ inline std::vector<int> served(const VariantTable& t, const std::vector<VariantT
     return out;
 }
 
+// One or two sentences fit the dialogue box of a phone.
+inline constexpr std::size_t longest_line = 140;
+
+inline void expect_fits_the_box(const DialogueLine& line) {
+    EXPECT_LE(code_points(line.en), longest_line) << line.en;
+    EXPECT_LE(code_points(line.id), longest_line) << line.id;
+}
+
+// Every line of `owner`'s conversations in the content file `file` fits the dialogue box.
+inline void expect_every_line_fits_the_box(const DialogueLibrary& library, std::string_view owner,
+                                           std::string_view file) {
+    for (const Conversation* conversation : library.conversations(owner)) {
+        if (conversation->file != file)
+            continue;
+        for (std::size_t step = 0; step < conversation->lines.size(); ++step) {
+            SCOPED_TRACE("conversation " + std::to_string(conversation->id) + " step " +
+                         std::to_string(step));
+            expect_fits_the_box(conversation->lines[step]);
+        }
+    }
+}
+
+// An English jump passes over the Indonesian-only line right after it, and such a line follows a jump.
+inline void expect_jumps_pass_over_indonesian_only_lines(const Conversation& conversation) {
+    const std::vector<DialogueLine>& lines = conversation.lines;
+    for (std::size_t step = 0; step < lines.size(); ++step) {
+        SCOPED_TRACE("conversation " + std::to_string(conversation.id) + " step " + std::to_string(step));
+        if (lines[step].fold == Fold::jump) {
+            ASSERT_LT(step + 1, lines.size()) << "a jump on the last line would land on the close";
+            EXPECT_EQ(lines[step + 1].fold, Fold::id_only);
+            EXPECT_EQ(lines[step + 1].en, "");
+        }
+        if (lines[step].fold == Fold::id_only) {
+            ASSERT_GT(step, 0u);
+            EXPECT_EQ(lines[step - 1].fold, Fold::jump);
+        }
+    }
+}
+
+// The speakers of the ward conversation by the letters of its step tables: N the nurse, D the
+// daughter, G the grandmother, M the mother; any other letter ('-') is a step without a line.
+inline std::string_view ward_speaker(char code) {
+    switch (code) {
+        case 'N':
+            return "me";
+        case 'D':
+            return "daughter";
+        case 'G':
+            return "grandmother";
+        case 'M':
+            return "mother";
+        default:
+            return "";
+    }
+}
+
+// Each step of `conversation` has the ward speaker of its letter in `speakers` and the fold of its code
+// in `folds`, and there are no more steps than that.
+inline void expect_ward_steps(const Conversation& conversation, std::string_view speakers,
+                              std::string_view folds) {
+    ASSERT_EQ(speakers.size(), folds.size()) << "the table itself is inconsistent";
+    ASSERT_EQ(conversation.lines.size(), speakers.size());
+    for (std::size_t step = 0; step < speakers.size(); ++step) {
+        SCOPED_TRACE("step " + std::to_string(step));
+        EXPECT_EQ(conversation.lines[step].speaker, ward_speaker(speakers[step]));
+        EXPECT_EQ(conversation.lines[step].fold, fold_of(folds[step]));
+    }
+}
+
+// A suite over the game's own dialogue folder, loaded once; every test stops at once if it does not load.
+class RealDialogueTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { library_ = real_dialogue(load_error_); }
+    void SetUp() override { ASSERT_NE(library_, nullptr) << load_error_; }
+
+    static inline const DialogueLibrary* library_ = nullptr;
+    static inline std::string load_error_;
+};
+
 inline void expect_matches_tables(const DialogueLibrary& library, std::string_view owner,
                                   const std::vector<VariantTable>& tables) {
     for (const Conversation* c : library.conversations(owner)) {
@@ -120,15 +199,10 @@ inline void expect_matches_tables(const DialogueLibrary& library, std::string_vi
             const DialogueLine& line = c->lines[i];
             EXPECT_EQ(line.speaker, t.speakers[i]) << "step " << i;
             EXPECT_EQ(line.fold, fold_of(t.folds[i])) << "step " << i;
-            if (line.fold == Fold::jump) {
-                ASSERT_LT(i + 1, c->lines.size()) << "step " << i;
-                EXPECT_EQ(c->lines[i + 1].fold, Fold::id_only) << "step " << i + 1;
-                EXPECT_EQ(c->lines[i + 1].en, "") << "step " << i + 1;
-            }
-            // One or two sentences fit the dialogue box of a phone.
-            EXPECT_LE(code_points(line.en), 140u) << "step " << i << ": " << line.en;
-            EXPECT_LE(code_points(line.id), 140u) << "step " << i << ": " << line.id;
+            SCOPED_TRACE("step " + std::to_string(i));
+            expect_fits_the_box(line);
         }
+        expect_jumps_pass_over_indonesian_only_lines(*c);
 
         for (int scenario : served(t, tables)) {
             EXPECT_EQ(library.find(owner, t.id, scenario), c)

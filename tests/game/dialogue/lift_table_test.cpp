@@ -15,7 +15,6 @@
 namespace velmora::game {
 namespace {
 
-using tables::code_points;
 using tables::fold_of;
 
 constexpr std::string_view kOwner = "br_sc_interak_nenek";
@@ -58,16 +57,9 @@ const std::vector<SceneTable>& scene_tables() {
     return tables;
 }
 
-class LiftTable : public ::testing::Test {
+class LiftTable : public tables::RealDialogueTest {
 protected:
-    static void SetUpTestSuite() { library_ = tables::real_dialogue(load_error_); }
-
-    void SetUp() override { ASSERT_NE(library_, nullptr) << load_error_; }
-
     static const Conversation* scene(int id, int scenario) { return library_->find(kOwner, id, scenario); }
-
-    static inline const DialogueLibrary* library_ = nullptr;
-    static inline std::string load_error_;
 };
 
 TEST_F(LiftTable, EveryStepHasTheSpeakerAndFoldOfItsTable) {
@@ -120,17 +112,7 @@ TEST_F(LiftTable, EveryEnglishJumpIsFollowedByAnIndonesianOnlyLine) {
         SCOPED_TRACE("conversation " + std::to_string(table.id));
         const Conversation* conversation = scene(table.id, table.scenario);
         ASSERT_NE(conversation, nullptr);
-        const std::vector<DialogueLine>& lines = conversation->lines;
-        for (std::size_t step = 0; step < lines.size(); ++step) {
-            if (lines[step].fold == Fold::jump) {
-                ASSERT_LT(step + 1, lines.size()) << "a jump on the last line would land on the close";
-                EXPECT_EQ(lines[step + 1].fold, Fold::id_only) << "step " << step + 1;
-                EXPECT_EQ(lines[step + 1].en, "") << "step " << step + 1;
-            }
-            if (lines[step].fold == Fold::id_only) {
-                EXPECT_TRUE(step > 0 && lines[step - 1].fold == Fold::jump) << "step " << step;
-            }
-        }
+        tables::expect_jumps_pass_over_indonesian_only_lines(*conversation);
     }
 }
 
@@ -162,7 +144,6 @@ TEST_F(LiftTable, FixedLinesAreTheSameInBothLanguages) {
 // translated (an Indonesian text equal to the English one is an untranslated line unless marked same);
 // a step without a line carries no text that could leak onto the screen.
 TEST_F(LiftTable, EveryLineIsWrittenInBothLanguagesAndFitsTheBox) {
-    constexpr std::size_t kDialogueBoxLimit = 140;
     for (const SceneTable& table : scene_tables()) {
         const Conversation* conversation = scene(table.id, table.scenario);
         ASSERT_NE(conversation, nullptr);
@@ -184,8 +165,7 @@ TEST_F(LiftTable, EveryLineIsWrittenInBothLanguagesAndFitsTheBox) {
             } else {
                 EXPECT_NE(line.en, line.id);
             }
-            EXPECT_LE(code_points(line.en), kDialogueBoxLimit);
-            EXPECT_LE(code_points(line.id), kDialogueBoxLimit);
+            tables::expect_fits_the_box(line);
         }
     }
 }

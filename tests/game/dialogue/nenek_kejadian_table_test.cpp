@@ -18,8 +18,6 @@
 namespace velmora::game {
 namespace {
 
-using tables::code_points;
-
 constexpr std::string_view kOwner = "br_sc_interak_nenek";
 
 // The number under which the death sequence finds the daughter's two cries.
@@ -47,29 +45,9 @@ const std::vector<EventTable>& event_tables() {
     return tables;
 }
 
-std::string_view speaker_key(char code) {
-    switch (code) {
-        case 'N':
-            return "me";
-        case 'M':
-            return "mother";
-        case 'D':
-            return "daughter";
-        default:
-            return "";
-    }
-}
-
-class NenekKejadianTable : public ::testing::Test {
+class NenekKejadianTable : public tables::RealDialogueTest {
 protected:
-    static void SetUpTestSuite() { library_ = tables::real_dialogue(load_error_); }
-
-    void SetUp() override { ASSERT_NE(library_, nullptr) << load_error_; }
-
     static const Conversation* event(int id, int night) { return library_->find(kOwner, id, night); }
-
-    static inline const DialogueLibrary* library_ = nullptr;
-    static inline std::string load_error_;
 };
 
 // The ward behaviour picks these by number alone, so one variant serves whatever night is stored.
@@ -83,12 +61,8 @@ TEST_F(NenekKejadianTable, EveryStepHasTheSpeakerOfItsTableOnEveryNight) {
                          std::to_string(night));
             const Conversation* conversation = event(table.id, night);
             ASSERT_EQ(conversation, eighth_night);
-            ASSERT_EQ(conversation->lines.size(), table.speakers.size());
-            for (std::size_t step = 0; step < table.speakers.size(); ++step) {
-                SCOPED_TRACE("step " + std::to_string(step));
-                EXPECT_EQ(conversation->lines[step].speaker, speaker_key(table.speakers[step]));
-                EXPECT_EQ(conversation->lines[step].fold, Fold::none) << "no English folds in these scenes";
-            }
+            // No English folds in these scenes.
+            tables::expect_ward_steps(*conversation, table.speakers, std::string(table.speakers.size(), '.'));
         }
     }
 }
@@ -142,18 +116,7 @@ TEST_F(NenekKejadianTable, TheMotherIsLabelledInBothLanguages) {
 
 // A line holds one or two sentences, so that it fits the dialogue box of a phone screen.
 TEST_F(NenekKejadianTable, EveryLineFitsThePhoneDialogueBox) {
-    constexpr std::size_t kLongest = 140;
-    for (const Conversation* conversation : library_->conversations(kOwner)) {
-        if (conversation->file != "nenek_kejadian.json")
-            continue;
-        for (std::size_t step = 0; step < conversation->lines.size(); ++step) {
-            const DialogueLine& line = conversation->lines[step];
-            SCOPED_TRACE("conversation " + std::to_string(conversation->id) + " step " +
-                         std::to_string(step));
-            EXPECT_LE(code_points(line.en), kLongest) << line.en;
-            EXPECT_LE(code_points(line.id), kLongest) << line.id;
-        }
-    }
+    tables::expect_every_line_fits_the_box(*library_, kOwner, "nenek_kejadian.json");
 }
 
 }  // namespace

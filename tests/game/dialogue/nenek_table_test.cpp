@@ -16,9 +16,6 @@
 namespace velmora::game {
 namespace {
 
-using tables::code_points;
-using tables::fold_of;
-
 constexpr std::string_view kOwner = "br_sc_interak_nenek";
 
 // Every night the level field can store that is not one of the listed ones, for "other" and "any".
@@ -64,45 +61,19 @@ const std::vector<VariantTable>& bedside_tables() {
     return tables;
 }
 
-std::string_view speaker_key(char code) {
-    switch (code) {
-        case 'N':
-            return "me";
-        case 'D':
-            return "daughter";
-        case 'G':
-            return "grandmother";
-        default:
-            return "";
-    }
-}
-
-class NenekTable : public ::testing::Test {
+class NenekTable : public tables::RealDialogueTest {
 protected:
-    static void SetUpTestSuite() { library_ = tables::real_dialogue(load_error_); }
-
-    void SetUp() override { ASSERT_NE(library_, nullptr) << load_error_; }
-
     static const Conversation* variant(int id, int night) { return library_->find(kOwner, id, night); }
-
-    static inline const DialogueLibrary* library_ = nullptr;
-    static inline std::string load_error_;
 };
 
 TEST_F(NenekTable, EachNightGetsTheVariantWithTheSpeakersAndFoldsOfItsTable) {
     for (const VariantTable& table : bedside_tables()) {
-        ASSERT_EQ(table.speakers.size(), table.folds.size()) << "table of conversation " << table.id;
         for (int night : table.nights) {
             SCOPED_TRACE("conversation " + std::to_string(table.id) + " in scenario " +
                          std::to_string(night));
             const Conversation* conversation = variant(table.id, night);
             ASSERT_NE(conversation, nullptr);
-            ASSERT_EQ(conversation->lines.size(), table.speakers.size());
-            for (std::size_t step = 0; step < table.speakers.size(); ++step) {
-                SCOPED_TRACE("step " + std::to_string(step));
-                EXPECT_EQ(conversation->lines[step].speaker, speaker_key(table.speakers[step]));
-                EXPECT_EQ(conversation->lines[step].fold, fold_of(table.folds[step]));
-            }
+            tables::expect_ward_steps(*conversation, table.speakers, table.folds);
         }
     }
 }
@@ -140,22 +111,8 @@ TEST_F(NenekTable, StrangerAtTheDoorReadsTwentyLinesInEnglishAndTwentyOneInIndon
 
 TEST_F(NenekTable, EveryJumpIsFollowedByAnIndonesianOnlyLine) {
     for (const Conversation* conversation : library_->conversations(kOwner)) {
-        if (conversation->file != "nenek.json")
-            continue;
-        for (std::size_t step = 0; step < conversation->lines.size(); ++step) {
-            const DialogueLine& line = conversation->lines[step];
-            SCOPED_TRACE("conversation " + std::to_string(conversation->id) + " step " +
-                         std::to_string(step));
-            if (line.fold == Fold::jump) {
-                ASSERT_LT(step + 1, conversation->lines.size());
-                EXPECT_EQ(conversation->lines[step + 1].fold, Fold::id_only);
-                EXPECT_EQ(conversation->lines[step + 1].en, "");
-            }
-            if (line.fold == Fold::id_only) {
-                ASSERT_GT(step, 0u);
-                EXPECT_EQ(conversation->lines[step - 1].fold, Fold::jump);
-            }
-        }
+        if (conversation->file == "nenek.json")
+            tables::expect_jumps_pass_over_indonesian_only_lines(*conversation);
     }
 }
 
@@ -189,18 +146,7 @@ TEST_F(NenekTable, SpeakerLabelsNameTheGrandmotherInBothLanguages) {
 
 // A line holds one or two sentences, so that it fits the dialogue box of a phone screen.
 TEST_F(NenekTable, EveryLineFitsThePhoneDialogueBox) {
-    constexpr std::size_t kLongest = 140;
-    for (const Conversation* conversation : library_->conversations(kOwner)) {
-        if (conversation->file != "nenek.json")
-            continue;
-        for (std::size_t step = 0; step < conversation->lines.size(); ++step) {
-            const DialogueLine& line = conversation->lines[step];
-            SCOPED_TRACE("conversation " + std::to_string(conversation->id) + " step " +
-                         std::to_string(step));
-            EXPECT_LE(code_points(line.en), kLongest) << line.en;
-            EXPECT_LE(code_points(line.id), kLongest) << line.id;
-        }
-    }
+    tables::expect_every_line_fits_the_box(*library_, kOwner, "nenek.json");
 }
 
 }  // namespace
