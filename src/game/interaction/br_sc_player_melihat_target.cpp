@@ -35,6 +35,7 @@ constexpr int skenario_suara_kamar_mandi = 1;
 // Slot of the phone's screen on the hand model.
 constexpr int slot_layar_hp = 1;
 constexpr float tinggi_nampan_kedua = 0.015f;
+constexpr int aksi_lift_buka = 1;
 constexpr int aksi_lift_tutup = 2;
 constexpr int dialog_dapat_sinyal = 136;
 constexpr int dialog_dipegangi_di_lift = 138;
@@ -196,8 +197,12 @@ void br_sc_player_melihat_target::masuk_kotak(GameObject& kotak) {
     } else if (nama == "Cube_pemuncul_nampan_di_meja") {
         masuk_pemuncul_nampan_di_meja();
     } else if (nama == "Cube_penutup_lift") {
-        if (!sekali_lift)
+        if (!sekali_lift) {
             masuk_penutup_lift();
+        } else if (lift_dibuka_lagi) {
+            pintu_lift_bergerak(aksi_lift_tutup);
+            lift_dibuka_lagi = false;
+        }
     } else if (nama == "Cube_ending_skenario_6") {
         if (!sekali_ending_6) {
             bg_hitam_taskbar->set_active(false);
@@ -273,13 +278,17 @@ void br_sc_player_melihat_target::masuk_pemuncul_nampan_di_meja() {
 }
 
 void br_sc_player_melihat_target::masuk_penutup_lift() {
-    anim_cc_lift->set_integer("aksi", aksi_lift_tutup);
+    pintu_lift_bergerak(aksi_lift_tutup);
     sc_Raycast->maxDistance = 1.5f;
+    sekali_lift = true;
+    sc_Skenario->penentuan_skenario();
+}
+
+void br_sc_player_melihat_target::pintu_lift_bergerak(int aksi) {
+    anim_cc_lift->set_integer("aksi", aksi);
     audio_pintu_lift->set_clip(suara_pintu_lift);
     audio_pintu_lift->set_loop(false);
     audio_pintu_lift->play();
-    sekali_lift = true;
-    sc_Skenario->penentuan_skenario();
 }
 
 void br_sc_player_melihat_target::masuk_pemuncul_glith() {
@@ -361,6 +370,20 @@ void br_sc_player_melihat_target::on_trigger_exit(Collider& other) {
         ibu_bs_interak = false;
     } else if (nama == "cube_mendengar_suara_di_kamar_mandi" && suara_di_kamar_mandi_terdengar()) {
         audio_suara_di_kamar_mandi->set_enabled(false);
+    } else if (nama == "Cube_penutup_lift" && sekali_lift && !lift_dibuka_lagi) {
+        // Back out of the closer towards the car while its doors shut: they open again, as a lift's
+        // do, or she would be shut in the car with its button spent and no way out. The night has
+        // already been set going; stepping out once more only closes them.
+        const glm::vec3 pintu = anim_cc_lift->game_object().position();
+        const glm::vec3 di_sini = game_object().position();
+        const glm::vec3 penutup = other.game_object().position();
+        const auto datar = [](glm::vec3 v) {
+            return glm::vec2(v.x, v.z);
+        };
+        if (glm::distance(datar(di_sini), datar(pintu)) < glm::distance(datar(penutup), datar(pintu))) {
+            pintu_lift_bergerak(aksi_lift_buka);
+            lift_dibuka_lagi = true;
+        }
     }
 }
 

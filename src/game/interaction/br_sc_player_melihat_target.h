@@ -81,6 +81,8 @@ public:
     bool sekali2 = false;
     bool sekali_3 = false;
     bool sekali_lift = false;
+    // The lift's doors opened again for the nurse who stepped back into the car while they closed.
+    bool lift_dibuka_lagi = false;
     bool sekali_glith = false;
     bool sekali_ending_6 = false;
 
@@ -136,6 +138,7 @@ private:
     void masuk_penutup_pintu();
     void masuk_pemuncul_nampan_di_meja();
     void masuk_penutup_lift();
+    void pintu_lift_bergerak(int aksi);
     void masuk_pemuncul_glith();
     void masuk_dapat_sinyal();
     void masuk_penghalang_jalan_di_lift();
