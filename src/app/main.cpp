@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
     if (line->help) {
         std::cout << velmora::app::usage();
 #ifdef VELMORA_DESKTOP
-        std::cout << "       velmora [--window WxH] [--fullscreen] [--screenshot FILE [--at SECONDS]]\n";
+        std::cout << velmora::desktop::desktop_usage();
 #endif
         return 0;
     }

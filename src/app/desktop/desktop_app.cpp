@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include "app/audio/audio_output.h"
+#include "app/autopilot/autoplay.h"
 #include "app/desktop/desktop_platform.h"
 #include "app/desktop/desktop_window.h"
 #include "app/desktop/frame_times.h"
@@ -144,6 +145,17 @@ DesktopStart run_desktop(const app::CommandLine& line, const DesktopOptions& opt
     switch (window.open(options, content_dir, error)) {
         case DesktopWindow::Opened::no_display:
             std::cerr << "velmora: " << error << ", running headless\n";
+            // With no screen the autopilot's night is played as --headless plays it.
+            if (!options.autoplay.empty() && options.screenshot_file.empty()) {
+                const auto settings = autopilot_settings(line, options, error);
+                if (!settings) {
+                    std::cerr << "velmora: " << error << '\n';
+                    exit_code = 2;
+                } else {
+                    exit_code = app::autopilot::run_autoplay(*settings);
+                }
+                return DesktopStart::ran;
+            }
             return DesktopStart::no_display;
         case DesktopWindow::Opened::failed:
             std::cerr << "velmora: " << error << '\n';

@@ -6,6 +6,11 @@
 
 namespace velmora::desktop {
 
+const char* desktop_usage() {
+    return "       velmora [--window WxH] [--fullscreen] [--screenshot FILE [--at SECONDS]]\n"
+           "               [--autoplay all|N [--speed X]] [--frame-times SECONDS]\n";
+}
+
 std::optional<DesktopOptions> take_desktop_options(std::vector<std::string>& arguments, std::string& error) {
     DesktopOptions options;
     std::vector<std::string> rest;

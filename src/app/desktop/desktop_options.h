@@ -21,6 +21,9 @@ struct DesktopOptions {
     double speed = 1.0;
 };
 
+// The window's arguments for the program's usage text.
+const char* desktop_usage();
+
 // Removes the desktop arguments from `arguments`; on a problem returns nullopt and sets error.
 std::optional<DesktopOptions> take_desktop_options(std::vector<std::string>& arguments, std::string& error);
 

@@ -156,19 +156,28 @@ struct TemporaryProfile {
 
 }  // namespace
 
-int play_autopilot(const app::CommandLine& line, const DesktopOptions& options, DesktopWindow& window,
-                   const std::filesystem::path& content_dir) {
+std::optional<app::CommandLine> autopilot_settings(const app::CommandLine& line,
+                                                   const DesktopOptions& options, std::string& error) {
     // The night is read as the headless runner reads it, so both take the same values.
-    std::string error;
     const auto night = app::parse_command_line({"--headless", "--autoplay", options.autoplay}, error);
-    if (!night) {
-        std::cerr << "velmora: " << error << '\n';
-        return 2;
-    }
+    if (!night)
+        return std::nullopt;
     app::CommandLine settings = line;
     settings.headless = true;
     settings.autoplay = night->autoplay;
     settings.autoplay_all = night->autoplay_all;
+    return settings;
+}
+
+int play_autopilot(const app::CommandLine& line, const DesktopOptions& options, DesktopWindow& window,
+                   const std::filesystem::path& content_dir) {
+    std::string error;
+    auto autopilot = autopilot_settings(line, options, error);
+    if (!autopilot) {
+        std::cerr << "velmora: " << error << '\n';
+        return 2;
+    }
+    app::CommandLine& settings = *autopilot;
     TemporaryProfile own_profile;
     if (settings.profile_dir.empty()) {
         if (own_profile.path.empty()) {

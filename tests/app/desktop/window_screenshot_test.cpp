@@ -160,16 +160,32 @@ TEST(WindowAutopilot, TheFirstNightPlayedInTheWindowReachesItsEnding) {
     EXPECT_NE(out.find("exit=0"), std::string::npos) << out;
 }
 
-TEST(WindowFallback, WithoutADisplayTheGameRunsHeadless) {
+struct Fallback {
+    const char* run;
+    const char* shows;  // a line of the headless run's output
+    const char* name;
+};
+
+class WindowFallback : public ::testing::TestWithParam<Fallback> {};
+
+TEST_P(WindowFallback, WithoutADisplayTheGameRunsHeadless) {
     if (!window_build())
         GTEST_SKIP() << "needs the desktop build";
     velmora::testing::TempDir dir;
     const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 " +
-                                std::string(VELMORA_EXE) + " --scene splash --frames 30 --profile '" +
+                                std::string(VELMORA_EXE) + " " + GetParam().run + " --profile '" +
                                 dir.path().string() + "' 2>&1";
     const std::string out = output_of(command + "; echo exit=$?");
     EXPECT_NE(out.find("running headless"), std::string::npos) << out;
+    EXPECT_NE(out.find(GetParam().shows), std::string::npos) << out;
     EXPECT_NE(out.find("exit=0"), std::string::npos) << out;
 }
+
+INSTANTIATE_TEST_SUITE_P(Runs, WindowFallback,
+                         ::testing::Values(Fallback{"--scene splash --frames 30", "running headless",
+                                                    "scene"},
+                                           // The window's autopilot plays its night as --headless does.
+                                           Fallback{"--autoplay 0", "night 0 ends: Ending 1/9", "autopilot"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
