@@ -10,7 +10,8 @@ Four canvases, lowest first:
 """
 
 from ui_widgets import (BLACK, DIM_WHITE, SMALL_FONT, YELLOW, UI_LAYER, at, button, canvas, centred,
-                        ensure_ui_ids, fill, panel, rect, rgba8, text, volume_controls)
+                        ensure_ui_ids, fill, panel, photosensitive_toggle, rect, rgba8, text,
+                        volume_controls)
 from scene_builder import comp
 
 INTERACT_INACTIVE = rgba8(156, 156, 156, 175)   # the interact button's tint while nothing is in sight
@@ -191,4 +192,6 @@ def _pause_panel(b):
     button(b, "Button_reset_sensitivitas", pause, centred((290, -262), (160, 90)), "Reset",
            "text_reset_sensitivitas")
     # The sound settings open over the whole pause panel from its top right corner.
+    # The photosensitivity switch under them, covered by their panel while it is up.
+    photosensitive_toggle(b, pause, at((1, 1), (-40, -146), (260, 96), pivot=(1, 1)))
     volume_controls(b, pause, at((1, 1), (-40, -40), (260, 96), pivot=(1, 1)))

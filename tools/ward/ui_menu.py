@@ -6,8 +6,8 @@ hidden when the night starts. Labels start in English; the menu sets them in the
 it opens.
 """
 
-from ui_widgets import (UI_LAYER, at, button, canvas, centred, ensure_ui_ids, fill, panel, rect, text,
-                        volume_controls)
+from ui_widgets import (UI_LAYER, at, button, canvas, centred, ensure_ui_ids, fill, panel,
+                        photosensitive_toggle, rect, text, volume_controls)
 from scene_builder import comp
 
 TITLE_RED = (0.82, 0.1, 0.1, 1)
@@ -83,6 +83,8 @@ def _decorations(b, c):
     _level_field(b, extras)
     _donation_panel(b, extras)
     # The sound settings open from the top right corner; the rate pop-up stays above them.
+    # The photosensitivity switch under them, covered by their panel while it is up.
+    photosensitive_toggle(b, extras, at((1, 1), (-40, -140), (260, 90), pivot=(1, 1)))
     volume_controls(b, extras, at((1, 1), (-40, -40), (260, 90), pivot=(1, 1)))
     _rate_panel(b, extras)
 

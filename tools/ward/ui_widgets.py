@@ -121,3 +121,15 @@ def volume_controls(b, parent, open_placement):
             comp("Slider", min=0, max=1, value=1)])
     button(b, "tombol_tutup_volume", card, at((0.5, 0), (0, 28), (300, 90), pivot=(0.5, 0)), "Back",
            "text_tutup_volume")
+
+
+# ---- the photosensitivity switch, shared by the start menu and the pause panel ----
+
+def photosensitive_toggle(b, parent, placement):
+    """One button that turns the photosensitivity setting on and off; its label tells the state.
+
+    The label is set in the stored language and state by the toggle's behaviour; the English one
+    here is only what a scene shows before it runs.
+    """
+    button(b, "tombol_peka_cahaya", parent, placement, "Photosensitive: Off", "text_tombol_peka_cahaya",
+           label_size=SMALL_FONT)

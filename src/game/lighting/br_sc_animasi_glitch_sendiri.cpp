@@ -1,10 +1,14 @@
 #include "game/lighting/br_sc_animasi_glitch_sendiri.h"
 
+#include <algorithm>
+
 #include <glm/glm.hpp>
 
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
+#include "engine/core/time.h"
 #include "engine/ui/graphic.h"
+#include "game/frontend/photosensitive_setting.h"
 #include "game/lighting/RGBShiftEffect.h"
 
 namespace velmora::game {
@@ -50,6 +54,8 @@ void br_sc_animasi_glitch_sendiri::awake() {
 }
 
 void br_sc_animasi_glitch_sendiri::update() {
+    if (alpa_lembut_tujuan_ >= 0.0f && PhotosensitiveSetting::on(prefs()))
+        geser_alpa_lembut();
     if (mulai_glith_1)
         start_sequence("mulai_glithnya_1", mulai_glithnya_1());
     if (mulai_glith_flashback && lg_flashback)
@@ -111,8 +117,23 @@ void br_sc_animasi_glitch_sendiri::tampilkan_gambar(const std::vector<std::strin
                                   ? static_cast<std::size_t>(id_sprite)
                                   : 0;
     gambar_efek_glitch->set_sprite(gambar[nomor]);
+    if (PhotosensitiveSetting::on(prefs())) {
+        // Softer, and faded towards by update() rather than set at once.
+        alpa_lembut_tujuan_ = alpa * PhotosensitiveSetting::glitch_alpha_share;
+        return;
+    }
+    alpa_lembut_tujuan_ = -1.0f;
     glm::vec4 warna = gambar_efek_glitch->color();
     warna.a = alpa;
+    gambar_efek_glitch->set_color(warna);
+}
+
+void br_sc_animasi_glitch_sendiri::geser_alpa_lembut() {
+    glm::vec4 warna = gambar_efek_glitch->color();
+    const float langkah = PhotosensitiveSetting::glitch_alpha_per_second * static_cast<float>(time().delta());
+    // Never above the softened ceiling, whatever the overlay showed before the setting went on.
+    warna.a = std::min(std::clamp(alpa_lembut_tujuan_, warna.a - langkah, warna.a + langkah),
+                       alpa_tertinggi * PhotosensitiveSetting::glitch_alpha_share);
     gambar_efek_glitch->set_color(warna);
 }
 

@@ -68,6 +68,10 @@ private:
     void undi_langkah(const std::vector<std::string>& gambar);
     void tampilkan_gambar(const std::vector<std::string>& gambar);
     void tulis_keterangan_test();
+    void geser_alpa_lembut();
+
+    // With the photosensitivity setting on: the transparency the overlay fades towards (below 0: none).
+    float alpa_lembut_tujuan_ = -1.0f;
 };
 
 }  // namespace velmora::game

@@ -1,10 +1,14 @@
 #include "game/lighting/br_sc_lampu_emergency_nyala.h"
 
+#include <algorithm>
 #include <vector>
 
+#include "engine/components/light.h"
 #include "engine/components/mesh_renderer.h"
 #include "engine/core/game_object.h"
+#include "engine/core/time.h"
 #include "game/common/material_swap.h"
+#include "game/frontend/photosensitive_setting.h"
 
 namespace velmora::game {
 namespace {
@@ -12,6 +16,8 @@ namespace {
 constexpr double setengah_kedip = 0.25;
 constexpr int lensa_1 = 1;
 constexpr int lensa_2 = 2;
+// With the photosensitivity setting on, the glow rises over this long each time it comes on.
+constexpr double naik_cahaya_lembut = 0.12;
 
 }  // namespace
 
@@ -29,9 +35,13 @@ void br_sc_lampu_emergency_nyala::awake() {
     sekali = false;
     swap_material(*emergency_lamp, lensa_1, m_lampu_mati);
     lampu_emergency_nyala->set_active(false);
+    cahaya_ = lampu_emergency_nyala->get_component<Light>();
+    if (cahaya_)
+        intensitas_penuh_ = cahaya_->intensity();
 }
 
 void br_sc_lampu_emergency_nyala::update() {
+    atur_cahaya();
     if (!sekali && ada_panggilan_darurat) {
         sekali = true;
         start_sequence("lampu_kelap_kelip", lampu_kelap_kelip(id_lampu_emergency_nyala));
@@ -58,6 +68,21 @@ Sequence br_sc_lampu_emergency_nyala::lampu_kelap_kelip(int id) {
     }
     co_await wait(setengah_kedip);
     sekali = false;
+}
+
+// Only how bright the glow is drawn: when it shows and hides is the blink's alone. Hidden, it waits at
+// the start of its rise, so the frame it is shown in never flashes at full strength.
+void br_sc_lampu_emergency_nyala::atur_cahaya() {
+    if (!cahaya_)
+        return;
+    if (!PhotosensitiveSetting::on(prefs())) {
+        cahaya_->set_intensity(intensitas_penuh_);
+        return;
+    }
+    lama_menyala_ = lampu_emergency_nyala->active_self() ? lama_menyala_ + time().delta() : 0.0;
+    const double naik = std::min(1.0, lama_menyala_ / naik_cahaya_lembut);
+    cahaya_->set_intensity(intensitas_penuh_ * PhotosensitiveSetting::emergency_glow_share *
+                           static_cast<float>(naik));
 }
 
 void br_sc_lampu_emergency_nyala::mematikan_alarm() {

@@ -4,6 +4,7 @@
 #include "engine/core/type_registry.h"
 
 namespace velmora {
+class Light;
 class MeshRenderer;
 }  // namespace velmora
 
@@ -11,7 +12,8 @@ namespace velmora::game {
 
 // The red emergency lamp. While an emergency call is pending it blinks one of its two lenses (material
 // slots 1 and 2): 0.25 s off, 0.25 s on with its glow, one frame between cycles. The telephone raises the
-// alarm by writing the lens and then the flag.
+// alarm by writing the lens and then the flag. With the photosensitivity setting on, the glow is dimmer
+// and rises instead of popping on; the blink's timing is the same.
 class br_sc_lampu_emergency_nyala : public Behaviour {
 public:
     static void describe(TypeBuilder<br_sc_lampu_emergency_nyala>& t);
@@ -34,6 +36,11 @@ public:
 
 private:
     void padamkan_lensa();
+    void atur_cahaya();
+
+    Light* cahaya_ = nullptr;
+    float intensitas_penuh_ = 0.0f;
+    double lama_menyala_ = 0.0;
 };
 
 }  // namespace velmora::game

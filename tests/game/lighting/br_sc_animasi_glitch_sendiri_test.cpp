@@ -1,8 +1,13 @@
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/core/random.h"
+#include "engine/prefs/prefs.h"
 #include "engine/ui/graphic.h"
+#include "game/frontend/photosensitive_setting.h"
 #include "game/lighting/RGBShiftEffect.h"
 #include "game/lighting/br_sc_animasi_glitch_sendiri.h"
 #include "support/engine_fixture.h"
@@ -130,6 +135,52 @@ TEST_F(GlitchTest, TestPanelButtons) {
     glitch->aktifkan_efek_2();
     EXPECT_FLOAT_EQ(shift->amount, 0.0025f);
     EXPECT_EQ(glitch->text_test_glitch_ket->text(), "T1:tidak,T2:aktif");
+}
+
+// The photosensitivity setting changes only how strongly the overlay is drawn: the steps, their
+// lengths, the pictures and every drawn value come at the same frames as without it.
+TEST_F(GlitchTest, PhotosensitiveGlitchIsSofterAndFadesOnTheSameSteps) {
+    struct Frame {
+        std::string sprite;
+        float alpa;
+        float durasi;
+        bool mulai;
+        float drawn;
+    };
+    const auto run = [&](bool toned) {
+        game::PhotosensitiveSetting::set(engine_.prefs(), toned);
+        engine_.random().seed(77);
+        build();
+        image->set_color({1.0f, 1.0f, 1.0f, 0.0f});  // clear until its first step, as on the ward
+        glitch->fungsi_mulai_glitch_flashback();
+        std::vector<Frame> frames;
+        for (int i = 0; i < 150; ++i) {
+            step();
+            frames.push_back({image->sprite(), glitch->alpa, glitch->durasi, glitch->mulai_glith_flashback,
+                              image->color().a});
+        }
+        return frames;
+    };
+    const auto full = run(false);
+    const auto toned = run(true);
+    ASSERT_EQ(full.size(), toned.size());
+    const float rate_per_frame = game::PhotosensitiveSetting::glitch_alpha_per_second / 60.0f;
+    float previous = 0.0f;
+    float full_highest = 0.0f;
+    for (std::size_t i = 0; i < full.size(); ++i) {
+        SCOPED_TRACE("frame " + std::to_string(i));
+        EXPECT_EQ(toned[i].sprite, full[i].sprite);
+        EXPECT_EQ(toned[i].alpa, full[i].alpa);
+        EXPECT_EQ(toned[i].durasi, full[i].durasi);
+        EXPECT_EQ(toned[i].mulai, full[i].mulai);
+        EXPECT_LE(toned[i].drawn, 0.9f * game::PhotosensitiveSetting::glitch_alpha_share + 1e-6f);
+        EXPECT_LE(std::abs(toned[i].drawn - previous), rate_per_frame + 1e-6f) << "a fade, never a jump";
+        previous = toned[i].drawn;
+        full_highest = std::max(full_highest, full[i].drawn);
+    }
+    EXPECT_GT(previous, 0.0f) << "toned down, not removed";
+    EXPECT_GT(full_highest, 0.9f * game::PhotosensitiveSetting::glitch_alpha_share)
+        << "off, as strong as ever";
 }
 
 }  // namespace

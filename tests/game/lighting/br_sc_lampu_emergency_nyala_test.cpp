@@ -1,9 +1,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/components/light.h"
 #include "engine/components/material.h"
 #include "engine/components/mesh_renderer.h"
 #include "engine/core/game_object.h"
+#include "engine/core/random.h"
+#include "engine/prefs/prefs.h"
+#include "game/frontend/photosensitive_setting.h"
 #include "game/lighting/br_sc_lampu_emergency_nyala.h"
 #include "support/engine_fixture.h"
 
@@ -23,6 +27,8 @@ protected:
         renderer = &lamp->add_component<MeshRenderer>();
         renderer->set_materials({frame_m, nyala, nyala});
         glow = &scene.create_object("lampu_emergency_nyala", 0, lamp);
+        glow_light = &glow->add_component<Light>();
+        glow_light->set_intensity(2.5f);
         alarm = &lamp->add_component<br_sc_lampu_emergency_nyala>();
         alarm->lampu_emergency_nyala = glow;
         alarm->emergency_lamp = renderer;
@@ -45,6 +51,7 @@ protected:
     Material *frame_m = nullptr, *mati = nullptr, *nyala = nullptr;
     GameObject* lamp = nullptr;
     GameObject* glow = nullptr;
+    Light* glow_light = nullptr;
     MeshRenderer* renderer = nullptr;
     br_sc_lampu_emergency_nyala* alarm = nullptr;
 };
@@ -105,6 +112,38 @@ TEST_F(EmergencyLampTest, AlarmEndedInEitherHalfLeavesTheLampOffAndCanBeRaisedAg
         step(17);
         EXPECT_EQ(state(), (std::vector<bool>{true, false, true}));
     }
+}
+
+TEST_F(EmergencyLampTest, PhotosensitiveGlowIsDimmerAndRisesWhileTheBlinkKeepsItsTime) {
+    const auto run = [&](bool toned, std::vector<float>& intensity) {
+        game::PhotosensitiveSetting::set(engine_.prefs(), toned);
+        engine_.random().seed(77);
+        build();
+        raise(2);
+        std::vector<std::vector<bool>> states;
+        for (int i = 0; i < 90; ++i) {
+            step();
+            states.push_back(state());
+            intensity.push_back(glow_light->intensity());
+        }
+        return states;
+    };
+    std::vector<float> full, toned;
+    const auto full_states = run(false, full);
+    EXPECT_EQ(run(true, toned), full_states) << "the lens and the glow show and hide at the same frames";
+    const float ceiling = 2.5f * game::PhotosensitiveSetting::emergency_glow_share;
+    bool rose = false;
+    for (std::size_t i = 0; i < full.size(); ++i) {
+        SCOPED_TRACE("frame " + std::to_string(i));
+        EXPECT_EQ(full[i], 2.5f);
+        EXPECT_LE(toned[i], ceiling + 1e-6f);
+        const bool first_shown = full_states[i][2] && (i == 0 || !full_states[i - 1][2]);
+        if (first_shown) {
+            EXPECT_EQ(toned[i], 0.0f) << "the frame it comes on in is drawn dark, then it rises";
+        }
+        rose = rose || (full_states[i][2] && toned[i] == ceiling);
+    }
+    EXPECT_TRUE(rose) << "toned down, not removed";
 }
 
 }  // namespace
