@@ -48,7 +48,7 @@ define ctest
 	fi
 endef
 
-.PHONY: all deps configure build test play autoplay soak bench screenshots format format-check check-content asan-test fuzz clean
+.PHONY: all deps configure build test play autoplay soak bench screenshots format format-check check-content asan-test fuzz lightmaps clean
 
 all: build
 
@@ -71,6 +71,14 @@ SOAK_ARGS  ?=
 
 soak: build
 	$(BUILD_DIR)/velmora --headless --soak $(SOAK_SEEDS) $(SOAK_ARGS)
+
+# The ward's baked light (tools/lighting/bake_lightmaps.py): the static lighting of the scene's start
+# and of every light combination the game switches among, as atlases under content/lightmaps/ with
+# their layout.json; then the scenes again, whose lighting behaviours list each folder's maps.
+# Deterministic: run it after the ward's boxes or lamps change, and commit what it writes.
+lightmaps:
+	python3 tools/lighting/bake_lightmaps.py
+	python3 tools/ward/make_scenes.py
 
 configure: deps
 	@$(call configure,$(BUILD_DIR),$(BUILD_TYPE),)
