@@ -188,4 +188,28 @@ INSTANTIATE_TEST_SUITE_P(Runs, WindowFallback,
                                            Fallback{"--autoplay 0", "night 0 ends: Ending 1/9", "autopilot"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The window's own arguments refuse what they cannot take, with one line naming the argument, before
+// any window opens.
+TEST(WindowArguments, RefuseWhatTheyCannotTake) {
+    if (!window_build())
+        GTEST_SKIP() << "needs the desktop build";
+    const struct {
+        const char* arguments;
+        const char* message;
+    } cases[] = {
+        {"--speed 0", "--speed takes a number from 0.1 to 1000, not '0'"},
+        {"--speed fast", "--speed takes a number from 0.1 to 1000, not 'fast'"},
+        {"--frame-times -1", "--frame-times takes a number of seconds, not '-1'"},
+        {"--autoplay 0 --frame-times", "--frame-times needs a value"},
+        {"--autoplay 11", "--autoplay takes all or a night from 0 to 9, not '11'"},
+    };
+    for (const auto& c : cases) {
+        const std::string out =
+            output_of("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 " + std::string(VELMORA_EXE) +
+                      " " + c.arguments + " 2>&1; echo exit=$?");
+        EXPECT_NE(out.find(c.message), std::string::npos) << c.arguments << ": " << out;
+        EXPECT_NE(out.find("exit=2"), std::string::npos) << c.arguments << ": " << out;
+    }
+}
+
 }  // namespace
