@@ -291,8 +291,6 @@ bool SoakRun::play_night(std::size_t index) {
             // A look trigger goes once it has been seen: the monkey's look drag may have seen it first.
             // (One not there yet is waited for by the route's look.)
             const bool seen_already = look_target_before && !engine_->scene()->find(step.target);
-            if (seen_already)
-                talked_through_ = true;
             // The monkey's next-line presses may have finished the conversation the route talks through.
             GameObject* box = engine_->scene()->find("Panel_bg_dialog");
             if (tail_->conversations_closed() > closed_before && !(box && box->active_in_hierarchy()))
