@@ -350,6 +350,20 @@ bool br_sc_interak_nenek::pembicara_baru(std::string_view pola) const {
     return ke < pola.size() && std::isupper(static_cast<unsigned char>(pola[ke]));
 }
 
+bool br_sc_interak_nenek::langkah_percakapan(std::string_view pola, const std::function<void()>& langkah,
+                                             const std::function<void()>& penutupan) {
+    const int penutup = static_cast<int>(pola.size());
+    if (dialog_ke == penutup) {
+        penutupan();
+        return false;
+    }
+    if (dialog_ke > penutup)
+        return false;
+    langkah();
+    tampilkan(pembicara_baru(pola));
+    return true;
+}
+
 void br_sc_interak_nenek::lompat(int jumlah) {
     lompat_dialog = true;
     jumlah_lompatan = jumlah;

@@ -236,6 +236,11 @@ private:
     // Whether step `dialog_ke` starts a new speaker in a conversation's speaker pattern (one letter a
     // step: a capital starts a speaker, a small letter goes on with the same one).
     bool pembicara_baru(std::string_view pola) const;
+    // One step of a conversation whose lines follow the speaker pattern `pola`: a line step runs
+    // `langkah` for its own business, then shows its line; the step after the last line runs
+    // `penutupan`, and any later step does nothing. Tells whether a line was shown.
+    bool langkah_percakapan(std::string_view pola, const std::function<void()>& langkah,
+                            const std::function<void()>& penutupan);
     void lompat(int jumlah);
     // The closing of a conversation: line, prompt and bookkeeping; `jeda` until dialog_selesai.
     void tutup_catatan(double jeda);

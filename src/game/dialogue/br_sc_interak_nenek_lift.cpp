@@ -63,41 +63,40 @@ void br_sc_interak_nenek::percakapan_lift() {
 
 // Conversation 135: the lift has stopped and its doors stay shut.
 void br_sc_interak_nenek::lift_berhenti() {
-    constexpr int penutup = 9;
-    if (dialog_ke == penutup) {
-        tutup_lift(1.0);
-        kunci_gerak(false);
-        invoke("munculkan_Cube_dapat_sinyal", 10.0);
-        return;
-    }
-    if (dialog_ke > penutup)
-        return;
-    switch (dialog_ke) {
-        case 0:
-            kunci_gerak(false);
-            ada_dialog = true;
-            Panel_bg_dialog->set_active(true);
-            break;
-        case 2:
-        case 5:
-            mainkan_sekali(audio_lift, suara_minta_tolong_di_lift);
-            break;
-        case 3:
-            anim_cc_efek_lampu_lift->set_integer("aksi", 1);
-            sc_Skenario->lift_tulisan_error();
-            mainkan_sekali(audio_tombol_lift, suara_kelip_lampu);
-            break;
-        case 6:
-            start_sequence("proses_mengambil_hp", proses_mengambil_hp());
-            break;
-        case 7:
-            anim_cc_efek_lampu_lift->set_integer("aksi", 2);
-            break;
-        default:
-            break;
-    }
     // Line 1 sets the nurse's label again.
-    tampilkan(pembicara_baru("NNnnnnnnn"));
+    langkah_percakapan(
+        "NNnnnnnnn",
+        [this] {
+            switch (dialog_ke) {
+                case 0:
+                    kunci_gerak(false);
+                    ada_dialog = true;
+                    Panel_bg_dialog->set_active(true);
+                    break;
+                case 2:
+                case 5:
+                    mainkan_sekali(audio_lift, suara_minta_tolong_di_lift);
+                    break;
+                case 3:
+                    anim_cc_efek_lampu_lift->set_integer("aksi", 1);
+                    sc_Skenario->lift_tulisan_error();
+                    mainkan_sekali(audio_tombol_lift, suara_kelip_lampu);
+                    break;
+                case 6:
+                    start_sequence("proses_mengambil_hp", proses_mengambil_hp());
+                    break;
+                case 7:
+                    anim_cc_efek_lampu_lift->set_integer("aksi", 2);
+                    break;
+                default:
+                    break;
+            }
+        },
+        [this] {
+            tutup_lift(1.0);
+            kunci_gerak(false);
+            invoke("munculkan_Cube_dapat_sinyal", 10.0);
+        });
 }
 
 Sequence br_sc_interak_nenek::proses_mengambil_hp() {
@@ -107,124 +106,119 @@ Sequence br_sc_interak_nenek::proses_mengambil_hp() {
 
 // Conversation 136: one bar of signal at the back of the car.
 void br_sc_interak_nenek::dapat_sinyal() {
-    constexpr int penutup = 2;
-    if (dialog_ke == penutup) {
-        tutup_lift(0.15);
-        sc_Player_Melihat_Target->nelpon_si_vonny();
-        characterControl->lookSpeed = 0.25f;
-        sc_Raycast->maxDistance = 2.0f;
-        return;
-    }
-    if (dialog_ke > penutup)
-        return;
-    if (dialog_ke == 0) {
-        Panel_bg_dialog->set_active(true);
-        Cube_biar_gak_keluar_jalur_lift->set_active(true);
-    }
-    tampilkan(pembicara_baru("Nn"));
+    langkah_percakapan(
+        "Nn",
+        [this] {
+            if (dialog_ke == 0) {
+                Panel_bg_dialog->set_active(true);
+                Cube_biar_gak_keluar_jalur_lift->set_active(true);
+            }
+        },
+        [this] {
+            tutup_lift(0.15);
+            sc_Player_Melihat_Target->nelpon_si_vonny();
+            characterControl->lookSpeed = 0.25f;
+            sc_Raycast->maxDistance = 2.0f;
+        });
 }
 
 // Conversation 137: the doors open a crack while the call rings on.
 void br_sc_interak_nenek::pintu_lift_terbuka_sedikit() {
-    constexpr int penutup = 5;
-    if (dialog_ke == penutup) {
-        tutup_lift(0.15);
-        kunci_gerak(false);
-        characterControl->walkingSpeed = 4.0f;
-        characterControl->runningSpeed = 6.0f;
-        characterControl->lookSpeed = 0.25f;
-        sc_Raycast->maxDistance = 1.5f;
-        return;
-    }
-    if (dialog_ke > penutup)
-        return;
-    switch (dialog_ke) {
-        case 0:
+    langkah_percakapan(
+        "Nnnnn",
+        [this] {
+            switch (dialog_ke) {
+                case 0:
+                    kunci_gerak(false);
+                    Panel_bg_dialog->set_active(true);
+                    break;
+                case 1:
+                    pintu_lift_bergerak(3);
+                    break;
+                case 2:
+                    sc_Player_Melihat_Target->menutup_telepon();
+                    sc_Raycast->maxDistance = 2.0f;
+                    break;
+                default:
+                    break;
+            }
+        },
+        [this] {
+            tutup_lift(0.15);
             kunci_gerak(false);
-            Panel_bg_dialog->set_active(true);
-            break;
-        case 1:
-            pintu_lift_bergerak(3);
-            break;
-        case 2:
-            sc_Player_Melihat_Target->menutup_telepon();
-            sc_Raycast->maxDistance = 2.0f;
-            break;
-        default:
-            break;
-    }
-    tampilkan(pembicara_baru("Nnnnn"));
+            characterControl->walkingSpeed = 4.0f;
+            characterControl->runningSpeed = 6.0f;
+            characterControl->lookSpeed = 0.25f;
+            sc_Raycast->maxDistance = 1.5f;
+        });
 }
 
 // Conversation 138: something cold holds the nurse's feet.
 void br_sc_interak_nenek::kaki_dipegang() {
-    constexpr int penutup = 2;
-    if (dialog_ke == penutup) {
-        tutup_lift(1.0);
-        kunci_gerak(false);
-        characterControl->lookSpeed = 0.25f;
-        return;
-    }
-    if (dialog_ke > penutup)
-        return;
-    if (dialog_ke == 0) {
-        kunci_gerak(true);
-        Panel_bg_dialog->set_active(true);
-        sc_Raycast->maxDistance = 1.5f;
-    }
-    tampilkan(pembicara_baru("Nn"));
+    langkah_percakapan(
+        "Nn",
+        [this] {
+            if (dialog_ke == 0) {
+                kunci_gerak(true);
+                Panel_bg_dialog->set_active(true);
+                sc_Raycast->maxDistance = 1.5f;
+            }
+        },
+        [this] {
+            tutup_lift(1.0);
+            kunci_gerak(false);
+            characterControl->lookSpeed = 0.25f;
+        });
 }
 
 // Conversation 139: the nurse screams at the ghost girl holding her.
 void br_sc_interak_nenek::membentak_hantu() {
-    constexpr int penutup = 1;
-    if (dialog_ke == penutup) {
-        tutup_lift(1.0);
-        kunci_gerak(false);
-        sc_Telepon->grup_mengang_kaki();
-        tandai("Cube_badan_bapak_1", "benda");
-        return;
-    }
-    if (dialog_ke > penutup)
-        return;
-    Panel_bg_dialog->set_active(true);
-    kunci_gerak(true);
-    sc_Ibu->ibu_mulut_kebuka_materialnya();
-    audio_suara_musik->play();
-    tampilkan(true);
+    langkah_percakapan(
+        "N",
+        [this] {
+            Panel_bg_dialog->set_active(true);
+            kunci_gerak(true);
+            sc_Ibu->ibu_mulut_kebuka_materialnya();
+            audio_suara_musik->play();
+        },
+        [this] {
+            tutup_lift(1.0);
+            kunci_gerak(false);
+            sc_Telepon->grup_mengang_kaki();
+            tandai("Cube_badan_bapak_1", "benda");
+        });
 }
 
 // Conversation 140: the father stands in the doorway and the doors close on the crack. The nurse goes
 // on from the scene before, so her label and colours stay.
 void br_sc_interak_nenek::pintu_lift_ditahan() {
-    constexpr int penutup = 5;
-    if (dialog_ke == penutup) {
-        tutup_lift(1.0);
-        lihat(scene().find("tombol_lift_dalam"), 3.0f);
-        sc_Raycast->maxDistance = 2.0f;
-        mainkan_sekali(audio_tombol_lift, suara_awal_tombol_lift_rusak);
-        return;
-    }
-    if (dialog_ke > penutup)
-        return;
-    switch (dialog_ke) {
-        case 0:
-            kunci_gerak(true);
-            break;
-        case 3:
-            pintu_lift_bergerak(4);
-            set_aksi(scene().find("bapak_1"), 2);
-            break;
-        case 4:
-            mainkan_sekali(audio_suara_efek, suara_bel_horor_2);
-            set_aksi(scene().find("bapak_1"), 0);
-            lihat(scene().find("ibu"), 3.0f);
-            tandai("tombol_lift_dalam", "benda");
-            break;
-        default:
-            break;
-    }
-    tampilkan(pembicara_baru("nnnnM"));
+    langkah_percakapan(
+        "nnnnM",
+        [this] {
+            switch (dialog_ke) {
+                case 0:
+                    kunci_gerak(true);
+                    break;
+                case 3:
+                    pintu_lift_bergerak(4);
+                    set_aksi(scene().find("bapak_1"), 2);
+                    break;
+                case 4:
+                    mainkan_sekali(audio_suara_efek, suara_bel_horor_2);
+                    set_aksi(scene().find("bapak_1"), 0);
+                    lihat(scene().find("ibu"), 3.0f);
+                    tandai("tombol_lift_dalam", "benda");
+                    break;
+                default:
+                    break;
+            }
+        },
+        [this] {
+            tutup_lift(1.0);
+            lihat(scene().find("tombol_lift_dalam"), 3.0f);
+            sc_Raycast->maxDistance = 2.0f;
+            mainkan_sekali(audio_tombol_lift, suara_awal_tombol_lift_rusak);
+        });
 }
 
 // Conversation 141: the button inside the car bursts and the lift falls. Line 2 runs on by itself.

@@ -50,29 +50,32 @@ void br_sc_interak_nenek::percakapan_ke_ranjang(int skenario) {
     }
 }
 
-// One step of a bedside conversation whose lines follow the speaker pattern `pola`. The first line
-// locks movement; every line step runs `langkah` for its own business, then shows the line. The step
-// after the last line is the standard close followed by `penutupan`. A talk that offers the skip
-// (`bisa_diskip`) offers it with its first line, and any step at or past its close closes it again;
-// the others close once and pass over later steps. Tells whether a line was shown.
+// A step of a bedside conversation (see langkah_percakapan): the first line locks movement and the
+// close is the standard one followed by `penutupan`. A talk that offers the skip (`bisa_diskip`)
+// offers it with its first line, and any step past its close closes it again.
 bool br_sc_interak_nenek::langkah_ranjang(std::string_view pola, bool bisa_diskip,
                                           const std::function<void()>& langkah,
                                           const std::function<void()>& penutupan) {
-    const int penutup = static_cast<int>(pola.size());
-    if (dialog_ke == penutup || (bisa_diskip && dialog_ke > penutup)) {
+    const auto tutup = [&] {
         tutup_standar();
         penutupan();
+    };
+    const int penutup = static_cast<int>(pola.size());
+    if (bisa_diskip && dialog_ke > penutup) {
+        tutup();
         return false;
     }
-    if (dialog_ke > penutup)
-        return false;
-    if (dialog_ke == 0)
-        kunci_gerak(true);
-    langkah();
-    tampilkan(pembicara_baru(pola));
-    if (bisa_diskip && dialog_ke == 0)
+    const bool baris_tampil = langkah_percakapan(
+        pola,
+        [&] {
+            if (dialog_ke == 0)
+                kunci_gerak(true);
+            langkah();
+        },
+        tutup);
+    if (baris_tampil && bisa_diskip && dialog_ke == 0)
         tawarkan_skip(penutup - 1);
-    return true;
+    return baris_tampil;
 }
 
 // At the first line the daughter puts her phone away.
