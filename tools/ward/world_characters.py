@@ -6,20 +6,15 @@ child 1, rig child 2; cewek_2: renderer child 0). Every character's renderer has
 body or face in slot 0 and eyes in slot 1. All characters face their local +z.
 """
 
-from scene_builder import comp
-from world_common import (FL, EYE, NO_RAY, at, renderer, box_collider, prop, look_box, marker, audio,
-                          animator, pose_tween)
+from scene_builder import Ref, comp
+from world_common import EYE, at, box_collider, prop, marker, audio, animator, pose_tween, renderer
+from world_figure import (Build, Look, torso, head, legs, rig_place, seated, standing, crouched, on_the_floor,
+                          lying_back, stride)
 
 
-def body(b, parent, name, height, width, materials, pos=None, rot=(0, 0, 0), layer="Default"):
-    """A character's skinned body renderer, standing on the character's origin."""
-    return b.obj(name, parent, pos=pos if pos is not None else (0, height / 2, 0), rot=rot, layer=layer,
-                 components=[renderer("capsule", (width, height, width * 0.75), materials, skinned=True)])
-
-
-def rig(b, parent, name, pos, layer="Default"):
-    """The look-at rig of a character's head."""
-    return b.obj(name, parent, pos=pos, layer=layer, components=[comp("Rig", weight=0)])
+def rig(b, parent, name, pos, rot=(0, 0, 0), layer="Default"):
+    """The look-at rig at the base of a character's head; the head of the figure hangs under it."""
+    return b.obj(name, parent, pos=pos, rot=rot, layer=layer, components=[comp("Rig", weight=0)])
 
 
 def shadow(b, parent, name, size=0.6, active=True):
@@ -36,9 +31,122 @@ def build(b):
     build_player(b)
 
 
+# ---- the people's builds and poses ----
+
+WOMAN = Build(torso=0.52, shoulders=0.19, hips=0.15, depth=0.2, upper_arm=0.29, forearm=0.26, thigh=0.42,
+              shin=0.40, head=0.1, limb=0.085, hair="long")
+BOY = Build(torso=0.34, shoulders=0.13, hips=0.095, depth=0.15, upper_arm=0.18, forearm=0.16, thigh=0.25,
+            shin=0.24, head=0.1, limb=0.065)
+DAUGHTER = Build(torso=0.5, shoulders=0.18, hips=0.15, depth=0.19, upper_arm=0.28, forearm=0.25, thigh=0.41,
+                 shin=0.39, head=0.098, limb=0.08, hair="long", skin="m_kulit_cewek")
+OLD_WOMAN = Build(torso=0.5, shoulders=0.18, hips=0.16, depth=0.22, upper_arm=0.27, forearm=0.24, thigh=0.38,
+                  shin=0.36, head=0.095, limb=0.085, hair="bun", hair_material="m_rambut_uban")
+MAN = Build(torso=0.6, shoulders=0.23, hips=0.16, depth=0.25, upper_arm=0.33, forearm=0.3, thigh=0.47, shin=0.46,
+            head=0.11, limb=0.11)
+GIRL = Build(torso=0.48, shoulders=0.17, hips=0.14, depth=0.18, upper_arm=0.27, forearm=0.24, thigh=0.4,
+             shin=0.38, head=0.096, limb=0.078, hair="long")
+
+
+def mother_poses(p):
+    # Her chair is the box at her own place; the empty bed is 0.6 m in front of her.
+    return {
+        0: seated(p, 0.47, lean=55, lengan_kiri=(-72, 0, -8), lengan_kanan=(-72, 0, 8), siku_kiri=(-30, 0, 0),
+                  siku_kanan=(-30, 0, 0), kepala=(20, 0, 18)),                       # asleep on the bed's edge
+        1: standing(p, lean=-10, lengan_kiri=(-80, 0, -25), lengan_kanan=(-80, 0, 25), siku_kiri=(-15, 0, 0),
+                    siku_kanan=(-15, 0, 0), kepala=(-15, 0, 0)),                     # rises screaming
+        2: standing(p, lean=6, lengan_kiri=(-5, 0, -3), lengan_kanan=(-5, 0, 3), kepala=(14, 0, 0)),
+        3: seated(p, 0.47, lean=5, lengan_kiri=(-35, 0, -5), lengan_kanan=(-35, 0, 5), siku_kiri=(-45, 0, 0),
+                  siku_kanan=(-45, 0, 0), kepala=(18, 0, 0)),                        # watching her son
+        4: seated(p, 0.6, lean=32, paha_kiri=(-80, 0, -3), paha_kanan=(-80, 0, 3), lutut_kiri=(50, 0, 0),
+                  lutut_kanan=(50, 0, 0), lengan_kiri=(-20, 0, -10), lengan_kanan=(-20, 0, 10), kepala=(20, 0, 0)),
+        5: standing(p, lean=4, kepala=(26, 0, 0)),                                 # up, head hanging
+        6: standing(p, lean=15, lengan_kiri=(-45, 0, -12), lengan_kanan=(-42, 0, 12), siku_kiri=(-72, 0, 0),
+                    siku_kanan=(-70, 0, 0), kepala=(28, 0, 0)),                      # the knife at her belly
+        7: standing(p, lean=3, lengan_kiri=(-10, 0, -4), lengan_kanan=(-10, 0, 4), kepala=(6, 0, 0)),
+        8: crouched(p, lean=40, lengan_kiri=(-78, 0, -10), lengan_kanan=(-78, 0, 10), siku_kiri=(-12, 0, 0),
+                    siku_kanan=(-12, 0, 0)),                                         # clutching the nurse's leg
+        9: standing(p, lengan_kiri=(-22, 0, 8), lengan_kanan=(-20, 0, -8), siku_kiri=(-86, 62, 0),
+                    siku_kanan=(-80, -62, 0), kepala=(4, 0, 0)),                     # arms crossed
+    }
+
+
+def child_poses(p):
+    hands_on_face = dict(lengan_kiri=(-62, 0, 14), lengan_kanan=(-62, 0, -14), siku_kiri=(-80, 30, 0),
+                         siku_kanan=(-80, -30, 0))
+    hug = dict(lengan_kiri=(-66, 0, -18), lengan_kanan=(-66, 0, 18), siku_kiri=(-45, 45, 0),
+               siku_kanan=(-45, -45, 0))
+    return {
+        0: on_the_floor(p, lean=30, kepala=(32, 0, 0), **hands_on_face),             # crying, face in his hands
+        1: on_the_floor(p, lean=12, lengan_kiri=(-30, 0, -6), lengan_kanan=(-30, 0, 6), siku_kiri=(-30, 0, 0),
+                        siku_kanan=(-30, 0, 0), kepala=(0, 0, 0)),                    # stops, lifts his head
+        2: on_the_floor(p, lean=8, torso=(8, 38, 0), lengan_kiri=(-20, 0, -10), lengan_kanan=(-35, 0, 10),
+                        kepala=(0, 35, 0)),                                           # turns over his shoulder
+        3: standing(p, lean=10, lengan_kiri=(-72, 0, -8), lengan_kanan=(-72, 0, 8), siku_kiri=(-10, 0, 0),
+                    siku_kanan=(-10, 0, 0), kepala=(-5, 0, 0)),                       # up and reaching
+        4: standing(p, lean=12, paha_kiri=(-30, 0, 0), paha_kanan=(8, 0, 0), lutut_kanan=(25, 0, 0),
+                    lengan_kiri=(15, 0, -6), lengan_kanan=(-25, 0, 6), siku_kanan=(-35, 0, 0)),  # ready to run
+        5: standing(p, lengan_kiri=(0, 0, -2), lengan_kanan=(0, 0, 2), siku_kiri=(0, 0, 0), siku_kanan=(0, 0, 0),
+                    kepala=(-6, 0, 0)),                                               # stock-still, staring
+        6: lying_back(p, 0.0, kepala=(0, 0, 14)),                                      # asleep in his bed
+        7: standing(p, lean=6, kepala=(10, 0, 0), **hug),                             # holding his mother
+        8: crouched(p, lean=30, lengan_kiri=(-72, 0, -14), lengan_kanan=(-72, 0, 14), siku_kiri=(-32, 32, 0),
+                    siku_kanan=(-32, -32, 0)),                                        # holding the nurse's leg
+    }
+
+
+def daughter_poses(p):
+    on_chair = dict(seat=0.46, back=0.12)
+    return {
+        0: seated(p, lean=10, lengan_kiri=(-32, 0, -4), lengan_kanan=(-32, 0, 4), siku_kiri=(-62, 22, 0),
+                  siku_kanan=(-62, -22, 0), kepala=(30, 0, 0), **on_chair),          # on her phone
+        1: seated(p, lean=2, lengan_kiri=(-24, 0, -5), lengan_kanan=(-24, 0, 5), siku_kiri=(-40, 0, 0),
+                  siku_kanan=(-40, 0, 0), kepala=(0, 0, 0), **on_chair),             # looks up
+        2: standing(p, kepala=(0, 0, 0)),
+        3: standing(p, lean=4, **stride(22)),
+        4: standing(p, lean=25, lengan_kiri=(-52, 0, 16), lengan_kanan=(-52, 0, -16), siku_kiri=(-86, 36, 0),
+                    siku_kanan=(-86, -36, 0), kepala=(30, 0, 0)),                     # crying into her hands
+    }
+
+
+def grandmother_poses(p):
+    # Lying on her back, the head at the rig's place toward the south wall.
+    asleep = lying_back(p, 0.0, hips_z=-0.18)
+    return {
+        0: asleep,
+        1: lying_back(p, 0.0, hips_z=-0.18, lengan_kanan=(-22, 0, 14), siku_kanan=(-30, 0, 0)),  # awake
+        2: asleep,
+    }
+
+
+def father_poses(p):
+    return {
+        0: standing(p, kepala=(8, 0, 0)),
+        1: standing(p, lengan_kiri=(0, 0, -82), lengan_kanan=(0, 0, 82), siku_kiri=(0, 0, 0), siku_kanan=(0, 0, 0),
+                    kepala=(6, 0, 0)),                                               # arms across the lift
+        2: standing(p, lean=10, lengan_kiri=(-82, 0, -10), lengan_kanan=(-82, 0, 10), siku_kiri=(0, 0, 0),
+                    siku_kanan=(0, 0, 0)),                                           # pushing on the doors
+        3: standing(p, lean=8, **stride(26)),                                      # walking at her
+        4: standing(p, lean=6, torso=(6, -18, 0), lengan_kanan=(-86, 0, 0), siku_kanan=(0, 0, 0),
+                    lengan_kiri=(-40, 0, -10), siku_kiri=(-80, 0, 0), paha_kiri=(-18, 0, -4),
+                    paha_kanan=(8, 0, 4)),                                           # the punch
+        5: standing(p, lean=-10, paha_kanan=(-50, 0, 0), lutut_kanan=(18, 0, 0), paha_kiri=(14, 0, 0),
+                    lengan_kiri=(-12, 0, -32), lengan_kanan=(-12, 0, 32)),          # the kick, low at her
+    }
+
+
+def second_girl_poses(p):
+    return {
+        0: standing(p, kepala=(12, 0, 0)),
+        1: crouched(p, lean=42, lengan_kiri=(-80, 0, -10), lengan_kanan=(-80, 0, 10), siku_kiri=(-12, 0, 0),
+                    siku_kanan=(-12, 0, 0)),                                         # holding the nurse's leg
+    }
+
+
 def _mother(b):
-    # She starts on her chair beside the empty bed (where she is shown lying in scenario 2 and seated
-    # for the flashback); her own scene start hides her, so the object is active in the file.
+    # She starts on her chair beside the empty bed (where she is shown asleep over the bed's edge in
+    # scenario 2 and seated for the flashback); her own scene start hides her, so the object is active
+    # in the file.
+    p, poses = WOMAN, mother_poses(WOMAN)
     ibu = b.obj("ibu", pos=at(-9.0, 0, -2.6), rot=(0, 270, 0), layer="hantu", components=[
         animator("ibu"),
         comp("AudioSource", clip="suara_ibu_nangis_di_kamar_mandi", loop=True, volume=1.0, spatial=True,
@@ -48,19 +156,23 @@ def _mother(b):
     # carries an interactive tag; nothing in the game tags it.
     b.obj("Capsule_deteksi_ibu_kamar_mandi", ibu, tag="benda", layer="hantu", active=False, components=[
         comp("CapsuleCollider", radius=0.3, height=1.7, center=[0, 0.85, 0], trigger=True)])
-    rig(b, ibu, "rig_kepala_ibu", (0, 1.5, 0), layer="hantu")
+    head_rig = rig(b, ibu, "rig_kepala_ibu", rig_place(p, poses[0]), layer="hantu")
     b.obj("Cube_kepala_ibu", ibu, pos=(0, 1.3, 0), layer="hantu", active=False,
           components=[box_collider((0.45, 0.8, 0.45), trigger=True)])
-    body(b, ibu, "mesh_ibu", 1.6, 0.45, ["m_ibu_solid", "m_mata_normal"], layer="hantu")
+    look = Look(["m_ibu_solid", "m_mata_normal"], gaping=["m_ibu_mulut_kebuka"])
+    t = torso(b, ibu, "mesh_ibu", "ibu", p, look, poses, 0, layer="hantu")
     prop(b, ibu, "pisau", (0.22, 0.95, 0.25), (0.03, 0.01, 0.22), "m_logam", active=False, layer="hantu")
     b.obj("darah_ngocor", ibu, pos=(0.15, 0.9, 0.2), layer="hantu",
           components=[comp("ParticleSystem", effect="darah_mengalir")])
     audio(b, "audio_teriak_ibu", ibu, pos=(0, 1.5, 0), clip="suara_ibu_bangun_teriak", min_distance=2.0,
           max_distance=20.0, layer="hantu")
+    head(b, head_rig, "ibu", p, look, poses, 0, t, layer="hantu")
+    legs(b, ibu, "ibu", p, look, poses, 0, t, layer="hantu")
 
 
 def _child(b):
     # In scenario 0 he sits at the foot of the empty bed with his back to the opening.
+    p, poses = BOY, child_poses(BOY)
     kid = b.obj("anak_kecil", pos=at(-10.1, 0, -1.45), rot=(0, 180, 0), components=[
         animator("anak_kecil"),
         comp("AudioSource", clip="suara_anak_kecil_menangis", loop=True, volume=1.0, spatial=True,
@@ -68,12 +180,17 @@ def _child(b):
         comp("CapsuleCollider", radius=0.25, height=1.1, center=[0, 0.55, 0], trigger=True),
     ])
     shadow(b, kid, "bayangan_anak_kecil", 0.45)
-    body(b, kid, "muka_anak_kecil", 1.05, 0.32, ["m_anak_kecil_mingkem", "m_mata_normal"])
-    rig(b, kid, "rig_kepala_anak_kecil", (0, 0.95, 0))
+    look = Look(["m_anak_kecil_mingkem", "m_mata_normal"], gaping=["m_anak_kecil_mangap"],
+                eyes_shut=["m_anak_kecil_merem"])
+    t = torso(b, kid, "muka_anak_kecil", "anak_kecil", p, look, poses, 0)
+    head_rig = rig(b, kid, "rig_kepala_anak_kecil", rig_place(p, poses[0]))
+    head(b, head_rig, "anak_kecil", p, look, poses, 0, t)
+    legs(b, kid, "anak_kecil", p, look, poses, 0, t)
 
 
 def _daughter(b):
-    # Seated at the bedside on the west of the bed, facing her mother.
+    # Seated at the bedside on the west of the bed, facing her mother; her chair is just behind her.
+    p, poses = DAUGHTER, daughter_poses(DAUGHTER)
     girl = b.obj("cewek", pos=at(-6.6, 0, -2.5), rot=(0, 90, 0), components=[
         animator("cewek_penunggu_nenek"),
         comp("NavMeshAgent", speed=1.2, angular_speed=240, stopping_distance=0.5, radius=0.25, height=1.6,
@@ -81,27 +198,36 @@ def _daughter(b):
         comp("AudioSource", clip="suara_langkah_kaki", loop=True, volume=0.7, spatial=True,
              min_distance=1.0, max_distance=10.0, enabled=False),
     ])
-    body(b, girl, "mesh_cewek_penunggu_nenek", 1.5, 0.42, ["m_cewek_baju", "m_mata_normal"])
-    rig(b, girl, "rig_kepala_cewek", (0, 1.2, 0))
+    look = Look(["m_cewek_baju", "m_mata_normal"])
+    t = torso(b, girl, "mesh_cewek_penunggu_nenek", "cewek", p, look, poses, 0)
+    head_rig = rig(b, girl, "rig_kepala_cewek", rig_place(p, poses[0]))
     prop(b, girl, "hp", (0.12, 0.72, 0.28), (0.07, 0.01, 0.14), ["m_hp_cewe_1"], rot=(-30, 0, 0))
     shadow(b, girl, "Plane_bayangan", 0.6, active=False)
     # The box through which the nurse talks to her; it goes where she goes.
     b.obj("Cube_ngobrol_sama_cewek", girl, pos=(0, 0.8, 0),
           components=[box_collider((0.8, 1.3, 0.8))])
+    head(b, head_rig, "cewek", p, look, poses, 0, t)
+    legs(b, girl, "cewek", p, look, poses, 0, t)
 
 
 def _grandmother(b):
-    # Lying on her back in bed, head to the south wall.
+    # Lying on her back in bed, head to the south wall, a blanket over her legs.
+    p, poses = OLD_WOMAN, grandmother_poses(OLD_WOMAN)
     nenek = b.obj("nenek", pos=at(-5.6, 0.62, -2.9), components=[animator("nenek")])
-    body(b, nenek, "mesh_nenek", 1.55, 0.42, ["m_nenek_tutup_mata", "m_mata_normal"], pos=(0, 0.12, 0),
-         rot=(90, 0, 0))
-    rig(b, nenek, "rig_head_nenek", (0, 0.22, -0.72))
+    look = Look(["m_nenek_tutup_mata", "m_mata_normal"], eyes_shut=["m_nenek_tutup_mata"])
+    t = torso(b, nenek, "mesh_nenek", "nenek", p, look, poses, 0)
+    # The rig turns her face (its forward) up from the pillow.
+    head_rig = rig(b, nenek, "rig_head_nenek", rig_place(p, poses[0]), rot=(-88, 0, 0))
     marker(b, "Capsule_lihat_nenek", (0, 0.22, -0.72), parent=nenek)
+    head(b, head_rig, "nenek", p, look, poses, 0, t)
+    legs(b, nenek, "nenek", p, look, poses, 0, t)
+    prop(b, nenek, "selimut_nenek", (0, 0.2, 0.3), (0.75, 0.07, 0.95), "m_selimut")
 
 
 def _father(b):
     # He and the second girl stand with the ghost group in front of the Mawar room (scenario 7) until
     # the telephone's staging moves them.
+    p, poses = MAN, father_poses(MAN)
     dad = b.obj("bapak_1", pos=at(-6.2, 0, 2.9), rot=(0, 90, 0), components=[
         animator("bapak"),
         comp("NavMeshAgent", speed=1.4, angular_speed=360, stopping_distance=0.7, radius=0.3, height=1.8),
@@ -109,15 +235,38 @@ def _father(b):
              min_distance=1.0, max_distance=12.0),
     ])
     b.obj("Cube_badan_bapak_1", dad, pos=(0, 0.95, 0), components=[box_collider((0.8, 1.9, 0.5), trigger=True)])
-    body(b, dad, "mesh_bapak", 1.8, 0.5, ["m_bapak_solid", "m_mata_normal"])
-    rig(b, dad, "rig_kepala_bapak", (0, 1.65, 0))
+    look = Look(["m_bapak_solid", "m_mata_normal"])
+    t = torso(b, dad, "mesh_bapak", "bapak", p, look, poses, 0)
+    head_rig = rig(b, dad, "rig_kepala_bapak", rig_place(p, poses[0]))
+    head(b, head_rig, "bapak", p, look, poses, 0, t)
+    legs(b, dad, "bapak", p, look, poses, 0, t)
 
 
 def _second_girl(b):
+    p, poses = GIRL, second_girl_poses(GIRL)
     girl = b.obj("cewek_2", pos=at(-6.0, 0, 1.7), rot=(0, 90, 0), components=[animator("cewek_2")])
-    body(b, girl, "mesh_cewek_2", 1.55, 0.42, ["m_cewek_2_solid", "m_mata_normal"])
+    look = Look(["m_cewek_2_solid", "m_mata_normal"])
+    t = torso(b, girl, "mesh_cewek_2", "cewek_2", p, look, poses, 0)
     b.obj("Cube_kepala_cewek_2", girl, pos=(0, 0.75, 0), components=[box_collider((0.6, 1.5, 1.0), trigger=True)])
-    rig(b, girl, "rig_kepala_cewek_2", (0, 1.45, 0))
+    head_rig = rig(b, girl, "rig_kepala_cewek_2", rig_place(p, poses[0]))
+    head(b, head_rig, "cewek_2", p, look, poses, 0, t)
+    legs(b, girl, "cewek_2", p, look, poses, 0, t)
+
+
+def _hand(b, palm, what, curl):
+    """Four fingers curled `curl` degrees round what the palm holds, a thumb and the cuff of the sleeve."""
+    for i in range(4):
+        x = -0.027 + i * 0.018
+        knuckle = b.obj(f"jari_{what}_{i + 1}", palm, pos=(x, 0.0, 0.045), rot=(-curl, 0, 0), layer="tangan")
+        prop(b, knuckle, f"ruas_jari_{what}_{i + 1}", (0, 0, 0.035 - abs(i - 1.5) * 0.004),
+             (0.016, 0.016, 0.07 - abs(i - 1.5) * 0.008), "m_kulit_tangan", mesh="capsule", layer="tangan")
+    thumb = b.obj(f"ibu_jari_{what}", palm, pos=(-0.038, 0.008, 0.0), rot=(-20, -35, 0), layer="tangan")
+    prop(b, thumb, f"ruas_ibu_jari_{what}", (0, 0, 0.03), (0.019, 0.019, 0.06), "m_kulit_tangan", mesh="capsule",
+         layer="tangan")
+    prop(b, palm, f"pergelangan_{what}", (0, -0.002, -0.075), (0.055, 0.035, 0.07), "m_kulit_tangan",
+         mesh="capsule", layer="tangan")
+    prop(b, palm, f"manset_{what}", (0, -0.004, -0.14), (0.075, 0.055, 0.08), "m_baju_suster", mesh="cylinder",
+         rot=(90, 0, 0), layer="tangan")
 
 
 def build_player(b):
@@ -140,13 +289,21 @@ def build_player(b):
     cam = b.obj("MainCamera_player", bod, pos=(0, EYE, 0), tag="MainCamera", components=[
         comp("Camera", fov=60, near=0.05, far=100),
     ])
-    # What she holds, drawn over the world on the hand layer.
-    hand = prop(b, cam, "tangan_dan_obat", (0.17, -0.2, 0.38), (0.07, 0.04, 0.16), ["m_kulit_tangan", "m_obat"],
+    # What she holds, drawn over the world on the hand layer: the palm is the renderer the game
+    # addresses, the fingers, thumb and cuff hang off it.
+    hand = prop(b, cam, "tangan_dan_obat", (0.17, -0.2, 0.38), (0.07, 0.025, 0.09), ["m_kulit_tangan", "m_obat"],
                 rot=(-15, -12, 0), layer="tangan", active=False)
-    prop(b, hand, "obat_di_tangan", (0, 0.04, 0.05), (0.04, 0.06, 0.04), "m_obat", mesh="cylinder",
+    _hand(b, hand, "obat", curl=55)
+    prop(b, hand, "obat_di_tangan", (0, 0.035, 0.03), (0.04, 0.06, 0.04), "m_obat", mesh="cylinder",
          layer="tangan")
-    prop(b, cam, "tangan_dan_hp_suster", (0.19, -0.21, 0.4), (0.075, 0.012, 0.15),
-         ["m_kulit_tangan", "m_hp_layar_mati"], rot=(-35, -10, 0), layer="tangan", active=False)
+    phone_hand = prop(b, cam, "tangan_dan_hp_suster", (0.19, -0.21, 0.4), (0.075, 0.02, 0.09),
+                      ["m_kulit_tangan", "m_hp_layar_mati"], rot=(-35, -10, 0), layer="tangan", active=False)
+    _hand(b, phone_hand, "hp", curl=80)
+    # The phone lies in the palm; its screen wears the hand renderer's slot 1, which the game swaps.
+    prop(b, phone_hand, "hp_suster", (0, 0.018, 0.035), (0.068, 0.01, 0.14), "m_plastik_gelap", layer="tangan")
+    b.obj("layar_hp_suster", phone_hand, pos=(0, 0.024, 0.037), layer="tangan", components=[
+        renderer("cube", (0.058, 0.002, 0.12), ["m_hp_layar_mati"]),
+        comp("BodyPart", source=Ref(phone_hand), slot=1)])
     # Camera shakes of the falls and the beating.
     for name, strength, duration in (("screenShake", 1.2, 0.6), ("bergetar_lift_jatuh", 2.0, 1.0),
                                      ("bergetar_lihat_hantu", 1.0, 0.4), ("bergetar_jatuh", 0.8, 0.5),
