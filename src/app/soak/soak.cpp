@@ -5,10 +5,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
-#include <regex>
 
 #include "app/soak/soak_run.h"
 #include "engine/core/engine.h"
@@ -21,12 +21,17 @@ namespace fs = std::filesystem;
 // A run still going after this much wall time hangs (the sanitizer build is some ten times slower).
 constexpr unsigned wall_limit_seconds = 1800;
 
+// A night's own route file, "night_N.json" with one digit; the shared stretches live elsewhere.
+bool is_night_route(const std::string& file) {
+    return file.size() == 12 && file.starts_with("night_") && file.ends_with(".json") &&
+           std::isdigit(static_cast<unsigned char>(file[6]));
+}
+
 std::optional<std::vector<autopilot::Route>> routes_in(const fs::path& folder, std::string& error) {
     std::vector<autopilot::Route> routes;
-    const std::regex name("night_[0-9]\\.json");
     std::error_code failure;
     for (const auto& entry : fs::directory_iterator(folder, failure)) {
-        if (!std::regex_match(entry.path().filename().string(), name))
+        if (!is_night_route(entry.path().filename().string()))
             continue;
         auto route = autopilot::load_route(entry.path(), error);
         if (!route)
