@@ -11,6 +11,21 @@ behaviour sorts by. content/lightmaps/layout.json tells where each static object
 the atlases. The bake is deterministic: the same scene gives the same bytes.
 
     python3 tools/lighting/bake_lightmaps.py [--scene FILE] [--out DIR]
+
+How a renderer draws static geometry with the atlases:
+- layout.json lists every static object by scene id with its atlas index and its six faces. A
+  face is a side of the object's unit box (axis 0, 1, 2 = x, y, z; side -1 or +1, in the object's
+  own space); for a vertex at local position p of the unit box (any mesh, cylinders too, by the
+  dominant axis of its normal), its lightmap uv is
+      offset + (p[u_axis] + 0.5, p[v_axis] + 0.5) * scale
+  with v counting image rows from the top, as a PNG's rows come (upload them unflipped).
+- Atlas N of the set in use is LightmapSettings' entry N (colour map and direction map); before
+  any set is applied the scene's own lighting is the folder "awal".
+- A colour texel is linear light: rgb / 255 * colour_range. The static pixel is the material's
+  colour times that light, plus its emission, plus the real-time lights that are not baked
+  (layout.json's baked_lights are in the maps already and must not be added again).
+- A direction texel is the unit vector (rgb / 255 * 2 - 1, world space) the direct light mostly
+  comes from; it may shade bumps or be ignored on flat faces.
 """
 
 import argparse
