@@ -22,6 +22,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/characters/br_sc_ibu.h"
 #include "game/characters/game_over_tail.h"
+#include "game/characters/ghost_fade.h"
 #include "game/common/material_swap.h"
 #include "game/common/stored_keys.h"
 #include "game/frontend/inter_admob.h"
@@ -39,12 +40,6 @@ constexpr float kecepatan_lari = 1.5f;
 constexpr float kecepatan_nengok = 5.0f;
 constexpr float langkah_fade_in = 0.05f;
 constexpr float langkah_fade_out = 0.025f;
-
-void ganti_layer_semua(GameObject& objek, int layer) {
-    objek.set_layer(layer);
-    for (GameObject* anak : objek.children())
-        ganti_layer_semua(*anak, layer);
-}
 
 }  // namespace
 
@@ -166,34 +161,12 @@ void br_sc_anak_kecil::update() {
     }
 
     // With time_peralpa 0 the countdown is due every frame: the fades count frames, not seconds.
-    if (fade_in) {
-        timer -= dt;
-        if (timer <= 0.0f) {
-            timer += time_peralpa;
-            fadeSpeed += langkah_fade_in;
-            SetAlpha(fadeSpeed);
-            if (fadeSpeed > 1.0f) {
-                fade_in = false;
-                rupa(m_anak_kecil_mingkem, m_anak_kecil_merem);
-            }
-        }
-    }
-    if (fade_out) {
-        timer -= dt;
-        if (timer <= 0.0f) {
-            timer += time_peralpa;
-            fadeout_speed -= langkah_fade_out;
-            SetAlpha(fadeout_speed);
-            if (fadeout_speed < 0.0f) {
-                diri.set_active(false);
-                fade_out = false;
-            }
-        }
-    }
+    ghost_fade::fade_in(*this, dt, langkah_fade_in, [&] { rupa(m_anak_kecil_mingkem, m_anak_kecil_merem); });
+    ghost_fade::fade_out(*this, dt, langkah_fade_out, [&] { diri.set_active(false); });
 }
 
 void br_sc_anak_kecil::ganti_layer(int id_layer) {
-    ganti_layer_semua(game_object(), id_layer != 0 ? layers::hantu : layers::default_layer);
+    ghost_fade::ganti_layer_semua(game_object(), id_layer != 0 ? layers::hantu : layers::default_layer);
 }
 
 void br_sc_anak_kecil::SetAlpha(float alpha) {

@@ -17,6 +17,7 @@
 #include "engine/ui/graphic.h"
 #include "game/characters/br_sc_anak_kecil.h"
 #include "game/characters/game_over_tail.h"
+#include "game/characters/ghost_fade.h"
 #include "game/common/material_swap.h"
 #include "game/common/stored_keys.h"
 #include "game/frontend/inter_admob.h"
@@ -161,42 +162,18 @@ void br_sc_ibu::start() {
 
 void br_sc_ibu::update() {
     const auto dt = static_cast<float>(time().delta());
-    if (fade_in) {
-        timer -= dt;
-        if (timer <= 0.0f) {
-            timer += time_peralpa;
-            fadeSpeed += 0.05f;
-            SetAlpha(fadeSpeed);
-            if (fadeSpeed > 1.0f) {
-                fade_in = false;
-                give_look(m_ibu_flashback_solid, m_ibu_flashback_solid);
-                sekali = false;
-            }
-        }
-    }
-    if (fade_out) {
-        timer -= dt;
-        if (timer <= 0.0f) {
-            timer += time_peralpa;
-            fadeout_speed -= 0.05f;
-            SetAlpha(fadeout_speed);
-            if (fadeout_speed < 0.0f) {
-                game_object().set_active(false);
-                fade_out = false;
-                pisau->set_active(false);
-            }
-        }
-    }
+    ghost_fade::fade_in(*this, dt, 0.05f, [this] {
+        give_look(m_ibu_flashback_solid, m_ibu_flashback_solid);
+        sekali = false;
+    });
+    ghost_fade::fade_out(*this, dt, 0.05f, [this] {
+        game_object().set_active(false);
+        pisau->set_active(false);
+    });
 }
 
 void br_sc_ibu::ganti_layer(int id_layer) {
-    const int layer = id_layer != 0 ? layers::hantu : layers::default_layer;
-    std::function<void(GameObject&)> apply = [&](GameObject& object) {
-        object.set_layer(layer);
-        for (auto* child_object : object.children())
-            apply(*child_object);
-    };
-    apply(game_object());
+    ghost_fade::ganti_layer_semua(game_object(), id_layer != 0 ? layers::hantu : layers::default_layer);
 }
 
 void br_sc_ibu::SetAlpha(float alpha) {
