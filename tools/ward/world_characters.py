@@ -57,8 +57,9 @@ def mother_poses(p):
         2: standing(p, lean=6, lengan_kiri=(-5, 0, -3), lengan_kanan=(-5, 0, 3), kepala=(14, 0, 0)),
         3: seated(p, 0.47, lean=5, lengan_kiri=(-35, 0, -5), lengan_kanan=(-35, 0, 5), siku_kiri=(-45, 0, 0),
                   siku_kanan=(-45, 0, 0), kepala=(18, 0, 0)),                        # watching her son
-        4: seated(p, 0.6, lean=32, paha_kiri=(-80, 0, -3), paha_kanan=(-80, 0, 3), lutut_kiri=(50, 0, 0),
-                  lutut_kanan=(50, 0, 0), lengan_kiri=(-20, 0, -10), lengan_kanan=(-20, 0, 10), kepala=(20, 0, 0)),
+        4: seated(p, 0.55, lean=32, paha_kiri=(-60, 0, -3), paha_kanan=(-60, 0, 3), lutut_kiri=(60, 0, 0),
+                  lutut_kanan=(60, 0, 0), lengan_kiri=(-20, 0, -10), lengan_kanan=(-20, 0, 10),
+                  kepala=(20, 0, 0)),                                                # half up from the seat
         5: standing(p, lean=4, kepala=(26, 0, 0)),                                 # up, head hanging
         6: standing(p, lean=15, lengan_kiri=(-45, 0, -12), lengan_kanan=(-42, 0, 12), siku_kiri=(-72, 0, 0),
                     siku_kanan=(-70, 0, 0), kepala=(28, 0, 0)),                      # the knife at her belly
