@@ -299,7 +299,7 @@ def build_player(b):
          layer="tangan")
     phone_hand = prop(b, cam, "tangan_dan_hp_suster", (0.19, -0.21, 0.4), (0.075, 0.02, 0.09),
                       ["m_kulit_tangan", "m_hp_layar_mati"], rot=(-35, -10, 0), layer="tangan", active=False)
-    _hand(b, phone_hand, "hp", curl=80)
+    _hand(b, phone_hand, "hp", curl=0)   # the fingers under the phone, clear of its screen
     # The phone lies in the palm; its screen wears the hand renderer's slot 1, which the game swaps.
     prop(b, phone_hand, "hp_suster", (0, 0.018, 0.035), (0.068, 0.01, 0.14), "m_plastik_gelap", layer="tangan")
     b.obj("layar_hp_suster", phone_hand, pos=(0, 0.024, 0.037), layer="tangan", components=[
