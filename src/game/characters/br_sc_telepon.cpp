@@ -22,6 +22,7 @@
 #include "game/dialogue/br_sc_anim_text_dialog.h"
 #include "game/dialogue/dialogue_box.h"
 #include "game/dialogue/dialogue_library.h"
+#include "game/dialogue/dialogue_steps.h"
 #include "game/interaction/br_sc_raycast.h"
 #include "game/lighting/br_sc_lampu_emergency_nyala.h"
 #include "game/lighting/br_sc_lampu_mati.h"
@@ -329,17 +330,7 @@ void br_sc_telepon::fungsi_tombol_next_dialog() {
 void br_sc_telepon::maju_satu_langkah(bool sembunyikan_tombol_next) {
     if (prefs().get_int(keys::lg_pause) != 0 || !ada_dialog || sekali)
         return;
-    if (bisa_skip) {
-        dialog_ke = id_dialog_skip;
-        bisa_skip = false;
-    }
-    dialog_ke += 1;
-    if (lompat_dialog) {
-        dialog_ke += jumlah_lompatan;
-        lompat_dialog = false;
-    }
-    sekali = true;
-    text_enter_next->set_text("");
+    dialogue_steps::advance(*this);
     dialog_di_telepon();
     if (sembunyikan_tombol_next)
         Button_next_dialog->set_active(false);
@@ -347,18 +338,11 @@ void br_sc_telepon::maju_satu_langkah(bool sembunyikan_tombol_next) {
 }
 
 void br_sc_telepon::muncul_text_enter_pertama() {
-    text_enter_next->set_text(dialogue_box::prompt_next);
-    sc_Raycast->munculkan_button_next_dialog();
-    ada_dialog = true;
+    dialogue_steps::first_prompt(*this);
 }
 
 void br_sc_telepon::sekali_ke_false() {
-    sekali = false;
-    if (!ada_dialog)
-        return;
-    text_enter_next->set_text(dialogue_box::prompt_next);
-    sc_Raycast->munculkan_button_next_dialog();
-    Button_next_dialog->set_active(true);
+    dialogue_steps::prompt_again(*this);
 }
 
 void br_sc_telepon::melompat_dialog(int id) {
@@ -381,17 +365,9 @@ void br_sc_telepon::fungsi_tombol_skip_dialog() {
     // The one skip button serves the ward conversation too; a press skips only a call that is running.
     if (!ada_dialog)
         return;
-    dialog_ke = id_dialog_skip;
-    Button_skip_dialog->set_active(false);
-    text_dialognya = dialogue_box::skip_notice;
-    dialogue_box::show_skip_notice(*text_nama_orang, *text_dialog);
     // A skipped call also hurries the computer's work that follows it.
     sc_Komputer->durasi_dipercepat = true;
-    sc_Anim_Text_Dialog->skip_animasi_text();
-    bisa_skip = true;
-    sekali = false;
-    Button_next_dialog->set_active(true);
-    sc_Raycast->hilangkan_panel_tombol2x();
+    dialogue_steps::skip(*this);
 }
 
 // --- what the lines and the closes do

@@ -11,6 +11,7 @@
 #include "game/dialogue/br_sc_anim_text_dialog.h"
 #include "game/dialogue/dialogue_box.h"
 #include "game/dialogue/dialogue_library.h"
+#include "game/dialogue/dialogue_steps.h"
 #include "game/interaction/br_sc_player_melihat_target.h"
 #include "game/interaction/br_sc_raycast.h"
 #include "game/interaction/sc_buka_pintu.h"
@@ -184,18 +185,11 @@ void br_sc_dialog_depan_tirai::fungsi_tombol_next_dialog() {
 }
 
 void br_sc_dialog_depan_tirai::muncul_text_enter_pertama() {
-    text_enter_next->set_text(dialogue_box::prompt_next);
-    sc_Raycast->munculkan_button_next_dialog();
-    ada_dialog = true;
+    dialogue_steps::first_prompt(*this);
 }
 
 void br_sc_dialog_depan_tirai::sekali_ke_false() {
-    sekali = false;
-    if (!ada_dialog)
-        return;
-    text_enter_next->set_text(dialogue_box::prompt_next);
-    sc_Raycast->munculkan_button_next_dialog();
-    Button_next_dialog->set_active(true);
+    dialogue_steps::prompt_again(*this);
 }
 
 void br_sc_dialog_depan_tirai::dialog_selesai() {

@@ -20,6 +20,7 @@
 #include "game/dialogue/br_sc_interak_nenek_mitra.h"
 #include "game/dialogue/dialogue_box.h"
 #include "game/dialogue/dialogue_library.h"
+#include "game/dialogue/dialogue_steps.h"
 
 namespace velmora::game {
 
@@ -223,8 +224,7 @@ void br_sc_interak_nenek::animasikan_textnya2(float durasi) {
 Sequence br_sc_interak_nenek::proses_munculnya_huruf_space(float durasi, int id) {
     co_await wait(durasi);
     if (id == 0) {
-        text_enter_next->set_text(dialogue_box::prompt_next);
-        sc_Raycast->munculkan_button_next_dialog();
+        dialogue_steps::show_prompt(*this);
         co_await wait(0.25);
         sekali = false;
     } else if (id == 1) {
@@ -238,17 +238,7 @@ Sequence br_sc_interak_nenek::proses_munculnya_huruf_space(float durasi, int id)
 void br_sc_interak_nenek::fungsi_tombol_next_dialog() {
     if (!ada_dialog || sekali)
         return;
-    if (bisa_skip) {
-        dialog_ke = id_dialog_skip;
-        bisa_skip = false;
-    }
-    dialog_ke += 1;
-    if (lompat_dialog) {
-        dialog_ke += jumlah_lompatan;
-        lompat_dialog = false;
-    }
-    sekali = true;
-    text_enter_next->set_text("");
+    dialogue_steps::advance(*this);
     dialognya_muncul();
     Button_next_dialog->set_active(false);
 }
@@ -271,8 +261,7 @@ Sequence br_sc_interak_nenek::proses_muncul_text_enter_pertama() {
     }
     ada_dialog = true;
     sekali = false;
-    text_enter_next->set_text(dialogue_box::prompt_next);
-    sc_Raycast->munculkan_button_next_dialog();
+    dialogue_steps::show_prompt(*this);
 }
 
 Sequence br_sc_interak_nenek::dialog_ada_delay(std::string textnya, float durasi, int id) {
@@ -305,15 +294,7 @@ void br_sc_interak_nenek::fungsi_tombol_skip_dialog() {
     // The one skip button serves the telephone too; a press skips only a conversation that is running.
     if (!ada_dialog)
         return;
-    dialog_ke = id_dialog_skip;
-    Button_skip_dialog->set_active(false);
-    text_dialognya = dialogue_box::skip_notice;
-    dialogue_box::show_skip_notice(*text_nama_orang, *text_dialog);
-    sc_Anim_Text_Dialog->skip_animasi_text();
-    bisa_skip = true;
-    sekali = false;
-    Button_next_dialog->set_active(true);
-    sc_Raycast->hilangkan_panel_tombol2x();
+    dialogue_steps::skip(*this);
 }
 
 // --- pieces the steps share

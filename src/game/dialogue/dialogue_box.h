@@ -2,8 +2,8 @@
 
 // What the three conversation behaviours (ward, curtain, telephone) share about the one dialogue box:
 // the prompt and the skip notice, the speakers' colours, when a line's prompt is due, and the lines
-// themselves, read once per scene. Each behaviour keeps its own step protocol; these are the pieces
-// that would otherwise be written three times.
+// themselves, read once per scene: the pieces that would otherwise be written three times. Each
+// behaviour keeps its own step protocol; the steps they play alike are in dialogue_steps.h.
 
 #include <string>
 
