@@ -42,6 +42,7 @@
 #include "game/scenario/br_sc_skenario.h"
 #include "support/engine_fixture.h"
 #include "support/nurse_controls.h"
+#include "support/ward_scene_test.h"
 
 namespace velmora::game {
 namespace {
@@ -65,30 +66,11 @@ constexpr double frame = 1.0 / 60.0;
            << object.name() << " stands at " << p.x << ", " << p.y << ", " << p.z;
 }
 
-class TelephoneCalls : public velmora::testing::EngineTest {
+class TelephoneCalls : public testing::WardSceneTest {
 public:
-    void SetUp() override { CharacterControl::canMove = true; }
-    void TearDown() override { CharacterControl::canMove = true; }
-
     // The ward as far as the telephone sees it, for one night in one language.
     void build(int skenario, int bahasa = 0) {
-        engine_.prefs().set_int(keys::id_skenario, skenario);
-        engine_.prefs().set_int(keys::id_bahasa, bahasa);
-        Scene& s = new_scene("ward");
-        auto make = [&](const char* name, GameObject* parent = nullptr) -> GameObject& {
-            return s.create_object(name, 0, parent);
-        };
-        auto material = [&](const char* name) {
-            return &s.materials().add(name);
-        };
-        auto clip = [&](const char* name) {
-            return &s.clips().add(name, 2.0);
-        };
-        auto renderer = [&](GameObject& o) -> MeshRenderer& {
-            auto& r = o.add_component<MeshRenderer>();
-            r.set_materials({material("m_awal"), material("m_mata_awal")});
-            return r;
-        };
+        Scene& s = new_ward(skenario, bahasa);
 
         // The telephone and its sounds.
         telepon_object = &make("telepon");

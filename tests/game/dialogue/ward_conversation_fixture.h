@@ -46,35 +46,17 @@
 #include "game/scenario/br_sc_skenario.h"
 #include "support/engine_fixture.h"
 #include "support/nurse_controls.h"
+#include "support/ward_scene_test.h"
 
 namespace velmora::game::testing {
 
-class WardConversation : public velmora::testing::EngineTest {
+class WardConversation : public WardSceneTest {
 public:
     // Frames of 1/64 s, so that the conversation's waits in quarter seconds end exactly on a frame.
     static constexpr double frame = 1.0 / 64.0;
 
-    void SetUp() override { CharacterControl::canMove = true; }
-    void TearDown() override { CharacterControl::canMove = true; }
-
     void build(int skenario, int bahasa = 0) {
-        engine_.prefs().set_int(keys::id_skenario, skenario);
-        engine_.prefs().set_int(keys::id_bahasa, bahasa);
-        Scene& s = new_scene("ward");
-        auto make = [&](const char* name, GameObject* parent = nullptr) -> GameObject& {
-            return s.create_object(name, 0, parent);
-        };
-        auto clip = [&](const char* name) {
-            return &s.clips().add(name, 2.0);
-        };
-        auto material = [&](const char* name) {
-            return &s.materials().add(name);
-        };
-        auto renderer = [&](GameObject& o) -> MeshRenderer& {
-            auto& r = o.add_component<MeshRenderer>();
-            r.set_materials({material("m_awal"), material("m_mata_awal")});
-            return r;
-        };
+        Scene& s = new_ward(skenario, bahasa);
         auto source = [&](const char* name) {
             return &make(name).add_component<AudioSource>();
         };
