@@ -112,13 +112,18 @@ bool Monkey::press_any(const autopilot::RouteStep* next, bool& did_next_step) {
         const Button* button = object->get_component<Button>();
         if (!button || !object->active_in_hierarchy() || not_a_random_press.contains(object->name()))
             continue;
-        if (object->name() == "Button_interak" && button->interactable()) {
+        const bool interact_next = next && next->kind == autopilot::RouteStep::Kind::interact;
+        // A dead interact button can come alive in the frame of the press, as the look ray finds a
+        // door or a tray in passing: it is pressed only live, on what the route is about to use.
+        if (object->name() == "Button_interak" && !button->interactable())
+            continue;
+        if (object->name() == "Button_interak") {
             // A live interact button uses whatever is in sight. The monkey only presses it where the
             // route is about to: anything else would take the night off its route.
             GameObject* prompt = shown("nama_interaksinya");
             const Text* text = prompt ? prompt->get_component<Text>() : nullptr;
-            const bool route_uses_it = next && next->kind == autopilot::RouteStep::Kind::interact && text &&
-                                       text->text() == (next->label.empty() ? next->target : next->label);
+            const bool route_uses_it =
+                interact_next && text && text->text() == (next->label.empty() ? next->target : next->label);
             if (!route_uses_it)
                 continue;
         }

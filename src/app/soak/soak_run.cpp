@@ -378,6 +378,7 @@ Figures SoakRun::run() {
                 break;
         }
     }
+    engine_->trace().flush();
     figures_.frames = engine_->time().frame();
     figures_.lowest_fps = clock_.lowest_rate_drawn();
     figures_.highest_fps = clock_.highest_rate_drawn();
