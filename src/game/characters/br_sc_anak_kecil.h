@@ -4,6 +4,7 @@
 #include "engine/core/sequence.h"
 #include "engine/core/type_registry.h"
 #include "game/characters/game_over_tail.h"
+#include "game/characters/ghost_fade.h"
 
 namespace velmora {
 class Animator;
@@ -34,7 +35,7 @@ class inter_admob;
 // His poses: 0 rest after running away, 1 to 3 the stages of turning round, 4 at the door ready to
 // run, 5 standing still and staring, 6 asleep in his bed, 7 holding his mother, 8 holding the
 // player's leg (set by the telephone).
-class br_sc_anak_kecil : public Behaviour {
+class br_sc_anak_kecil : public Behaviour, public ghost_fade::FadeState {
 public:
     static void describe(TypeBuilder<br_sc_anak_kecil>& t);
 
@@ -138,14 +139,9 @@ public:
     // --- state -------------------------------------------------------------------------------------------
     bool lari = false;
     bool nengok = false;
-    bool fade_in = false;
-    bool fade_out = false;
     bool anak_kecil_teriak = false;
-    float fadeSpeed = 0.0f;
-    float fadeout_speed = 1.0f;
     // Never set on the scene, so a fade takes one step every frame whatever the frame rate.
     float time_peralpa = 0.0f;
-    float timer = 0.0f;
 
 private:
     void rupa(Material* mulut, Material* mata);

@@ -7,6 +7,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/sequence.h"
 #include "engine/core/type_registry.h"
+#include "game/characters/ghost_fade.h"
 
 namespace velmora {
 class Animator;
@@ -31,7 +32,7 @@ class inter_admob;
 // The ghost mother. Other behaviours call her on cue: each operation puts her at a place, in a pose and a
 // look, fades her, or plays one of her short sequences. She also runs the scare-and-game-over sequences
 // that end most nights.
-class br_sc_ibu : public Behaviour {
+class br_sc_ibu : public Behaviour, public ghost_fade::FadeState {
 public:
     static void describe(TypeBuilder<br_sc_ibu>& type);
     void start() override;
@@ -119,13 +120,8 @@ public:
 
     // State.
     bool sekali = false;
-    bool fade_in = false;
-    bool fade_out = false;
     bool ibu_di_kamar_mandi = false;
-    float fadeSpeed = 0.0f;
-    float fadeout_speed = 1.0f;
     float time_peralpa = 0.1f;
-    float timer = 0.0f;
 
 private:
     // What differs between the endings; the shared tail does the rest.

@@ -9,12 +9,22 @@ class GameObject;
 
 namespace velmora::game::ghost_fade {
 
+// A ghost's fades: one in (fade_in, its alpha fadeSpeed) and one out (fade_out, its alpha
+// fadeout_speed), paced by one countdown (timer). Each ghost keeps its own pace, time_peralpa.
+struct FadeState {
+    bool fade_in = false;
+    bool fade_out = false;
+    float fadeSpeed = 0.0f;
+    float fadeout_speed = 1.0f;
+    float timer = 0.0f;
+};
+
 // Puts `objek` and everything under it on `layer`.
 void ganti_layer_semua(GameObject& objek, int layer);
 
-// One frame of a ghost's fade in, on its fields fade_in, fadeSpeed, timer and time_peralpa: a
-// countdown of time_peralpa seconds paces the steps (at 0 a step is due every frame); each step raises
-// the alpha by `langkah`, and once it is past opaque the fade stops and `selesai` runs.
+// One frame of a ghost's fade in: a countdown of time_peralpa seconds paces the steps (at 0 a step is due
+// every frame); each step raises the alpha by `langkah`, and once it is past opaque the fade stops and
+// `selesai` runs.
 template <class Hantu, class Selesai>
 void fade_in(Hantu& hantu, float dt, float langkah, Selesai selesai) {
     if (!hantu.fade_in)
@@ -31,7 +41,7 @@ void fade_in(Hantu& hantu, float dt, float langkah, Selesai selesai) {
     }
 }
 
-// The same for the fade out, on fade_out and fadeout_speed: once the alpha is past clear, `selesai`
+// The same for the fade out: once the alpha is past clear, `selesai`
 // runs and the fade stops.
 template <class Hantu, class Selesai>
 void fade_out(Hantu& hantu, float dt, float langkah, Selesai selesai) {
