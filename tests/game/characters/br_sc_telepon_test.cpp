@@ -292,6 +292,16 @@ public:
         director->hilangkan_taskbar();
     }
 
+    // The telephone rings (for call `id_dialog` where one is given) and a frame passes.
+    void start_ringing() {
+        t().teleponnya_berbunyi();
+        step();
+    }
+    void start_ringing(int id_dialog) {
+        t().id_dialog = id_dialog;
+        start_ringing();
+    }
+
     void press() { telepon->fungsi_tombol_next_dialog(); }
 
     // Steps until the prompt is up; false if it does not come within `seconds`.
@@ -451,9 +461,7 @@ TEST_F(TelephoneCalls, EveryCallShowsItsLinesInTheLanguageAndClosesOnThePressAft
         SCOPED_TRACE("conversation " + std::to_string(c.id_dialog) + ", scenario " +
                      std::to_string(c.skenario) + ", language " + std::to_string(c.bahasa));
         build(c.skenario, c.bahasa);
-        t().id_dialog = c.id_dialog;
-        t().teleponnya_berbunyi();
-        step();
+        start_ringing(c.id_dialog);
         director->text_taskbar->set_text("");
         const std::vector<Shown> shown = play_call();
 
@@ -565,9 +573,7 @@ TEST_F(TelephoneCalls, EachCloseHandsOnWhatTheNightNeedsNext) {
                      std::to_string(c.skenario));
         build(c.skenario);
         raycast->id_komputer = 7;
-        t().id_dialog = c.id_dialog;
-        t().teleponnya_berbunyi();
-        step();
+        start_ringing(c.id_dialog);
         play_call();
         ASSERT_FALSE(in_call());
         for (auto [name, tag] : c.tags)
@@ -579,8 +585,7 @@ TEST_F(TelephoneCalls, EachCloseHandsOnWhatTheNightNeedsNext) {
 
 TEST_F(TelephoneCalls, PromptComesOnceTheLineIsTypedAndOnlyThenIsAPressTaken) {
     build(1);
-    t().teleponnya_berbunyi();
-    step();
+    start_ringing();
     const double answered_at = scene().time().time();
     answer();
     const std::string first = conversation(0, 1).lines[0].en;
@@ -621,8 +626,7 @@ TEST_F(TelephoneCalls, PromptComesOnceTheLineIsTypedAndOnlyThenIsAPressTaken) {
 
 TEST_F(TelephoneCalls, TheLanguageIsReadAfreshForEveryLine) {
     build(0, 0);
-    t().teleponnya_berbunyi();
-    step();
+    start_ringing();
     answer();
     ASSERT_TRUE(wait_for_prompt());
     EXPECT_EQ(label(), "Me:");
@@ -642,8 +646,7 @@ TEST_F(TelephoneCalls, TheLanguageIsReadAfreshForEveryLine) {
 
 TEST_F(TelephoneCalls, TheSkipIsNeverOfferedOnTheFirstNight) {
     build(0);
-    t().teleponnya_berbunyi();
-    step();
+    start_ringing();
     answer();
     bool offered = false;
     while (in_call() && wait_for_prompt()) {
@@ -656,8 +659,7 @@ TEST_F(TelephoneCalls, TheSkipIsNeverOfferedOnTheFirstNight) {
 
 TEST_F(TelephoneCalls, ASkipLandsOnTheCloseAtTheNextPressEvenWithAJumpArmed) {
     build(1);
-    t().teleponnya_berbunyi();
-    step();
+    start_ringing();
     answer();
     EXPECT_FALSE(t().Button_skip_dialog->active_self());
     ASSERT_TRUE(wait_for_prompt());
@@ -695,8 +697,7 @@ TEST_F(TelephoneCalls, TheSharedSkipButtonLeavesTheTelephoneAloneOutsideACall) {
     EXPECT_EQ(line(), "");
 
     // The next call still starts at its first line.
-    t().teleponnya_berbunyi();
-    step();
+    start_ringing();
     answer();
     ASSERT_TRUE(wait_for_prompt());
     press();
@@ -708,9 +709,7 @@ TEST_F(TelephoneCalls, StoryCallsAreNeverSkippable) {
          std::vector<std::pair<int, int>>{{2, 3}, {2, 5}, {3, 5}, {4, 6}, {4, 7}, {4, 1}}) {
         SCOPED_TRACE("conversation " + std::to_string(id) + ", scenario " + std::to_string(skenario));
         build(skenario);
-        t().id_dialog = id;
-        t().teleponnya_berbunyi();
-        step();
+        start_ringing(id);
         answer();
         bool offered = false;
         while (in_call() && wait_for_prompt()) {
@@ -724,9 +723,7 @@ TEST_F(TelephoneCalls, StoryCallsAreNeverSkippable) {
 
 TEST_F(TelephoneCalls, TheDaughtersSecondCallOfTheFifthNightRingsAgainTenSecondsLater) {
     build(5);
-    t().id_dialog = 2;
-    t().teleponnya_berbunyi();
-    step();
+    start_ringing(2);
     play_call();
     ASSERT_FALSE(in_call());
     run_seconds(9.9);
@@ -747,9 +744,7 @@ TEST_F(TelephoneCalls, TheDaughtersSecondCallOfTheFifthNightRingsAgainTenSeconds
 
 TEST_F(TelephoneCalls, AnsweringPastTheLastConversationHangsUpAndFreesTheNurse) {
     build(2);
-    t().id_dialog = 5;
-    t().teleponnya_berbunyi();
-    step();
+    start_ringing(5);
     answer();
     EXPECT_FALSE(in_call());
     EXPECT_TRUE(CharacterControl::canMove);
@@ -763,12 +758,10 @@ TEST_F(TelephoneCalls, AnsweringPastTheLastConversationHangsUpAndFreesTheNurse) 
 
 TEST_F(TelephoneCalls, ACallAnsweredBeforeTheLastOnesBookkeepingPlaysTheNextConversation) {
     build(1);
-    t().teleponnya_berbunyi();
-    step();
+    start_ringing();
     play_call();
     run_seconds(2.0);
-    t().teleponnya_berbunyi();
-    step();
+    start_ringing();
     answer();
     ASSERT_TRUE(wait_for_prompt());
     EXPECT_EQ(t().id_dialog, 1);
@@ -781,8 +774,7 @@ TEST_F(TelephoneCalls, ACallAnsweredBeforeTheLastOnesBookkeepingPlaysTheNextConv
 
 TEST_F(TelephoneCalls, TheSpaceKeyAdvancesLikeTheButtonButLeavesTheButtonShown) {
     build(1);
-    t().teleponnya_berbunyi();
-    step();
+    start_ringing();
     answer();
     ASSERT_TRUE(wait_for_prompt());
 
@@ -813,9 +805,7 @@ TEST_F(TelephoneCalls, TheSpaceKeyAdvancesLikeTheButtonButLeavesTheButtonShown) 
 TEST_F(TelephoneCalls, LinesOfTheStoryCallsSwitchTheWardAsTheyAreShown) {
     // The daughter's call for help: the door of the Mawar room is closed off from the nurse's answer on.
     build(3);
-    t().id_dialog = 2;
-    t().teleponnya_berbunyi();
-    step();
+    start_ringing(2);
     play_call_to_step(1);
     // Her first line comes as the bathroom light goes out.
     EXPECT_EQ(lights->mesh_lampu_atas_kamar_mandi->material(0), emergency->m_lampu_mati);
@@ -825,9 +815,7 @@ TEST_F(TelephoneCalls, LinesOfTheStoryCallsSwitchTheWardAsTheyAreShown) {
 
     // The fifth night: the daughter's talk box is her last one of the night from line 11 on.
     build(5);
-    t().id_dialog = 2;
-    t().teleponnya_berbunyi();
-    step();
+    start_ringing(2);
     play_call_to_step(10);
     EXPECT_EQ(scene().find("Cube_ngobrol_sama_cewek")->tag(), "orang");
     advance_to(11);
@@ -835,9 +823,7 @@ TEST_F(TelephoneCalls, LinesOfTheStoryCallsSwitchTheWardAsTheyAreShown) {
 
     // The convulsions of the seventh night: the ghosts gather in front of the Mawar room.
     build(7);
-    t().id_dialog = 4;
-    t().teleponnya_berbunyi();
-    step();
+    start_ringing(4);
     play_call_to_step(2);
     for (GameObject* shown :
          {t().anak_kecil, t().ibu, t().bapak_1, t().cewek_2, t().Cube_penghalang_biar_gak_deket_grup_hantu,
@@ -851,9 +837,7 @@ TEST_F(TelephoneCalls, LinesOfTheStoryCallsSwitchTheWardAsTheyAreShown) {
 
     // The same call on the sixth night closes the door off but shows no ghosts.
     build(6);
-    t().id_dialog = 4;
-    t().teleponnya_berbunyi();
-    step();
+    start_ringing(4);
     play_call_to_step(2);
     EXPECT_TRUE(t().Cube_penutup_pintu_kamar_mawar_yg_finish->active_self());
     EXPECT_FALSE(t().bapak_1->active_self());
@@ -862,9 +846,7 @@ TEST_F(TelephoneCalls, LinesOfTheStoryCallsSwitchTheWardAsTheyAreShown) {
 
 TEST_F(TelephoneCalls, TheSilentCallerBreathesThenLaughsOverTheBreathing) {
     build(2);
-    t().id_dialog = 4;
-    t().teleponnya_berbunyi();
-    step();
+    start_ringing(4);
     play_call_to_step(1);
     AudioSource& breath = *t().audio_efek_teriak_nafas;
     EXPECT_TRUE(breath.is_playing());
