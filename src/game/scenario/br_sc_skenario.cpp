@@ -184,11 +184,24 @@ void br_sc_skenario::tulis_indikator_lift(Material* lantai) {
     tulis_indikator_lift();
 }
 
-Sequence br_sc_skenario::proses_lift_naik() {
+// The nurse stands still in the car, its indicator on the first floor.
+void br_sc_skenario::naik_lift_dimulai() {
     crosshair->set_active(false);
     sc_Raycast->maxDistance = 1.0f;
     characterControl->bisa_gerak(false);
     siapkan_indikator_lift(m_lift_tombol_1);
+}
+
+// At the top: the black date screen goes, the nurse walks again and the lift can be used.
+void br_sc_skenario::naik_lift_sampai() {
+    bg_hitam_tanggal->set_active(false);
+    characterControl->bisa_gerak(true);
+    crosshair->set_active(true);
+    lift->set_tag("benda");
+}
+
+Sequence br_sc_skenario::proses_lift_naik() {
+    naik_lift_dimulai();
     co_await wait(1.25);
 
     if (id_skenario == 4)
@@ -207,17 +220,11 @@ Sequence br_sc_skenario::proses_lift_naik() {
     tulis_indikator_lift(m_lift_tombol_4);
     co_await wait(2.0);
 
-    bg_hitam_tanggal->set_active(false);
-    characterControl->bisa_gerak(true);
-    crosshair->set_active(true);
-    lift->set_tag("benda");
+    naik_lift_sampai();
 }
 
 Sequence br_sc_skenario::proses_lift_naik_ending_8() {
-    crosshair->set_active(false);
-    sc_Raycast->maxDistance = 1.0f;
-    characterControl->bisa_gerak(false);
-    siapkan_indikator_lift(m_lift_tombol_1);
+    naik_lift_dimulai();
     co_await wait(1.25);
 
     audio_s->play_one_shot(suara_lift);
@@ -234,10 +241,7 @@ Sequence br_sc_skenario::proses_lift_naik_ending_8() {
     co_await wait(3.5);
 
     audio_s2->play_one_shot(suara_bell_lift);
-    bg_hitam_tanggal->set_active(false);
-    characterControl->bisa_gerak(true);
-    crosshair->set_active(true);
-    lift->set_tag("benda");
+    naik_lift_sampai();
 }
 
 // ------------------------------------------------------------------------------------------------

@@ -226,6 +226,9 @@ private:
     // The lift's floor indicator: read its materials into `mats` with `lantai` in entry 0, then write
     // `mats` back (a floor change sets entry 0 again before writing).
     void siapkan_indikator_lift(Material* lantai);
+    // The start and the end the opening lift rides share.
+    void naik_lift_dimulai();
+    void naik_lift_sampai();
     void tulis_indikator_lift(Material* lantai);
     void tulis_indikator_lift();
     // Reads the renderer's materials into `mats`, puts `material` into entry `slot`, writes them back.
