@@ -22,14 +22,6 @@ protected:
             count += e.kind == "sequence_ended" && e.detail.value("name", "") == name ? 1 : 0;
         return count;
     }
-    // Runs until `done` holds, at most `seconds`; the scene time it took.
-    template <class Done>
-    double run_until(Done done, double seconds) {
-        const double from = now();
-        for (double waited = 0.0; waited < seconds && !done(); waited += frame)
-            run(frame);
-        return now() - from;
-    }
 };
 
 TEST_F(SeventhNight, FadesKeepTheirOwnRules) {

@@ -14,13 +14,6 @@ namespace {
 using Fixture = testing::WardConversation;
 class LiftScenes : public Fixture {
 protected:
-    template <class Done>
-    double run_until(Done done, double seconds) {
-        const double from = now();
-        for (double waited = 0.0; waited < seconds && !done(); waited += frame)
-            run(frame);
-        return now() - from;
-    }
     int aksi_of(const char* name) {
         return scene().find(name)->get_component<Animator>()->get_integer("aksi");
     }

@@ -336,6 +336,14 @@ public:
     bool box_shown() const { return nenek->Panel_bg_dialog->active_self(); }
     double now() const { return engine_.time().time(); }
     void run(double seconds) { run_seconds(seconds, frame); }
+    // Runs until `done` holds, at most `seconds`; the scene time it took.
+    template <class Done>
+    double run_until(Done done, double seconds) {
+        const double from = now();
+        for (double waited = 0.0; waited < seconds && !done(); waited += frame)
+            run(frame);
+        return now() - from;
+    }
 
     // As the interaction button does when the nurse uses the talk box (not tagged "Finish").
     void talk() {
