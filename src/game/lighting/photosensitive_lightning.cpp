@@ -47,16 +47,18 @@ void photosensitive_lightning::awake() {
         full_color_ = full_material_->color;
         full_emission_ = full_material_->emission;
     }
-    // The first frame the flash shows in is drawn before any update of this behaviour runs.
-    if (PhotosensitiveSetting::on(prefs()))
+    ready_ = true;
+}
+
+// Each showing starts its rise here, before the frame it is shown in is drawn.
+void photosensitive_lightning::on_enable() {
+    shown_for_ = 0.0;
+    if (ready_ && PhotosensitiveSetting::on(prefs()))
         draw(envelope(0.0));
 }
 
 void photosensitive_lightning::update() {
-    // A frame skipped means the flash was hidden in between: this is a new showing.
-    const std::int64_t frame = time().frame();
-    shown_for_ = frame == last_frame_ + 1 ? shown_for_ + time().delta() : 0.0;
-    last_frame_ = frame;
+    shown_for_ += time().delta();
     if (!PhotosensitiveSetting::on(prefs())) {
         if (cahaya_kilat)
             cahaya_kilat->set_intensity(full_intensity_);
@@ -64,8 +66,6 @@ void photosensitive_lightning::update() {
             swap_material(*r_kilat, 0, full_material_);
         return;
     }
-    // What is left at the end of a showing (the glimmer, after a second) is what the next showing's
-    // first frame draws, before this runs again.
     draw(envelope(shown_for_));
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-
 #include <glm/glm.hpp>
 
 #include "engine/core/behaviour.h"
@@ -23,6 +21,7 @@ class photosensitive_lightning : public Behaviour {
 public:
     static void describe(TypeBuilder<photosensitive_lightning>& type);
     void awake() override;
+    void on_enable() override;
     void update() override;
 
     // The share of the full flash drawn `seconds` into a toned-down showing.
@@ -44,7 +43,7 @@ private:
     glm::vec4 full_color_{1.0f};
     glm::vec3 full_emission_{0.0f};
     double shown_for_ = 0.0;
-    std::int64_t last_frame_ = -2;
+    bool ready_ = false;
 };
 
 }  // namespace velmora::game

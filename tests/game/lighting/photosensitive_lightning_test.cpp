@@ -71,7 +71,7 @@ TEST_F(LightningTest, OnEveryShowingRisesToAFractionAndFallsBackWithoutEverPoppi
     for (int showing = 0; showing < 2; ++showing) {
         SCOPED_TRACE("showing " + std::to_string(showing));
         const auto drawn = show(60);
-        EXPECT_LT(drawn.front(), peak * 0.25f) << "the frame it is shown in starts low";
+        EXPECT_EQ(drawn.front(), 0.0f) << "the frame it is shown in is drawn dark, then it rises";
         float highest = 0.0f;
         for (float value : drawn) {
             EXPECT_LE(value, peak + 1e-5f);
@@ -96,6 +96,21 @@ TEST_F(LightningTest, TurningTheSettingOffBringsTheFullFlashBack) {
     const auto drawn = show(10);
     EXPECT_EQ(drawn.back(), 6.0f);
     EXPECT_EQ(quad->material(0), flash_material);
+}
+
+TEST_F(LightningTest, TheWardsLiftFlashCarriesItWithItsOwnLightAndQuad) {
+    std::string error;
+    ASSERT_TRUE(engine_.load_scene_now("Scene_fps_fix", &error)) << error;
+    GameObject* ward_flash = nullptr;
+    for (GameObject* object : engine_.scene()->objects())
+        ward_flash = object->name() == "efek_petir" ? object : ward_flash;
+    ASSERT_NE(ward_flash, nullptr);
+    auto* tone = ward_flash->get_component<photosensitive_lightning>();
+    ASSERT_NE(tone, nullptr);
+    EXPECT_EQ(tone->cahaya_kilat, ward_flash->get_component<Light>());
+    EXPECT_EQ(tone->r_kilat, ward_flash->get_component<MeshRenderer>());
+    EXPECT_NE(tone->cahaya_kilat, nullptr);
+    EXPECT_NE(tone->r_kilat, nullptr);
 }
 
 }  // namespace
