@@ -22,20 +22,11 @@ protected:
         ASSERT_TRUE(walk_to(4.4f, -4.7f) && use("lift"));
         ASSERT_TRUE(walk_to(4.0f, -4.3f) && walk_to(4.0f, -1.8f));
 
-        ASSERT_TRUE(answer_the_telephone("the medication order"));
-        ASSERT_TRUE(use_the_computer());
-        ASSERT_TRUE(answer_the_telephone("the pharmacist's call"));
-        ASSERT_TRUE(fetch_tray("nampan_obat"));
-        ASSERT_TRUE(to_the_bedside() && use("Cube_ngobrol_sama_cewek") && talk_through("the medicines"));
+        ASSERT_TRUE(bring_the_medicines());
 
         // Back past the corridor's door closer: the infusion request rings the alarm at the desk.
         ASSERT_TRUE(out_of_the_mawar_room() && walk_to(0.5f, 2.2f) && walk_to(1.0f, 0.45f));
-        ASSERT_TRUE(answer_the_telephone("the empty infusion bottle"));
-        ASSERT_TRUE(use_the_computer());
-        ASSERT_TRUE(answer_the_telephone("the pharmacist's second call"));
-        ASSERT_TRUE(fetch_tray("nampan_infus"));
-        ASSERT_TRUE(to_the_bedside() && use("Cube_ngobrol_sama_cewek") &&
-                    talk_through("the nearly empty bottle"));
+        ASSERT_TRUE(bring_the_new_infusion_bottle());
         // Round the meal table to the infusion stand and back.
         ASSERT_TRUE(walk_to(-4.0f, -1.2f) && walk_to(-4.0f, -2.75f) && walk_to(-4.4f, -2.75f) &&
                     use("botol_infus_dan_selangnya"));

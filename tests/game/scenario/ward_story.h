@@ -175,6 +175,22 @@ protected:
         return walk_to(-4.1f, 2.2f) && open_mawar_door() && walk_to(-4.1f, 0.2f) && walk_to(-6.0f, -0.9f);
     }
 
+    // The opening's pharmacy round, from the desk: the medication order, the computer, the pharmacist's
+    // call, the medicine tray from the hatch and the talk about it at the bedside.
+    bool bring_the_medicines() {
+        return answer_the_telephone("the medication order") && use_the_computer() &&
+               answer_the_telephone("the pharmacist's call") && fetch_tray("nampan_obat") &&
+               to_the_bedside() && use("Cube_ngobrol_sama_cewek") && talk_through("the medicines");
+    }
+
+    // The infusion round, from the desk: the empty bottle's call, the computer, the pharmacist's second
+    // call, the infusion tray and the talk about the nearly empty bottle at the bedside.
+    bool bring_the_new_infusion_bottle() {
+        return answer_the_telephone("the empty infusion bottle") && use_the_computer() &&
+               answer_the_telephone("the pharmacist's second call") && fetch_tray("nampan_infus") &&
+               to_the_bedside() && use("Cube_ngobrol_sama_cewek") && talk_through("the nearly empty bottle");
+    }
+
     bool open_mawar_door() {
         if (!use("pintu_kamar_mawar"))
             return false;

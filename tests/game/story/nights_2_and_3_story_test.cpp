@@ -81,11 +81,7 @@ protected:
     void to_the_first_talk(int night) {
         OPEN_NIGHT(night, bahasa);
         ASSERT_TRUE(out_of_the_lift());
-        ASSERT_TRUE(answer_the_telephone("the medication order"));
-        ASSERT_TRUE(use_the_computer());
-        ASSERT_TRUE(answer_the_telephone("the pharmacist's call"));
-        ASSERT_TRUE(fetch_tray("nampan_obat"));
-        ASSERT_TRUE(to_the_bedside() && use("Cube_ngobrol_sama_cewek") && talk_through("the medicines"));
+        ASSERT_TRUE(bring_the_medicines());
         // Back past the corridor's door closer, which starts the infusion request.
         ASSERT_TRUE(back_to_the_desk());
     }
@@ -150,12 +146,7 @@ protected:
 
 TEST_P(MotherNightStoryInBothLanguages, TheThirdNightEndsWhenTheMotherOnHerChairWakes) {
     ASSERT_NO_FATAL_FAILURE(to_the_first_talk(2));
-    ASSERT_TRUE(answer_the_telephone("the empty infusion bottle"));
-    ASSERT_TRUE(use_the_computer());
-    ASSERT_TRUE(answer_the_telephone("the pharmacist's second call"));
-    ASSERT_TRUE(fetch_tray("nampan_infus"));
-    ASSERT_TRUE(to_the_bedside() && use("Cube_ngobrol_sama_cewek") &&
-                talk_through("the nearly empty bottle"));
+    ASSERT_TRUE(bring_the_new_infusion_bottle());
     ASSERT_TRUE(hang_the_new_bottle() && use("Cube_ngobrol_sama_cewek") &&
                 talk_through("the crying next door"));
 

@@ -66,11 +66,7 @@ protected:
         ASSERT_TRUE(use_the_lobby_chair());
         EXPECT_TRUE(wait_for([&] { return shown("tas"); }, 1, "the bag on the chair"));
 
-        ASSERT_TRUE(answer_the_telephone("the medication order"));
-        ASSERT_TRUE(use_the_computer());
-        ASSERT_TRUE(answer_the_telephone("the pharmacist's call"));
-        ASSERT_TRUE(fetch_tray("nampan_obat"));
-        ASSERT_TRUE(to_the_bedside() && use("Cube_ngobrol_sama_cewek") && talk_through("the medicines"));
+        ASSERT_TRUE(bring_the_medicines());
 
         // The first pass of the corridor's door closer offers the bag again instead of the infusion.
         ASSERT_TRUE(back_to_the_desk());
@@ -82,12 +78,7 @@ protected:
 
         // The second pass asks for the infusion: the alarm rings at the desk.
         ASSERT_TRUE(back_to_the_desk());
-        ASSERT_TRUE(answer_the_telephone("the empty infusion bottle"));
-        ASSERT_TRUE(use_the_computer());
-        ASSERT_TRUE(answer_the_telephone("the pharmacist's second call"));
-        ASSERT_TRUE(fetch_tray("nampan_infus"));
-        ASSERT_TRUE(to_the_bedside() && use("Cube_ngobrol_sama_cewek") &&
-                    talk_through("the nearly empty bottle"));
+        ASSERT_TRUE(bring_the_new_infusion_bottle());
         ASSERT_TRUE(hang_the_new_bottle());
         ASSERT_TRUE(use("Cube_ngobrol_sama_cewek") && talk_through("the grandmother's story"));
     }
