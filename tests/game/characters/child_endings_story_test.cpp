@@ -17,10 +17,7 @@ protected:
     // The first night's road up to the long curtain of the empty room, the same on both nights.
     void to_the_empty_room(int night) {
         OPEN_NIGHT(night);
-        ASSERT_TRUE(wait_for([] { return CharacterControl::canMove; }, 20, "the lift ride to end"));
-        // Out of the lift: the door button, then through the closer box.
-        ASSERT_TRUE(walk_to(4.4f, -4.7f) && use("lift"));
-        ASSERT_TRUE(walk_to(4.0f, -4.3f) && walk_to(4.0f, -1.8f));
+        ASSERT_TRUE(out_of_the_lift());
 
         ASSERT_TRUE(bring_the_medicines());
 
