@@ -12,6 +12,7 @@
 #include "app/desktop/desktop_window.h"
 #include "app/desktop/frame_times.h"
 #include "app/desktop/input_mapper.h"
+#include "app/desktop/render_scale_setting.h"
 #include "app/desktop/screenshot.h"
 #include "app/desktop/window_autoplay.h"
 #include "engine/core/engine.h"
@@ -67,6 +68,7 @@ int play(const app::CommandLine& line, const DesktopOptions& options, DesktopWin
         std::cerr << error << '\n';
         return 1;
     }
+    window.set_render_scale(chosen_render_scale(options, engine.prefs()));
     InputMapper input(engine, window.sdl(), window.help());
     SDL_StartTextInput();
     auto sound = open_sound(engine.content_dir(), error);
@@ -127,7 +129,8 @@ int play(const app::CommandLine& line, const DesktopOptions& options, DesktopWin
             running = false;
     }
     if (options.frame_times_from)
-        std::cout << frame_times.summary() << std::endl;
+        std::cout << frame_times.summary() << ", " << render_scale_summary(window.render_scale())
+                  << std::endl;
     input.release_mouse();
     SDL_StopTextInput();
     engine.trace().flush();

@@ -8,7 +8,8 @@ namespace velmora::desktop {
 
 const char* desktop_usage() {
     return "       velmora [--window WxH] [--fullscreen] [--screenshot FILE [--at SECONDS]]\n"
-           "               [--autoplay all|N [--speed X]] [--frame-times SECONDS]\n";
+           "               [--autoplay all|N [--speed X]] [--frame-times SECONDS]\n"
+           "               [--render-scale auto|0.25..1]\n";
 }
 
 std::optional<DesktopOptions> take_desktop_options(std::vector<std::string>& arguments, std::string& error) {
@@ -19,7 +20,7 @@ std::optional<DesktopOptions> take_desktop_options(std::vector<std::string>& arg
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& flag = arguments[i];
         const bool takes_value = flag == "--screenshot" || flag == "--at" || flag == "--window" ||
-                                 flag == "--frame-times" || flag == "--speed" ||
+                                 flag == "--frame-times" || flag == "--speed" || flag == "--render-scale" ||
                                  (flag == "--autoplay" && !headless);
         if (takes_value && i + 1 >= arguments.size()) {
             error = flag + " needs a value";
@@ -51,6 +52,13 @@ std::optional<DesktopOptions> take_desktop_options(std::vector<std::string>& arg
                 return std::nullopt;
             }
             options.speed = *speed;
+        } else if (flag == "--render-scale") {
+            const std::string text = arguments[++i];
+            options.render_scale = RenderScale::parse(text);
+            if (!options.render_scale) {
+                error = "--render-scale takes auto or a number from 0.25 to 1, not '" + text + "'";
+                return std::nullopt;
+            }
         } else if (flag == "--window") {
             const std::string text = arguments[++i];
             const auto x = text.find('x');

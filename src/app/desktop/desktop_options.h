@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "app/desktop/render_scale.h"
+
 namespace velmora::desktop {
 
 // The window's own arguments, taken out of the command line before the game's parser sees it.
@@ -19,6 +21,9 @@ struct DesktopOptions {
     // --speed times the story's own pace.
     std::string autoplay;
     double speed = 1.0;
+    // --render-scale auto|X: the share of the window's resolution the world is drawn at, over the
+    // store's setting.
+    std::optional<RenderScale> render_scale;
 };
 
 // The window's arguments for the program's usage text.

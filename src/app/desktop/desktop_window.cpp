@@ -1,5 +1,8 @@
 #include "app/desktop/desktop_window.h"
 
+#include <cmath>
+#include <iostream>
+
 #include "app/desktop/gl.h"
 #include "engine/core/scene.h"
 
@@ -46,6 +49,7 @@ DesktopWindow::~DesktopWindow() {
     // The renderers' GL objects go while their context is still current.
     ui_.reset();
     world_.reset();
+    world_target_.reset();
     if (context_)
         SDL_GL_DeleteContext(context_);
     if (window_)
@@ -62,14 +66,48 @@ glm::ivec2 DesktopWindow::drawable() const {
 
 void DesktopWindow::draw(const Scene& scene, int id_bahasa) {
     const glm::ivec2 size = drawable();
+    world_frame_started_.reset();
     // Behind a full-screen card (the date, a black screen) the world is not drawn at all.
-    if (ui_->hides_world(scene, size))
+    if (ui_->hides_world(scene, size)) {
         world_->clear(size);
-    else
-        world_->draw(scene, size);
+    } else {
+        world_frame_started_ = std::chrono::steady_clock::now();
+        draw_world(scene, size);
+    }
     ui_->draw(scene, size);
     if (help_.visible())
         ui_->draw_help(HelpOverlay::title(id_bahasa), HelpOverlay::lines(id_bahasa), size);
+}
+
+void DesktopWindow::draw_world(const Scene& scene, glm::ivec2 size) {
+    const float scale = render_scale_.scale();
+    const glm::ivec2 scaled(std::max(1, static_cast<int>(std::lround(static_cast<float>(size.x) * scale))),
+                            std::max(1, static_cast<int>(std::lround(static_cast<float>(size.y) * scale))));
+    if (scaled == size || world_target_failed_) {
+        world_->draw(scene, size);
+        return;
+    }
+    if (!world_target_->bind(scaled)) {
+        std::cerr << "velmora: no offscreen framebuffer, the world is drawn at the window's resolution\n";
+        world_target_failed_ = true;
+        world_->draw(scene, size);
+        return;
+    }
+    world_->draw(scene, scaled);
+    world_target_->present(size);
+}
+
+void DesktopWindow::swap() {
+    // The automatic render scale needs the time the frame took to draw, not the wait for the display:
+    // the frame is finished before it is shown, so that waiting on vsync never counts as slowness.
+    if (world_frame_started_ && render_scale_.is_automatic()) {
+        glFinish();
+        render_scale_.frame_drawn(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
+                                                                            *world_frame_started_)
+                                      .count());
+    }
+    world_frame_started_.reset();
+    SDL_GL_SwapWindow(window_);
 }
 
 }  // namespace velmora::desktop

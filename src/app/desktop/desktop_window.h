@@ -1,7 +1,9 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <SDL.h>
@@ -9,8 +11,10 @@
 
 #include "app/desktop/desktop_options.h"
 #include "app/desktop/help_overlay.h"
+#include "app/desktop/render_scale.h"
 #include "app/desktop/scene_renderer.h"
 #include "app/desktop/ui_renderer.h"
+#include "app/desktop/world_framebuffer.h"
 
 namespace velmora {
 class Scene;
@@ -27,20 +31,31 @@ public:
     ~DesktopWindow();
 
     // Draws the scene (the world unless a full-screen card hides it, the UI and the help overlay in
-    // the player's language, id_bahasa).
+    // the player's language, id_bahasa). The world is drawn at the render scale, the rest at the
+    // window's full resolution.
     void draw(const Scene& scene, int id_bahasa);
-    void swap() { SDL_GL_SwapWindow(window_); }
+    // Shows the frame drawn; a frame with the world in it tells the render scale how long it took.
+    void swap();
+    void set_render_scale(const RenderScale& scale) { render_scale_ = scale; }
+    const RenderScale& render_scale() const { return render_scale_; }
     glm::ivec2 drawable() const;
     SDL_Window* sdl() const { return window_; }
     HelpOverlay& help() { return help_; }
 
 private:
+    void draw_world(const Scene& scene, glm::ivec2 size);
+
     bool sdl_started_ = false;
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;
     std::unique_ptr<SceneRenderer> world_;
     std::unique_ptr<UiRenderer> ui_;
     HelpOverlay help_;
+    RenderScale render_scale_ = RenderScale::automatic();
+    std::unique_ptr<WorldFramebuffer> world_target_ = std::make_unique<WorldFramebuffer>();
+    bool world_target_failed_ = false;
+    // When the drawing of the frame being drawn began, if its world was drawn.
+    std::optional<std::chrono::steady_clock::time_point> world_frame_started_;
 };
 
 }  // namespace velmora::desktop

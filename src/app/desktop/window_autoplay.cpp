@@ -12,6 +12,7 @@
 #include "app/autopilot/autoplay.h"
 #include "app/desktop/desktop_window.h"
 #include "app/desktop/frame_times.h"
+#include "app/desktop/render_scale_setting.h"
 #include "app/desktop/screenshot.h"
 #include "engine/core/engine.h"
 #include "engine/core/input.h"
@@ -34,6 +35,9 @@ struct StopPlaying {
 // drawn for as long: the window keeps up with the story rather than the story with the window.
 constexpr double most_behind = 0.25;
 
+// How long a measuring run draws before it starts timing.
+constexpr double settling_seconds = 2.0;
+
 class AutopilotWindow {
 public:
     AutopilotWindow(const app::CommandLine& line, const DesktopOptions& options, DesktopWindow& window,
@@ -46,11 +50,16 @@ public:
 
     ~AutopilotWindow() {
         if (options_.frame_times_from)
-            std::cout << frame_times_.summary() << std::endl;
+            std::cout << frame_times_.summary() << ", " << render_scale_summary(window_.render_scale())
+                      << std::endl;
     }
 
     void after_frame(Engine& engine) {
         story_time_ += dt_;
+        if (!render_scale_chosen_) {
+            window_.set_render_scale(chosen_render_scale(options_, engine.prefs()));
+            render_scale_chosen_ = true;
+        }
         read_window_events();
         // The canvases lay out for the window's own size, as they do for a player.
         const glm::ivec2 size = window_.drawable();
@@ -88,13 +97,16 @@ public:
 
 private:
     // A measuring run: every frame from the given time on is drawn at once, and timed from the end of
-    // the frame before, so a frame's time holds the story's step as well as the drawing.
+    // the frame before, so a frame's time holds the story's step as well as the drawing. The frames of
+    // the moments before are drawn untimed, so the window has settled (its meshes made, an automatic
+    // render scale chosen) when the timing starts, as it has for a player who got there.
     void measure(Engine& engine, const Scene& scene) {
-        if (story_time_ + 1e-9 >= *options_.frame_times_from) {
+        if (story_time_ + 1e-9 >= *options_.frame_times_from - settling_seconds) {
             draw(engine, scene);
             window_.swap();
-            frame_times_.add(
-                std::chrono::duration<double, std::milli>(Clock::now() - last_frame_end_).count());
+            if (story_time_ + 1e-9 >= *options_.frame_times_from)
+                frame_times_.add(
+                    std::chrono::duration<double, std::milli>(Clock::now() - last_frame_end_).count());
         }
         last_frame_end_ = Clock::now();
         if (run_seconds_ && story_time_ + 1e-9 >= *run_seconds_)
@@ -137,6 +149,7 @@ private:
     const Clock::time_point start_ = Clock::now();
     double story_time_ = 0.0;
     double last_drawn_ = -1.0;
+    bool render_scale_chosen_ = false;
 };
 
 // A fresh, empty profile folder; removed when the run ends.

@@ -1,0 +1,106 @@
+#include "app/desktop/world_framebuffer.h"
+
+#include <string>
+
+namespace velmora::desktop {
+namespace {
+
+// One triangle that covers the screen; its texture coordinates run 0..1 over the visible part.
+const char* stretch_vertex_shader = R"(
+out vec2 v_uv;
+void main() {
+    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    v_uv = corner;
+    gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* stretch_fragment_shader = R"(
+in vec2 v_uv;
+uniform sampler2D u_world;
+out vec4 o_color;
+void main() {
+    o_color = vec4(texture(u_world, v_uv).rgb, 1.0);
+}
+)";
+
+}  // namespace
+
+WorldFramebuffer::~WorldFramebuffer() {
+    release();
+    if (program_)
+        glDeleteProgram(program_);
+    if (vao_)
+        glDeleteVertexArrays(1, &vao_);
+}
+
+void WorldFramebuffer::release() {
+    if (framebuffer_)
+        glDeleteFramebuffers(1, &framebuffer_);
+    if (colour_)
+        glDeleteTextures(1, &colour_);
+    if (depth_)
+        glDeleteRenderbuffers(1, &depth_);
+    framebuffer_ = colour_ = depth_ = 0;
+    size_ = glm::ivec2(0);
+}
+
+bool WorldFramebuffer::bind(glm::ivec2 size) {
+    if (framebuffer_ && size == size_) {
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+        return true;
+    }
+    if (!program_) {
+        std::string error;
+        program_ = build_program(stretch_vertex_shader, stretch_fragment_shader, error);
+        if (!program_)
+            return false;
+        glUseProgram(program_);
+        glUniform1i(glGetUniformLocation(program_, "u_world"), 2);
+        glUseProgram(0);
+        glGenVertexArrays(1, &vao_);
+    }
+    release();
+    glGenFramebuffers(1, &framebuffer_);
+    glGenTextures(1, &colour_);
+    glGenRenderbuffers(1, &depth_);
+    glActiveTexture(GL_TEXTURE2);
+    glBindTexture(GL_TEXTURE_2D, colour_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glActiveTexture(GL_TEXTURE0);
+    glBindRenderbuffer(GL_RENDERBUFFER, depth_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
+    glBindRenderbuffer(GL_RENDERBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colour_, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        release();
+        return false;
+    }
+    size_ = size;
+    return true;
+}
+
+void WorldFramebuffer::present(glm::ivec2 window_size) const {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, window_size.x, window_size.y);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    glUseProgram(program_);
+    glActiveTexture(GL_TEXTURE2);
+    glBindTexture(GL_TEXTURE_2D, colour_);
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(vao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+}
+
+}  // namespace velmora::desktop

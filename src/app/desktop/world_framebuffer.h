@@ -1,0 +1,33 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include "app/desktop/gl.h"
+
+namespace velmora::desktop {
+
+// An offscreen colour and depth target the world is drawn into at less than the window's
+// resolution, then stretched over the window with linear filtering before the interface goes on top.
+// The stretch is one textured triangle: a software renderer draws it faster than a scaled blit.
+class WorldFramebuffer {
+public:
+    WorldFramebuffer() = default;
+    WorldFramebuffer(const WorldFramebuffer&) = delete;
+    WorldFramebuffer& operator=(const WorldFramebuffer&) = delete;
+    ~WorldFramebuffer();
+
+    // Binds a target of `size` for drawing, making it anew when the size changed. False when the
+    // driver cannot make one; the window's own framebuffer is bound then.
+    bool bind(glm::ivec2 size);
+    // Stretches what was drawn over the whole window and leaves the window's framebuffer bound.
+    void present(glm::ivec2 window_size) const;
+
+private:
+    void release();
+
+    GLuint framebuffer_ = 0, colour_ = 0, depth_ = 0;
+    GLuint program_ = 0, vao_ = 0;
+    glm::ivec2 size_{0};
+};
+
+}  // namespace velmora::desktop
