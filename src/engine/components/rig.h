@@ -30,9 +30,9 @@ private:
     glm::quat look_rotation(const glm::vec3& target) const;
 
     float weight_ = 0.0f;
-    float max_yaw_ = 75.0f;     // degrees either side of the rest heading
-    float max_pitch_ = 45.0f;   // degrees up or down
-    float turn_speed_ = 6.0f;   // per second: the share of the remaining turn closed is 1 - e^(-speed dt)
+    float max_yaw_ = 75.0f;    // degrees either side of the rest heading
+    float max_pitch_ = 45.0f;  // degrees up or down
+    float turn_speed_ = 6.0f;  // per second: the share of the remaining turn closed is 1 - e^(-speed dt)
     glm::quat rest_{1.0f, 0.0f, 0.0f, 0.0f};
     bool settled_ = true;
 };

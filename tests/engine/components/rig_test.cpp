@@ -67,10 +67,11 @@ TEST_F(RigTest, AtWeightZeroTheHeadIsLeftToThePoseAndEasesBackToItAfterFollowing
     EXPECT_LT(off_target(), 1.0f);
     rig_->set_weight(0.0f);
     step();
-    EXPECT_GT(glm::degrees(std::acos(std::clamp(std::abs(glm::dot(head_->local_rotation(),
-                                                                     quat_from_euler_degrees({20, 0, 0}))),
-                                                0.0f, 1.0f))) * 2.0f,
-              1.0f)
+    EXPECT_GT(
+        glm::degrees(std::acos(std::clamp(
+            std::abs(glm::dot(head_->local_rotation(), quat_from_euler_degrees({20, 0, 0}))), 0.0f, 1.0f))) *
+            2.0f,
+        1.0f)
         << "it eases back, it does not snap";
     run_seconds(3.0);
     const glm::vec3 back = euler_degrees_from_quat(head_->local_rotation());
