@@ -2,6 +2,7 @@
 // scene puts it, and without a display it still runs, headless.
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -47,6 +48,20 @@ struct Picture {
             }
         }
         return n;
+    }
+    // Side-by-side pixel pairs inside the rectangle whose brightness differs by more than `step`:
+    // an edge drawn at the window's resolution jumps at once, a stretched one over two pixels.
+    int sharp_steps(int x0, int y0, int x1, int y1, int step) const {
+        int n = 0;
+        for (int y = y0; y < y1; ++y) {
+            for (int x = x0; x + 1 < x1; ++x)
+                n += std::abs(brightness(x + 1, y) - brightness(x, y)) > step ? 1 : 0;
+        }
+        return n;
+    }
+    int brightness(int x, int y) const {
+        const unsigned char* p = &rgb[(static_cast<std::size_t>(y) * width + x) * 3];
+        return (p[0] * 3 + p[1] * 6 + p[2]) / 10;
     }
 };
 
@@ -98,6 +113,9 @@ struct Shot {
     bool (*looks)(int, int, int);
     const char* what;
     const char* name;
+    // Where "beside" begins: text on a panel is looked for only on the panel, since the lit world
+    // left of it may be as bright as the text.
+    int beside_x0 = 0;
 };
 
 class WindowScreenshot : public ::testing::TestWithParam<Shot> {};
@@ -113,8 +131,8 @@ TEST_P(WindowScreenshot, ShowsTheUiWhereTheSceneHasIt) {
     const int area = (shot.x1 - shot.x0) * (shot.y1 - shot.y0);
     EXPECT_GT(picture.count(shot.x0, shot.y0, shot.x1, shot.y1, shot.looks), area / 50) << shot.what;
     // Beside it, on the same rows, the frame is empty of it: it is where the scene says, not everywhere.
-    const int beside = shot.x0 * (shot.y1 - shot.y0);
-    EXPECT_LT(picture.count(0, shot.y0, shot.x0, shot.y1, shot.looks), beside / 200)
+    const int beside = (shot.x0 - shot.beside_x0) * (shot.y1 - shot.y0);
+    EXPECT_LT(picture.count(shot.beside_x0, shot.y0, shot.x0, shot.y1, shot.looks), beside / 200)
         << shot.what << " beside its place";
 }
 
@@ -125,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(Scenes, WindowScreenshot,
                                                 "the New Game button's label", "start_menu"},
                                            // The autopilot at the desk answers the first call.
                                            Shot{"--autoplay 0", "44", 52, 500, 400, 530, bright,
-                                                "the caller's name in the dialogue box", "telephone_call"},
+                                                "the caller's name in the dialogue box", "telephone_call", 24},
                                            // The crosshair the ward's canvas puts in the middle.
                                            Shot{"--autoplay 0", "26", 636, 356, 644, 364, bright,
                                                 "the crosshair", "crosshair"}),
@@ -143,6 +161,60 @@ TEST(WindowLobby, AfterTheLiftTheLobbyShowsWithNoEndingPanelOverIt) {
     const int all = picture.width * picture.height;
     EXPECT_LT(picture.count(0, 0, 1280, 720, dark), all / 3) << "the lobby is lit";
     EXPECT_LT(picture.count(360, 230, 920, 330, title_red), 560 * 100 / 200) << "the game-over title";
+}
+
+// With the world drawn at half the window's width and height, the interface over it stays at the
+// window's own resolution: the pause button's bars keep their hard edges, while the edges of the
+// lobby's desk and screen are stretched soft.
+TEST(WindowRenderScale, TheWorldIsStretchedAndTheInterfaceStaysSharp) {
+    if (!window_build() || !virtual_display())
+        GTEST_SKIP() << "needs the desktop build and xvfb-run";
+    velmora::testing::TempDir full_dir, half_dir;
+    const Picture full = screenshot("--autoplay 0 --render-scale 1", "26", full_dir);
+    const Picture half = screenshot("--autoplay 0 --render-scale 0.5", "26", half_dir);
+    ASSERT_EQ(full.width, 1280);
+    ASSERT_EQ(half.width, 1280);
+    ASSERT_EQ(half.height, 720);
+    // The pause button in the top right corner.
+    const int ui_full = full.sharp_steps(1160, 20, 1260, 120, 100);
+    const int ui_half = half.sharp_steps(1160, 20, 1260, 120, 100);
+    EXPECT_GT(ui_full, 40);
+    EXPECT_GE(ui_half, ui_full * 9 / 10) << "the interface is drawn at the window's resolution: " << ui_half
+                                         << " hard edges, " << ui_full << " at full scale";
+    // The desk, its screen and the wall behind, clear of any interface.
+    const int world_full = full.sharp_steps(0, 100, 960, 340, 80);
+    const int world_half = half.sharp_steps(0, 100, 960, 340, 80);
+    EXPECT_GT(world_full, 200);
+    EXPECT_LT(world_half, world_full / 3) << "the world is drawn smaller and stretched: " << world_half
+                                          << " hard edges, " << world_full << " at full scale";
+    EXPECT_LT(half.count(0, 0, 1280, 720, dark), 1280 * 720 / 3) << "the stretched lobby is lit";
+}
+
+// The store's render scale is the one a run uses unless --render-scale says otherwise; a value it
+// cannot read is said and leaves the scale automatic.
+TEST(WindowRenderScale, TheStoresSettingChoosesTheScale) {
+    if (!window_build() || !virtual_display())
+        GTEST_SKIP() << "needs the desktop build and xvfb-run";
+    const struct {
+        const char* stored;
+        const char* arguments;
+        const char* reported;
+    } cases[] = {
+        {"0.5", "", "world at 0.50 of the window (fixed)"},
+        {"0.5", "--render-scale 0.75", "world at 0.75 of the window (fixed)"},
+        {"auto", "", "(automatic)"},
+        {"much", "", "velmora.render_scale takes \"auto\" or a number from 0.25 to 1, not 'much'"},
+    };
+    for (const auto& c : cases) {
+        velmora::testing::TempDir dir;
+        std::ofstream(dir.path() / "prefs.json")
+            << R"({"string": {"velmora.render_scale": ")" << c.stored << R"("}})";
+        const std::string out = output_of(
+            "ASAN_OPTIONS=detect_leaks=0 LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s '-screen 0 1280x720x24' " +
+            std::string(VELMORA_EXE) + " --scene splash --frame-times 0 --frames 3 " + c.arguments +
+            " --profile '" + dir.path().string() + "' 2>&1");
+        EXPECT_NE(out.find(c.reported), std::string::npos) << c.stored << " " << c.arguments << ": " << out;
+    }
 }
 
 // The autopilot's first night played in the window, many times faster than its own pace, reaches
@@ -202,6 +274,8 @@ TEST(WindowArguments, RefuseWhatTheyCannotTake) {
         {"--frame-times -1", "--frame-times takes a number of seconds, not '-1'"},
         {"--autoplay 0 --frame-times", "--frame-times needs a value"},
         {"--autoplay 11", "--autoplay takes all or a night from 0 to 9, not '11'"},
+        {"--render-scale 0.1", "--render-scale takes auto or a number from 0.25 to 1, not '0.1'"},
+        {"--render-scale", "--render-scale needs a value"},
     };
     for (const auto& c : cases) {
         const std::string out =
