@@ -14,6 +14,7 @@
 #include "engine/components/lightmap_set.h"
 #include "engine/components/material.h"
 #include "engine/components/mesh_renderer.h"
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/layers.h"
 #include "engine/core/scene.h"
@@ -38,11 +39,15 @@ uniform mat4 u_view_projection;
 uniform mat3 u_normal_matrix;
 out vec3 v_world;
 out vec3 v_normal;
+out vec3 v_local;
+out vec3 v_local_normal;
 invariant gl_Position;
 void main() {
     vec4 world = u_model * vec4(a_position, 1.0);
     v_world = world.xyz;
     v_normal = u_normal_matrix * a_normal;
+    v_local = a_position;
+    v_local_normal = a_normal;
     gl_Position = u_view_projection * world;
 }
 )";
@@ -56,9 +61,11 @@ void main() {
 
 // A software renderer runs both sides of a branch for every pixel, so the cone is worked out for
 // point lights too: their edge of -2 lies below any cosine, which leaves them a full cone of 1.
-const char* fragment_shader = R"(
+const char* fragment_head = R"(
 in vec3 v_world;
 in vec3 v_normal;
+in vec3 v_local;
+in vec3 v_local_normal;
 uniform vec4 u_color;
 uniform vec3 u_emission;
 uniform vec3 u_ambient;
@@ -70,10 +77,10 @@ uniform vec4 u_light_position[16];   // xyz, 1 / range^2
 uniform vec4 u_light_color[16];      // rgb * intensity, cos of the spot's half angle (-2: point)
 uniform vec3 u_light_direction[16];
 out vec4 o_color;
-void main() {
+vec3 realtime_light() {
     vec3 n = normalize(v_normal);
     if (!gl_FrontFacing) n = -n;
-    vec3 light = u_ambient;
+    vec3 light = vec3(0.0);
     for (int i = 0; i < 16; ++i) {
         if (i >= u_light_count) break;
         vec3 to_light = u_light_position[i].xyz - v_world;
@@ -85,10 +92,46 @@ void main() {
         float diffuse = max(dot(n, l), 0.0) * 0.85 + 0.15;
         light += u_light_color[i].rgb * (k * k * cone * diffuse);
     }
+    return light;
+}
+void shade(vec3 light) {
     vec3 color = u_color.rgb * light + u_emission;
     float fog_distance = u_fog_density * length(v_world - u_eye);
     float fog = 1.0 - exp(-fog_distance * fog_distance);
     o_color = vec4(mix(color, u_fog_color, clamp(fog, 0.0, 1.0)), u_color.a);
+}
+)";
+
+const char* fragment_shader = R"(
+void main() {
+    shade(u_ambient + realtime_light());
+}
+)";
+
+// A static surface of the bake: its light is the atlas texel of the face it is on (the one its
+// normal points along most, which serves a cylinder's side as well as a box's), plus the real-time
+// lights the bake does not hold.
+const char* baked_fragment_shader = R"(
+uniform sampler2D u_lightmap;
+uniform vec4 u_lightmap_faces[6];   // per face (axis * 2 + side): uv offset, uv scale
+uniform float u_colour_range;
+void main() {
+    vec3 a = abs(v_local_normal);
+    vec3 p = clamp(v_local + 0.5, 0.0, 1.0);
+    vec4 face;
+    vec2 along;
+    if (a.x >= a.y && a.x >= a.z) {
+        face = v_local_normal.x > 0.0 ? u_lightmap_faces[1] : u_lightmap_faces[0];
+        along = p.yz;
+    } else if (a.y >= a.z) {
+        face = v_local_normal.y > 0.0 ? u_lightmap_faces[3] : u_lightmap_faces[2];
+        along = p.zx;
+    } else {
+        face = v_local_normal.z > 0.0 ? u_lightmap_faces[5] : u_lightmap_faces[4];
+        along = p.xy;
+    }
+    vec3 baked = texture(u_lightmap, face.xy + along * face.zw).rgb * u_colour_range;
+    shade(baked + realtime_light());
 }
 )";
 
@@ -125,28 +168,37 @@ bool outside(const std::array<glm::vec4, 6>& planes, glm::vec3 centre, float rad
 }  // namespace
 
 bool SceneRenderer::init(std::string& error) {
-    program_ = build_program(vertex_shader, fragment_shader, error);
+    program_ = build_program(vertex_shader, std::string(fragment_head) + fragment_shader, error);
     if (!program_)
+        return false;
+    baked_program_ = build_program(vertex_shader, std::string(fragment_head) + baked_fragment_shader, error);
+    if (!baked_program_)
         return false;
     depth_program_ = build_program(vertex_shader, depth_fragment_shader, error);
     if (!depth_program_)
         return false;
-    auto at = [&](const char* name) {
-        return glGetUniformLocation(program_, name);
-    };
-    uniforms_.model = at("u_model");
-    uniforms_.view_projection = at("u_view_projection");
-    uniforms_.normal_matrix = at("u_normal_matrix");
-    uniforms_.color = at("u_color");
-    uniforms_.emission = at("u_emission");
-    uniforms_.ambient = at("u_ambient");
-    uniforms_.eye = at("u_eye");
-    uniforms_.fog_color = at("u_fog_color");
-    uniforms_.fog_density = at("u_fog_density");
-    uniforms_.light_count = at("u_light_count");
-    uniforms_.light_position = at("u_light_position");
-    uniforms_.light_color = at("u_light_color");
-    uniforms_.light_direction = at("u_light_direction");
+    for (auto [program, uniforms] :
+         {std::pair{program_, &uniforms_}, std::pair{baked_program_, &baked_uniforms_}}) {
+        auto at = [program = program](const char* name) {
+            return glGetUniformLocation(program, name);
+        };
+        uniforms->model = at("u_model");
+        uniforms->view_projection = at("u_view_projection");
+        uniforms->normal_matrix = at("u_normal_matrix");
+        uniforms->color = at("u_color");
+        uniforms->emission = at("u_emission");
+        uniforms->ambient = at("u_ambient");
+        uniforms->eye = at("u_eye");
+        uniforms->fog_color = at("u_fog_color");
+        uniforms->fog_density = at("u_fog_density");
+        uniforms->light_count = at("u_light_count");
+        uniforms->light_position = at("u_light_position");
+        uniforms->light_color = at("u_light_color");
+        uniforms->light_direction = at("u_light_direction");
+        uniforms->lightmap = at("u_lightmap");
+        uniforms->lightmap_faces = at("u_lightmap_faces");
+        uniforms->colour_range = at("u_colour_range");
+    }
     depth_model_ = glGetUniformLocation(depth_program_, "u_model");
     depth_view_projection_ = glGetUniformLocation(depth_program_, "u_view_projection");
     return true;
@@ -159,6 +211,8 @@ SceneRenderer::~SceneRenderer() {
     }
     if (program_)
         glDeleteProgram(program_);
+    if (baked_program_)
+        glDeleteProgram(baked_program_);
     if (depth_program_)
         glDeleteProgram(depth_program_);
 }
@@ -198,7 +252,10 @@ void SceneRenderer::gather_lights(const Scene& scene, glm::vec3 eye) {
     if (lit.size() > max_frame_lights)
         lit.resize(max_frame_lights);
     lights_.clear();
+    unbaked_lights_ = 0;
     for (const Light* light : lit) {
+        if (!layout_ || !layout_->is_baked(light->game_object().name()))
+            unbaked_lights_ |= LightMask{1} << lights_.size();
         const float cone =
             light->kind() == "spot" ? std::cos(glm::radians(light->spot_angle() * 0.5f)) : -2.0f;
         lights_.push_back({glm::vec4(light->game_object().position(), std::max(light->range(), 0.01f)),
@@ -209,7 +266,7 @@ void SceneRenderer::gather_lights(const Scene& scene, glm::vec3 eye) {
 
 // The lights whose reach touches the mesh's box; a light that does not adds nothing to any of its
 // pixels. Past the shader's limit the ones nearest the eye win.
-SceneRenderer::LightMask SceneRenderer::lights_reaching(glm::mat4 model) const {
+SceneRenderer::LightMask SceneRenderer::lights_reaching(glm::mat4 model, LightMask candidates) const {
     // A flat mesh (a plane sized 0 across) has no inverse; give it a hair of thickness.
     for (int axis = 0; axis < 3; ++axis) {
         if (glm::length(glm::vec3(model[axis])) >= 1e-4f)
@@ -219,7 +276,7 @@ SceneRenderer::LightMask SceneRenderer::lights_reaching(glm::mat4 model) const {
         if (glm::length(across) < 1e-8f) {
             // A line or a point: nothing of it shows, any lights will do.
             const auto n = std::min<std::size_t>(lights_.size(), max_lights_per_mesh);
-            return n == 0 ? 0 : ~LightMask{0} >> (64 - n);
+            return (n == 0 ? 0 : ~LightMask{0} >> (64 - n)) & candidates;
         }
         model[axis] = glm::vec4(glm::normalize(across) * 1e-4f, 0.0f);
     }
@@ -227,6 +284,8 @@ SceneRenderer::LightMask SceneRenderer::lights_reaching(glm::mat4 model) const {
     LightMask mask = 0;
     int count = 0;
     for (std::size_t i = 0; i < lights_.size() && count < max_lights_per_mesh; ++i) {
+        if (!(candidates & (LightMask{1} << i)))
+            continue;
         const glm::vec3 at(lights_[i].position_range);
         const glm::vec3 local(to_local * glm::vec4(at, 1.0f));
         const glm::vec3 nearest(model *
@@ -256,27 +315,43 @@ void SceneRenderer::use_lights(LightMask mask) {
         }
     }
     const auto n = static_cast<GLsizei>(light_positions_.size());
-    glUniform1i(uniforms_.light_count, n);
+    glUniform1i(current_->light_count, n);
     if (n > 0) {
-        glUniform4fv(uniforms_.light_position, n, glm::value_ptr(light_positions_[0]));
-        glUniform4fv(uniforms_.light_color, n, glm::value_ptr(light_colours_[0]));
-        glUniform3fv(uniforms_.light_direction, n, glm::value_ptr(light_directions_[0]));
+        glUniform4fv(current_->light_position, n, glm::value_ptr(light_positions_[0]));
+        glUniform4fv(current_->light_color, n, glm::value_ptr(light_colours_[0]));
+        glUniform3fv(current_->light_direction, n, glm::value_ptr(light_directions_[0]));
     }
     uploaded_lights_ = mask;
     lights_uploaded_ = true;
 }
 
-void SceneRenderer::draw_items(const std::vector<DrawItem>& items, bool shaded) {
+void SceneRenderer::use_program(GLuint program, Uniforms& uniforms) {
+    glUseProgram(program);
+    current_ = &uniforms;
+    lights_uploaded_ = false;
+}
+
+void SceneRenderer::draw_items(const std::vector<DrawItem>& items, Pass pass) {
     GLuint bound = 0;
+    GLuint bound_atlas = 0;
     for (const DrawItem& item : items) {
-        if (shaded) {
+        if (pass != Pass::depth && (item.charts != nullptr) != (pass == Pass::baked))
+            continue;
+        if (pass == Pass::baked) {
+            if (item.atlas != bound_atlas) {
+                bound_atlas = item.atlas;
+                glBindTexture(GL_TEXTURE_2D, bound_atlas);
+            }
+            glUniform4fv(current_->lightmap_faces, 6, glm::value_ptr(item.charts->faces[0]));
+        }
+        if (pass != Pass::depth) {
             const glm::vec4 colour = item.material ? item.material->color : glm::vec4(0.8f, 0.8f, 0.8f, 1.0f);
             const glm::vec3 emission = item.material ? item.material->emission : glm::vec3(0.0f);
             const glm::mat3 normal_matrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
-            glUniformMatrix4fv(uniforms_.model, 1, GL_FALSE, glm::value_ptr(item.model));
-            glUniformMatrix3fv(uniforms_.normal_matrix, 1, GL_FALSE, glm::value_ptr(normal_matrix));
-            glUniform4fv(uniforms_.color, 1, glm::value_ptr(colour));
-            glUniform3fv(uniforms_.emission, 1, glm::value_ptr(emission));
+            glUniformMatrix4fv(current_->model, 1, GL_FALSE, glm::value_ptr(item.model));
+            glUniformMatrix3fv(current_->normal_matrix, 1, GL_FALSE, glm::value_ptr(normal_matrix));
+            glUniform4fv(current_->color, 1, glm::value_ptr(colour));
+            glUniform3fv(current_->emission, 1, glm::value_ptr(emission));
             use_lights(item.lights);
         } else {
             glUniformMatrix4fv(depth_model_, 1, GL_FALSE, glm::value_ptr(item.model));
@@ -316,7 +391,10 @@ void SceneRenderer::draw(const Scene& scene, glm::ivec2 viewport) {
         glm::perspectiveLH_NO(glm::radians(camera->fov), aspect, camera->near_plane, camera->far_plane);
     const glm::mat4 view_projection = projection * view;
     const auto planes = view_planes(view_projection);
+    layout_ = baked_.layout(scene.engine().content_dir());
+    const auto* lightmaps = scene.find_system<LightmapSettings>();
     gather_lights(scene, eye);
+    const LightMask all_lights = lights_.empty() ? 0 : ~LightMask{0} >> (64 - lights_.size());
 
     opaque_.clear();
     transparent_.clear();
@@ -338,13 +416,21 @@ void SceneRenderer::draw(const Scene& scene, glm::ivec2 viewport) {
         if (!hand && outside(planes, centre, radius))
             continue;
         const Mesh* drawn = &mesh(renderer->mesh());
+        const float distance = glm::distance(centre, eye);
         if (hand) {
-            hands_.push_back({drawn, model, material, glm::distance(centre, eye), lights_reaching(model)});
+            hands_.push_back({drawn, model, material, distance, lights_reaching(model, all_lights)});
         } else if (material && (material->transparent || material->color.a < 1.0f)) {
-            transparent_.push_back(
-                {drawn, model, material, glm::distance(centre, eye), lights_reaching(model)});
+            transparent_.push_back({drawn, model, material, distance, lights_reaching(model, all_lights)});
         } else {
-            opaque_.push_back({drawn, model, material, glm::distance(centre, eye), lights_reaching(model)});
+            const LightmapCharts* charts =
+                layout_ && renderer->is_static() ? layout_->charts_of(object.id(), object.name()) : nullptr;
+            const GLuint atlas = charts ? baked_.colour_atlas(lightmaps, charts->atlas) : 0;
+            if (atlas) {
+                opaque_.push_back({drawn, model, material, distance, lights_reaching(model, unbaked_lights_),
+                                   charts, atlas});
+            } else {
+                opaque_.push_back({drawn, model, material, distance, lights_reaching(model, all_lights)});
+            }
         }
     }
     // Near to far, so that what is hidden fails the depth test before it is shaded.
@@ -363,29 +449,40 @@ void SceneRenderer::draw(const Scene& scene, glm::ivec2 viewport) {
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     glDepthMask(GL_TRUE);
     glDepthFunc(GL_LESS);
-    draw_items(opaque_, false);
+    draw_items(opaque_, Pass::depth);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 
-    glUseProgram(program_);
-    lights_uploaded_ = false;
-    glUniformMatrix4fv(uniforms_.view_projection, 1, GL_FALSE, glm::value_ptr(view_projection));
-    glUniform3fv(uniforms_.eye, 1, glm::value_ptr(eye));
-    glUniform3fv(uniforms_.fog_color, 1, glm::value_ptr(fog_color));
-    glUniform1f(uniforms_.fog_density, 0.09f);
     const glm::vec3 ambient = static_lighting(scene);
-    glUniform3fv(uniforms_.ambient, 1, glm::value_ptr(ambient));
+    for (auto [program, uniforms] :
+         {std::pair{baked_program_, &baked_uniforms_}, std::pair{program_, &uniforms_}}) {
+        use_program(program, *uniforms);
+        glUniformMatrix4fv(uniforms->view_projection, 1, GL_FALSE, glm::value_ptr(view_projection));
+        glUniform3fv(uniforms->eye, 1, glm::value_ptr(eye));
+        glUniform3fv(uniforms->fog_color, 1, glm::value_ptr(fog_color));
+        glUniform1f(uniforms->fog_density, 0.09f);
+        glUniform3fv(uniforms->ambient, 1, glm::value_ptr(ambient));
+    }
     glDepthMask(GL_FALSE);
     glDepthFunc(GL_LEQUAL);
-    draw_items(opaque_, true);
+    if (layout_) {
+        use_program(baked_program_, baked_uniforms_);
+        glActiveTexture(GL_TEXTURE0);
+        glUniform1i(baked_uniforms_.lightmap, 0);
+        glUniform1f(baked_uniforms_.colour_range, layout_->colour_range());
+        draw_items(opaque_, Pass::baked);
+        use_program(program_, uniforms_);
+    }
+    draw_items(opaque_, Pass::realtime);
     glDepthFunc(GL_LESS);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    draw_items(transparent_, true);
+    draw_items(transparent_, Pass::realtime);
     // What the nurse holds is drawn over the world, never clipped by a wall in front of her.
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
-    draw_items(hands_, true);
+    draw_items(hands_, Pass::realtime);
     glBindVertexArray(0);
+    glBindTexture(GL_TEXTURE_2D, 0);
 }
 
 }  // namespace velmora::desktop

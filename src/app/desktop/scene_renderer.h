@@ -7,6 +7,7 @@
 
 #include <glm/glm.hpp>
 
+#include "app/desktop/baked_lighting.h"
 #include "app/desktop/gl.h"
 
 namespace velmora {
@@ -42,6 +43,8 @@ private:
         GLint model = -1, view_projection = -1, normal_matrix = -1, color = -1, emission = -1, ambient = -1,
               eye = -1, fog_color = -1, fog_density = -1, light_count = -1, light_position = -1,
               light_color = -1, light_direction = -1;
+        // The baked surfaces' program only.
+        GLint lightmap = -1, lightmap_faces = -1, colour_range = -1;
     };
     // One real-time light as the shader takes it.
     struct FrameLight {
@@ -56,15 +59,27 @@ private:
         const Material* material;
         float distance;
         LightMask lights;
+        // A static surface of the bake is drawn with its atlas instead of the baked lights.
+        const LightmapCharts* charts = nullptr;
+        GLuint atlas = 0;
     };
+    enum class Pass { depth, realtime, baked };
 
     const Mesh& mesh(const std::string& name);
     void gather_lights(const Scene& scene, glm::vec3 eye);
-    LightMask lights_reaching(glm::mat4 model) const;
+    LightMask lights_reaching(glm::mat4 model, LightMask candidates) const;
     void use_lights(LightMask mask);
-    void draw_items(const std::vector<DrawItem>& items, bool shaded);
+    void use_program(GLuint program, Uniforms& uniforms);
+    void draw_items(const std::vector<DrawItem>& items, Pass pass);
 
     GLuint program_ = 0;
+    GLuint baked_program_ = 0;
+    Uniforms baked_uniforms_;
+    Uniforms* current_ = &uniforms_;
+    BakedLighting baked_;
+    const LightmapLayout* layout_ = nullptr;
+    // This frame's lights that the bake does not hold.
+    LightMask unbaked_lights_ = 0;
     GLuint depth_program_ = 0;
     GLint depth_model_ = -1, depth_view_projection_ = -1;
     Uniforms uniforms_;

@@ -136,18 +136,18 @@ TEST_P(WindowScreenshot, ShowsTheUiWhereTheSceneHasIt) {
         << shot.what << " beside its place";
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, WindowScreenshot,
-                         ::testing::Values(Shot{"--scene splash", "1.0", 360, 270, 920, 370, red,
-                                                "the red title of the splash", "splash"},
-                                           Shot{"--scene scene_menu_awal", "2.0", 430, 195, 850, 285, bright,
-                                                "the New Game button's label", "start_menu"},
-                                           // The autopilot at the desk answers the first call.
-                                           Shot{"--autoplay 0", "44", 52, 500, 400, 530, bright,
-                                                "the caller's name in the dialogue box", "telephone_call", 24},
-                                           // The crosshair the ward's canvas puts in the middle.
-                                           Shot{"--autoplay 0", "26", 636, 356, 644, 364, bright,
-                                                "the crosshair", "crosshair"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Scenes, WindowScreenshot,
+    ::testing::Values(Shot{"--scene splash", "1.0", 360, 270, 920, 370, red, "the red title of the splash",
+                           "splash"},
+                      Shot{"--scene scene_menu_awal", "2.0", 430, 195, 850, 285, bright,
+                           "the New Game button's label", "start_menu"},
+                      // The autopilot at the desk answers the first call.
+                      Shot{"--autoplay 0", "44", 52, 500, 400, 530, bright,
+                           "the caller's name in the dialogue box", "telephone_call", 24},
+                      // The crosshair the ward's canvas puts in the middle.
+                      Shot{"--autoplay 0", "26", 636, 356, 644, 364, bright, "the crosshair", "crosshair"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Out of the lift the nurse sees the lobby: a lit frame, and none of the panels that wait hidden on
 // the ward's canvas for their moment (the game-over panel with its red title, ending 7's black
