@@ -1,7 +1,9 @@
 // The desktop front end under Mesa's software renderer on two cores: the frame time in the lobby at
-// 1280x720, and the start-up to the first splash frame. Each run starts the real program in its
+// 1280x720 (at the automatic render scale and at fixed ones), and the start-up to the first splash
+// frame. Each run starts the real program in its
 // window (DISPLAY must name a display, Xvfb will do); without one both are skipped with a message.
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -73,28 +75,49 @@ std::optional<Seen> run_until(const std::string& shell_command, const std::strin
     return seen;
 }
 
+// The --render-scale argument for a benchmark argument in hundredths; 0 for automatic.
+std::string render_scale_argument(std::int64_t hundredths) {
+    if (hundredths == 0)
+        return "auto";
+    char text[16];
+    std::snprintf(text, sizeof text, "%.2f", static_cast<double>(hundredths) / 100.0);
+    return text;
+}
+
 // The autopilot walks the nurse out of the lift into the lobby; from 26 s of the story to 30 s
-// every frame is drawn and timed (the walk to the desk, the telephone beginning to ring).
+// every frame is drawn and timed (the walk to the desk, the telephone beginning to ring), the world
+// at the automatic render scale (argument 0) or at a fixed share of the window in hundredths.
 void BM_LobbyFrameTime(benchmark::State& state) {
     if (const auto why = missing_display()) {
         state.SkipWithError(why->c_str());
         return;
     }
+    const std::string scale = render_scale_argument(state.range(0));
     for (auto _ : state) {
         TemporaryProfile profile;
-        const auto seen = run_until(command("--autoplay 0 --frame-times 26 --seconds 30", profile.path),
-                                    "frame times: median ");
-        double median = 0.0, p90 = 0.0;
-        if (!seen || std::sscanf(seen->line.c_str(), "frame times: median %lf ms, 90th percentile %lf",
-                                 &median, &p90) != 2) {
+        const auto seen = run_until(
+            command("--autoplay 0 --frame-times 26 --seconds 30 --render-scale " + scale, profile.path),
+            "frame times: median ");
+        double median = 0.0, p90 = 0.0, drawn_at = 0.0;
+        if (!seen ||
+            std::sscanf(seen->line.c_str(),
+                        "frame times: median %lf ms, 90th percentile %lf ms, slowest %*f ms over %*d "
+                        "frames, world at %lf",
+                        &median, &p90, &drawn_at) != 3) {
             state.SkipWithError("the game did not report its frame times");
             return;
         }
         state.SetIterationTime(median / 1000.0);
         state.counters["p90_ms"] = p90;
+        state.counters["world_scale"] = drawn_at;
     }
 }
 BENCHMARK(BM_LobbyFrameTime)
+    ->ArgName("render_scale_pct")
+    ->Arg(0)
+    ->Arg(100)
+    ->Arg(50)
+    ->Arg(40)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
