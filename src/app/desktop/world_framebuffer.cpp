@@ -101,6 +101,10 @@ void WorldFramebuffer::present(glm::ivec2 window_size) const {
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
+    // Not left bound where a later draw into the framebuffer could read what it writes.
+    glActiveTexture(GL_TEXTURE2);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glActiveTexture(GL_TEXTURE0);
 }
 
 }  // namespace velmora::desktop
