@@ -131,7 +131,7 @@ void main() {
         along = p.xy;
     }
     vec3 baked = texture(u_lightmap, face.xy + along * face.zw).rgb * u_colour_range;
-    shade(baked + realtime_light());
+    shade(max(baked + realtime_light(), 0.0));
 }
 )";
 
@@ -240,9 +240,19 @@ const SceneRenderer::Mesh& SceneRenderer::mesh(const std::string& name) {
 
 // Every light that shines this frame, nearest to the eye (for its range) first.
 void SceneRenderer::gather_lights(const Scene& scene, glm::vec3 eye) {
+    if (&scene != baked_intensity_scene_) {
+        baked_intensity_.clear();
+        baked_intensity_scene_ = &scene;
+    }
+    auto baked = [&](const Light* light) {
+        return layout_ && layout_->is_baked(light->game_object().name());
+    };
     std::vector<const Light*> lit;
     for (auto* light : scene.find_components<Light>()) {
-        if (light->is_active_and_enabled() && light->intensity() > 0.0f)
+        if (!light->is_active_and_enabled())
+            continue;
+        // A baked lamp dimmed to nothing still takes its light off the surfaces it was baked into.
+        if (light->intensity() > 0.0f || baked(light))
             lit.push_back(light);
     }
     std::sort(lit.begin(), lit.end(), [&](const Light* a, const Light* b) {
@@ -252,15 +262,25 @@ void SceneRenderer::gather_lights(const Scene& scene, glm::vec3 eye) {
     if (lit.size() > max_frame_lights)
         lit.resize(max_frame_lights);
     lights_.clear();
-    unbaked_lights_ = 0;
+    baked_surface_lights_ = 0;
+    shining_lights_ = 0;
     for (const Light* light : lit) {
-        if (!layout_ || !layout_->is_baked(light->game_object().name()))
-            unbaked_lights_ |= LightMask{1} << lights_.size();
+        if (light->intensity() > 0.0f)
+            shining_lights_ |= LightMask{1} << lights_.size();
+        float baked_surface_intensity = light->intensity();
+        if (baked(light)) {
+            const float at_bake =
+                baked_intensity_.emplace(light->game_object().id(), light->intensity()).first->second;
+            baked_surface_intensity = light->intensity() - at_bake;
+        }
+        if (baked_surface_intensity != 0.0f)
+            baked_surface_lights_ |= LightMask{1} << lights_.size();
         const float cone =
             light->kind() == "spot" ? std::cos(glm::radians(light->spot_angle() * 0.5f)) : -2.0f;
+        const glm::vec3 color(light->color());
         lights_.push_back({glm::vec4(light->game_object().position(), std::max(light->range(), 0.01f)),
-                           glm::vec4(glm::vec3(light->color()) * light->intensity(), cone),
-                           glm::normalize(light->game_object().forward())});
+                           glm::vec4(color * light->intensity(), cone),
+                           glm::normalize(light->game_object().forward()), color * baked_surface_intensity});
     }
 }
 
@@ -310,7 +330,9 @@ void SceneRenderer::use_lights(LightMask mask) {
         if (mask & (LightMask{1} << i)) {
             const float range = lights_[i].position_range.w;
             light_positions_.emplace_back(glm::vec3(lights_[i].position_range), 1.0f / (range * range));
-            light_colours_.push_back(lights_[i].color_cone);
+            light_colours_.push_back(current_ == &baked_uniforms_
+                                         ? glm::vec4(lights_[i].baked_surface_color, lights_[i].color_cone.w)
+                                         : lights_[i].color_cone);
             light_directions_.push_back(lights_[i].direction);
         }
     }
@@ -394,7 +416,6 @@ void SceneRenderer::draw(const Scene& scene, glm::ivec2 viewport) {
     layout_ = baked_.layout(scene.engine().content_dir());
     const auto* lightmaps = scene.find_system<LightmapSettings>();
     gather_lights(scene, eye);
-    const LightMask all_lights = lights_.empty() ? 0 : ~LightMask{0} >> (64 - lights_.size());
 
     opaque_.clear();
     transparent_.clear();
@@ -418,18 +439,20 @@ void SceneRenderer::draw(const Scene& scene, glm::ivec2 viewport) {
         const Mesh* drawn = &mesh(renderer->mesh());
         const float distance = glm::distance(centre, eye);
         if (hand) {
-            hands_.push_back({drawn, model, material, distance, lights_reaching(model, all_lights)});
+            hands_.push_back({drawn, model, material, distance, lights_reaching(model, shining_lights_)});
         } else if (material && (material->transparent || material->color.a < 1.0f)) {
-            transparent_.push_back({drawn, model, material, distance, lights_reaching(model, all_lights)});
+            transparent_.push_back(
+                {drawn, model, material, distance, lights_reaching(model, shining_lights_)});
         } else {
             const LightmapCharts* charts =
                 layout_ && renderer->is_static() ? layout_->charts_of(object.id(), object.name()) : nullptr;
             const GLuint atlas = charts ? baked_.colour_atlas(lightmaps, charts->atlas) : 0;
             if (atlas) {
-                opaque_.push_back({drawn, model, material, distance, lights_reaching(model, unbaked_lights_),
-                                   charts, atlas});
+                opaque_.push_back({drawn, model, material, distance,
+                                   lights_reaching(model, baked_surface_lights_), charts, atlas});
             } else {
-                opaque_.push_back({drawn, model, material, distance, lights_reaching(model, all_lights)});
+                opaque_.push_back(
+                    {drawn, model, material, distance, lights_reaching(model, shining_lights_)});
             }
         }
     }

@@ -51,6 +51,9 @@ private:
         glm::vec4 position_range;
         glm::vec4 color_cone;  // rgb * intensity, cos of the spot's half angle (-2: point)
         glm::vec3 direction;
+        // What a baked surface adds of it: all of it if the bake does not hold it, else the change
+        // from the intensity it was baked at (a flickering lamp dims what it lit).
+        glm::vec3 baked_surface_color;
     };
     using LightMask = std::uint64_t;
     struct DrawItem {
@@ -78,8 +81,12 @@ private:
     Uniforms* current_ = &uniforms_;
     BakedLighting baked_;
     const LightmapLayout* layout_ = nullptr;
-    // This frame's lights that the bake does not hold.
-    LightMask unbaked_lights_ = 0;
+    // This frame's lights that shine, and those that add anything to a baked surface.
+    LightMask shining_lights_ = 0;
+    LightMask baked_surface_lights_ = 0;
+    // The intensity each baked lamp (by object id) had when first seen: the one it was baked at.
+    std::map<int, float> baked_intensity_;
+    const Scene* baked_intensity_scene_ = nullptr;
     GLuint depth_program_ = 0;
     GLint depth_model_ = -1, depth_view_projection_ = -1;
     Uniforms uniforms_;
