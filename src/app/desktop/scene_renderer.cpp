@@ -135,8 +135,9 @@ void main() {
 }
 )";
 
-// The lightmap set stands for the static lighting: a neutral set lights the ward dimly, an empty
-// one (lights out) leaves only the real-time lights and emission.
+// What is not drawn with the baked light (the props, the people, a scene without a bake) gets a dim
+// ambient term for the static lighting: an empty lightmap set (lights out) leaves only the real-time
+// lights and emission.
 glm::vec3 static_lighting(const Scene& scene) {
     const auto* lightmaps = scene.find_system<LightmapSettings>();
     if (lightmaps && lightmaps->lightmaps().empty() && lightmaps->serial() > 0)

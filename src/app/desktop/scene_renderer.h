@@ -18,9 +18,10 @@ class Scene;
 
 namespace velmora::desktop {
 
-// Draws the scene's mesh renderers from its camera: real-time lights by intensity, a static
-// lighting term from the lightmap set in use, the night's darkness and fog, transparent materials
-// sorted back to front and the hand layer over the world.
+// Draws the scene's mesh renderers from its camera: the ward's static surfaces with the light baked
+// into the lightmap set in use plus the real-time lights the bake does not hold, everything else
+// with the real-time lights by intensity and a dim ambient term, the night's darkness and fog,
+// transparent materials sorted back to front and the hand layer over the world.
 //
 // A software renderer spends nearly all of a frame shading pixels, so the opaque world is laid
 // down in depth first and shaded once per pixel, each mesh is lit only by the lights that reach
