@@ -143,8 +143,12 @@ void RouteDriver::push_stick(glm::vec2 world_direction) {
                           glm::dot(world_direction, flat(nurse->forward()))};
     const ScreenRect area = rect->screen_rect();
     const glm::vec2 finger = area.center() + local * (area.size() / 2.0f);
-    engine_.input().queue_pointer(
-        {stick_down_ ? PointerPhase::move : PointerPhase::down, stick_finger_id, finger});
+    // The thumb lands on the stick's middle and slides out to the push. A full push straight along
+    // one of her axes is on the stick's rim, where rounding can leave it a hair outside: pressed
+    // there, the press would land on nothing and no later slide would move her.
+    if (!stick_down_)
+        engine_.input().queue_pointer({PointerPhase::down, stick_finger_id, area.center()});
+    engine_.input().queue_pointer({PointerPhase::move, stick_finger_id, finger});
     stick_down_ = true;
     stick_finger_ = finger;
 }

@@ -256,7 +256,10 @@ bool Monkey::return_to(const glm::vec3& place) {
                               direction.x * forward.x + direction.y * forward.z};
         const ScreenRect area = stick->get_component<RectTransform>()->screen_rect();
         finger = area.center() + local * (area.size() / 2.0f);
-        engine_.input().queue_pointer({down ? PointerPhase::move : PointerPhase::down, stick_finger, finger});
+        // Down on the stick's middle, then out: a full push lies on its rim, a hair outside with rounding.
+        if (!down)
+            engine_.input().queue_pointer({PointerPhase::down, stick_finger, area.center()});
+        engine_.input().queue_pointer({PointerPhase::move, stick_finger, finger});
         down = true;
         if (!hands_.frame())
             return false;
