@@ -9,7 +9,7 @@ namespace velmora::desktop {
 const char* desktop_usage() {
     return "       velmora [--window WxH] [--fullscreen] [--screenshot FILE [--at SECONDS]]\n"
            "               [--autoplay all|N [--speed X]] [--frame-times SECONDS]\n"
-           "               [--render-scale auto|0.25..1]\n";
+           "               [--render-scale auto|0.25..1] [--no-screen-effects]\n";
 }
 
 std::optional<DesktopOptions> take_desktop_options(std::vector<std::string>& arguments, std::string& error) {
@@ -70,6 +70,8 @@ std::optional<DesktopOptions> take_desktop_options(std::vector<std::string>& arg
             }
             options.width = static_cast<int>(*w);
             options.height = static_cast<int>(*h);
+        } else if (flag == "--no-screen-effects") {
+            options.screen_effects = false;
         } else if (flag == "--fullscreen") {
             options.fullscreen = true;
         } else {

@@ -24,6 +24,9 @@ struct DesktopOptions {
     // --render-scale auto|X: the share of the window's resolution the world is drawn at, over the
     // store's setting.
     std::optional<RenderScale> render_scale;
+    // --no-screen-effects: the world is shown without the camera's colour shift and bleach (for a
+    // player they trouble, and to compare a frame with and without them).
+    bool screen_effects = true;
 };
 
 // The window's arguments for the program's usage text.

@@ -19,6 +19,7 @@ DesktopWindow::Opened DesktopWindow::open(const DesktopOptions& options,
         return Opened::no_display;
     }
     sdl_started_ = true;
+    screen_effects_ = options.screen_effects;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -83,7 +84,10 @@ void DesktopWindow::draw_world(const Scene& scene, glm::ivec2 size) {
     const float scale = render_scale_.scale();
     const glm::ivec2 scaled(std::max(1, static_cast<int>(std::lround(static_cast<float>(size.x) * scale))),
                             std::max(1, static_cast<int>(std::lround(static_cast<float>(size.y) * scale))));
-    if (scaled == size || world_target_failed_) {
+    const ScreenEffects effects = screen_effects_ ? screen_effects_of(scene) : ScreenEffects{};
+    // The screen effects read the world's frame back, so with one on the world goes offscreen even at
+    // the window's own resolution; with none the frame costs nothing extra.
+    if ((scaled == size && !effects.any()) || world_target_failed_) {
         world_->draw(scene, size);
         return;
     }
@@ -94,7 +98,7 @@ void DesktopWindow::draw_world(const Scene& scene, glm::ivec2 size) {
         return;
     }
     world_->draw(scene, scaled);
-    world_target_->present(size);
+    world_target_->present(size, effects);
 }
 
 void DesktopWindow::swap() {

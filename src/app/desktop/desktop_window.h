@@ -54,6 +54,8 @@ private:
     RenderScale render_scale_ = RenderScale::automatic();
     std::unique_ptr<WorldFramebuffer> world_target_ = std::make_unique<WorldFramebuffer>();
     bool world_target_failed_ = false;
+    // --no-screen-effects turns the camera's screen effects off.
+    bool screen_effects_ = true;
     // When the drawing of the frame being drawn began, if its world was drawn.
     std::optional<std::chrono::steady_clock::time_point> world_frame_started_;
 };

@@ -1,5 +1,6 @@
 #include "app/desktop/world_framebuffer.h"
 
+#include <iostream>
 #include <string>
 
 namespace velmora::desktop {
@@ -59,6 +60,9 @@ bool WorldFramebuffer::bind(glm::ivec2 size) {
         glUniform1i(glGetUniformLocation(program_, "u_world"), 2);
         glUseProgram(0);
         glGenVertexArrays(1, &vao_);
+        post_effects_ready_ = post_effects_.init(stretch_vertex_shader, error);
+        if (!post_effects_ready_)
+            std::cerr << "velmora: no screen effects (" << error << ")\n";
     }
     release();
     glGenFramebuffers(1, &framebuffer_);
@@ -87,13 +91,16 @@ bool WorldFramebuffer::bind(glm::ivec2 size) {
     return true;
 }
 
-void WorldFramebuffer::present(glm::ivec2 window_size) const {
+void WorldFramebuffer::present(glm::ivec2 window_size, const ScreenEffects& effects) const {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, window_size.x, window_size.y);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     glDepthMask(GL_FALSE);
-    glUseProgram(program_);
+    if (post_effects_ready_ && effects.any())
+        post_effects_.use(effects);
+    else
+        glUseProgram(program_);
     glActiveTexture(GL_TEXTURE2);
     glBindTexture(GL_TEXTURE_2D, colour_);
     glActiveTexture(GL_TEXTURE0);

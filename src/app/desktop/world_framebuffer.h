@@ -3,6 +3,7 @@
 #include <glm/glm.hpp>
 
 #include "app/desktop/gl.h"
+#include "app/desktop/post_effects.h"
 
 namespace velmora::desktop {
 
@@ -19,14 +20,18 @@ public:
     // Binds a target of `size` for drawing, making it anew when the size changed. False when the
     // driver cannot make one; the window's own framebuffer is bound then.
     bool bind(glm::ivec2 size);
-    // Stretches what was drawn over the whole window and leaves the window's framebuffer bound.
-    void present(glm::ivec2 window_size) const;
+    // Stretches what was drawn over the whole window, through the camera's screen effects when any is
+    // on, and leaves the window's framebuffer bound.
+    void present(glm::ivec2 window_size, const ScreenEffects& effects = {}) const;
 
 private:
     void release();
 
     GLuint framebuffer_ = 0, colour_ = 0, depth_ = 0;
     GLuint program_ = 0, vao_ = 0;
+    PostEffects post_effects_;
+    // Without the effects' program the frame is stretched plain.
+    bool post_effects_ready_ = false;
     glm::ivec2 size_{0};
 };
 

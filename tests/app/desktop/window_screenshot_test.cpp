@@ -170,8 +170,10 @@ TEST(WindowRenderScale, TheWorldIsStretchedAndTheInterfaceStaysSharp) {
     if (!window_build() || !virtual_display())
         GTEST_SKIP() << "needs the desktop build and xvfb-run";
     velmora::testing::TempDir full_dir, half_dir;
-    const Picture full = screenshot("--autoplay 0 --render-scale 1", "26", full_dir);
-    const Picture half = screenshot("--autoplay 0 --render-scale 0.5", "26", half_dir);
+    // The camera's colour shift splits every edge of the world into softer steps at any scale, so
+    // the sharpness of the stretch is measured without it.
+    const Picture full = screenshot("--autoplay 0 --render-scale 1 --no-screen-effects", "26", full_dir);
+    const Picture half = screenshot("--autoplay 0 --render-scale 0.5 --no-screen-effects", "26", half_dir);
     ASSERT_EQ(full.width, 1280);
     ASSERT_EQ(half.width, 1280);
     ASSERT_EQ(half.height, 720);

@@ -1,0 +1,104 @@
+#include "app/desktop/post_effects.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "engine/components/camera.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/core/time.h"
+#include "game/lighting/BleachEffect.h"
+#include "game/lighting/RGBShiftEffect.h"
+
+namespace velmora::desktop {
+namespace {
+
+// Red comes from one side and blue from the other, so an edge splits into a red and a blue fringe.
+// The bleach blends the frame with its own luminance the way an overlay does: shadows deepen,
+// highlights burn out and the colour drains.
+const char* post_fragment_shader = R"(
+in vec2 v_uv;
+uniform sampler2D u_world;
+uniform float u_channel_shift;
+uniform float u_bleach;
+out vec4 o_color;
+void main() {
+    vec3 c = texture(u_world, v_uv).rgb;
+    if (u_channel_shift != 0.0) {
+        c.r = texture(u_world, v_uv + vec2(u_channel_shift, 0.0)).r;
+        c.b = texture(u_world, v_uv - vec2(u_channel_shift, 0.0)).b;
+    }
+    if (u_bleach > 0.0) {
+        float luminance = dot(c, vec3(0.2126, 0.7152, 0.0722));
+        vec3 dark = 2.0 * c * luminance;
+        vec3 light = 1.0 - 2.0 * (1.0 - c) * (1.0 - luminance);
+        vec3 bypass = mix(dark, light, clamp((luminance - 0.45) * 10.0, 0.0, 1.0));
+        c = mix(c, bypass, u_bleach);
+    }
+    o_color = vec4(c, 1.0);
+}
+)";
+
+float parameter(const std::map<std::string, float>& parameters, const char* name) {
+    const auto found = parameters.find(name);
+    return found == parameters.end() || !std::isfinite(found->second) ? 0.0f : found->second;
+}
+
+}  // namespace
+
+ScreenEffects screen_effects_of(const Scene& scene) {
+    ScreenEffects effects;
+    const Camera* camera = nullptr;
+    for (auto* candidate : scene.find_components<Camera>()) {
+        if (candidate->is_active_and_enabled()) {
+            camera = candidate;
+            break;
+        }
+    }
+    if (!camera)
+        return effects;
+    const GameObject& eye = camera->game_object();
+    // The behaviour keeps its last parameters when it is switched off, so `on` decides.
+    for (auto* shift : eye.get_components<game::RGBShiftEffect>()) {
+        if (!shift->on || !shift->is_active_and_enabled())
+            continue;
+        const float amount = parameter(shift->parameters(), "_Amount");
+        const float speed = parameter(shift->parameters(), "_Speed");
+        const double phase = scene.time().time() * static_cast<double>(speed);
+        effects.channel_shift = amount * (0.75f + 0.25f * static_cast<float>(std::sin(phase)));
+        break;
+    }
+    for (auto* bleach : eye.get_components<game::BleachEffect>()) {
+        if (!bleach->on || !bleach->is_active_and_enabled())
+            continue;
+        effects.bleach = std::clamp(parameter(bleach->parameters(), "_Strength"), 0.0f, 1.0f);
+        break;
+    }
+    return effects;
+}
+
+PostEffects::~PostEffects() {
+    if (program_)
+        glDeleteProgram(program_);
+}
+
+bool PostEffects::init(const char* vertex_shader, std::string& error) {
+    program_ = build_program(vertex_shader, post_fragment_shader, error);
+    if (!program_)
+        return false;
+    glUseProgram(program_);
+    glUniform1i(glGetUniformLocation(program_, "u_world"), 2);
+    channel_shift_ = glGetUniformLocation(program_, "u_channel_shift");
+    bleach_ = glGetUniformLocation(program_, "u_bleach");
+    glUseProgram(0);
+    return true;
+}
+
+void PostEffects::use(const ScreenEffects& effects) const {
+    glUseProgram(program_);
+    glUniform1f(channel_shift_, effects.channel_shift);
+    glUniform1f(bleach_, effects.bleach);
+}
+
+}  // namespace velmora::desktop
