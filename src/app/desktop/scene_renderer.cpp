@@ -8,6 +8,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "app/desktop/camera_shake.h"
 #include "app/desktop/primitive_meshes.h"
 #include "engine/components/camera.h"
 #include "engine/components/light.h"
@@ -408,7 +409,8 @@ void SceneRenderer::draw(const Scene& scene, glm::ivec2 viewport) {
     // The scene's frame is left-handed: x right, y up, z forward.
     const GameObject& eye_object = camera->game_object();
     const glm::vec3 eye = eye_object.position();
-    const glm::mat4 view = glm::lookAtLH(eye, eye + eye_object.forward(), eye_object.up());
+    const glm::mat4 view =
+        camera_shake(scene) * glm::lookAtLH(eye, eye + eye_object.forward(), eye_object.up());
     const float aspect = static_cast<float>(viewport.x) / static_cast<float>(viewport.y);
     const glm::mat4 projection =
         glm::perspectiveLH_NO(glm::radians(camera->fov), aspect, camera->near_plane, camera->far_plane);
