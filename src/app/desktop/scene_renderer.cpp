@@ -179,6 +179,8 @@ bool SceneRenderer::init(std::string& error) {
     depth_program_ = build_program(vertex_shader, depth_fragment_shader, error);
     if (!depth_program_)
         return false;
+    if (!particles_.init(error))
+        return false;
     for (auto [program, uniforms] :
          {std::pair{program_, &uniforms_}, std::pair{baked_program_, &baked_uniforms_}}) {
         auto at = [program = program](const char* name) {
@@ -503,6 +505,8 @@ void SceneRenderer::draw(const Scene& scene, glm::ivec2 viewport) {
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     draw_items(transparent_, Pass::realtime);
+    particles_.draw(scene, view_projection, 0.5f * static_cast<float>(viewport.y) * projection[1][1]);
+    use_program(program_, uniforms_);
     // What the nurse holds is drawn over the world, never clipped by a wall in front of her.
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);

@@ -9,6 +9,7 @@
 
 #include "app/desktop/baked_lighting.h"
 #include "app/desktop/gl.h"
+#include "app/desktop/particle_renderer.h"
 
 namespace velmora {
 class Material;
@@ -78,6 +79,7 @@ private:
 
     GLuint program_ = 0;
     GLuint baked_program_ = 0;
+    ParticleRenderer particles_;
     Uniforms baked_uniforms_;
     Uniforms* current_ = &uniforms_;
     BakedLighting baked_;
