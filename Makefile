@@ -108,6 +108,12 @@ screenshots: build
 	    --profile $(BUILD_DIR)/screenshot-profile
 	$(SCREENSHOT) --autoplay 0 --screenshot $(SCREENSHOT_DIR)/lobby.png --at 26
 	$(SCREENSHOT) --autoplay 0 --screenshot $(SCREENSHOT_DIR)/telephone_call.png --at 44
+	$(SCREENSHOT) --autoplay 1 --seed 1 --screenshot $(SCREENSHOT_DIR)/lobby_dark.png --at 236
+	$(SCREENSHOT) --autoplay 3 --seed 1 --screenshot $(SCREENSHOT_DIR)/bathroom_dark.png --at 156.7
+	$(SCREENSHOT) --autoplay 3 --seed 1 --screenshot $(SCREENSHOT_DIR)/bathroom_lit.png --at 157.2
+	$(SCREENSHOT) --autoplay 7 --seed 1 --screenshot $(SCREENSHOT_DIR)/flashback_fading_in.png --at 286.7
+	$(SCREENSHOT) --autoplay 7 --seed 1 --screenshot $(SCREENSHOT_DIR)/flashback_mother.png --at 288.5
+	$(SCREENSHOT) --autoplay 7 --seed 1 --screenshot $(SCREENSHOT_DIR)/ghost_group.png --at 455.5
 
 check-content: build
 	$(BUILD_DIR)/velmora --check-content
