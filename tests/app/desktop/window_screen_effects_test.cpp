@@ -1,5 +1,6 @@
-// The camera's screen effects in the window: the ward's camera carries the colour-channel shift, so
-// the world's edges split into red and blue fringes, which --no-screen-effects takes away again.
+// The effects drawn over the world in the window: the ward's camera carries the colour-channel shift,
+// so the world's edges split into red and blue fringes, which --no-screen-effects takes away again;
+// and when the lift's button bursts, its smoke shows.
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -92,6 +93,34 @@ TEST(WindowScreenEffects, TheColourShiftSplitsTheWorldsEdgesAndCanBeTurnedOff) {
     EXPECT_LT(moved.red, area / 20);
     EXPECT_LT(moved.blue, area / 20);
     EXPECT_LT(moved.green, area / 100);
+}
+
+// Pixels inside [x0, x1) x [y0, y1) for which `test` holds.
+template <class Test>
+int count(const Frame& frame, int left, int top, int right, int bottom, Test test) {
+    int n = 0;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) {
+            const unsigned char* p = frame.at(x, y);
+            n += test(p[0], p[1], p[2]) ? 1 : 0;
+        }
+    }
+    return n;
+}
+
+TEST(WindowParticles, TheBurstingLiftButtonSmokes) {
+    if (!can_take_pictures())
+        GTEST_SKIP() << "needs the desktop build and xvfb-run";
+    // Night 8's lift, a moment after its button bursts under the lightning: the button is the red
+    // panel in the middle of the frame, the smoke rises from it up the lit wall (which is bare white
+    // without it).
+    const Frame frame = frame_at("--autoplay 8 --no-screen-effects", "104.3");
+    ASSERT_EQ(frame.width, 1280);
+    ASSERT_EQ(frame.height, 720);
+    const int smoke = count(frame, 590, 0, 730, 235, [](int r, int g, int b) {
+        return r > 120 && r < 215 && std::abs(r - g) < 12 && std::abs(g - b) < 12;
+    });
+    EXPECT_GT(smoke, 2000) << "grey smoke over the bright wall above the button";
 }
 
 }  // namespace
