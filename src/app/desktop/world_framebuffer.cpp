@@ -42,7 +42,11 @@ void WorldFramebuffer::release() {
         glDeleteTextures(1, &colour_);
     if (depth_)
         glDeleteRenderbuffers(1, &depth_);
-    framebuffer_ = colour_ = depth_ = 0;
+    if (effects_framebuffer_)
+        glDeleteFramebuffers(1, &effects_framebuffer_);
+    if (effects_colour_)
+        glDeleteTextures(1, &effects_colour_);
+    framebuffer_ = colour_ = depth_ = effects_framebuffer_ = effects_colour_ = 0;
     size_ = glm::ivec2(0);
 }
 
@@ -67,14 +71,19 @@ bool WorldFramebuffer::bind(glm::ivec2 size) {
     release();
     glGenFramebuffers(1, &framebuffer_);
     glGenTextures(1, &colour_);
+    glGenTextures(1, &effects_colour_);
+    glGenFramebuffers(1, &effects_framebuffer_);
     glGenRenderbuffers(1, &depth_);
     glActiveTexture(GL_TEXTURE2);
-    glBindTexture(GL_TEXTURE_2D, colour_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    for (GLuint texture : {colour_, effects_colour_}) {
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    }
+    glBindTexture(GL_TEXTURE_2D, 0);
     glActiveTexture(GL_TEXTURE0);
     glBindRenderbuffer(GL_RENDERBUFFER, depth_);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
@@ -82,7 +91,11 @@ bool WorldFramebuffer::bind(glm::ivec2 size) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colour_, 0);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+    glBindFramebuffer(GL_FRAMEBUFFER, effects_framebuffer_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, effects_colour_, 0);
+    const bool effects_complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    if (!effects_complete || glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         release();
         return false;
@@ -91,27 +104,41 @@ bool WorldFramebuffer::bind(glm::ivec2 size) {
     return true;
 }
 
-void WorldFramebuffer::present(glm::ivec2 window_size, const ScreenEffects& effects) const {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, window_size.x, window_size.y);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_BLEND);
-    glDepthMask(GL_FALSE);
-    if (post_effects_ready_ && effects.any())
-        post_effects_.use(effects);
-    else
-        glUseProgram(program_);
+void WorldFramebuffer::draw_from(GLuint texture) const {
     glActiveTexture(GL_TEXTURE2);
-    glBindTexture(GL_TEXTURE_2D, colour_);
+    glBindTexture(GL_TEXTURE_2D, texture);
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(vao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glBindVertexArray(0);
-    glDepthMask(GL_TRUE);
-    // Not left bound where a later draw into the framebuffer could read what it writes.
+    // Not left bound where a later draw into a framebuffer could read what it writes.
     glActiveTexture(GL_TEXTURE2);
     glBindTexture(GL_TEXTURE_2D, 0);
     glActiveTexture(GL_TEXTURE0);
+}
+
+void WorldFramebuffer::present(glm::ivec2 window_size, const ScreenEffects& effects) const {
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    GLuint picture = colour_;
+    const bool with_effects = post_effects_ready_ && effects.any();
+    const bool smaller = size_.x < window_size.x || size_.y < window_size.y;
+    if (with_effects && smaller) {
+        glBindFramebuffer(GL_FRAMEBUFFER, effects_framebuffer_);
+        glViewport(0, 0, size_.x, size_.y);
+        post_effects_.use(effects);
+        draw_from(colour_);
+        picture = effects_colour_;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, window_size.x, window_size.y);
+    if (with_effects && !smaller)
+        post_effects_.use(effects);
+    else
+        glUseProgram(program_);
+    draw_from(picture);
+    glDepthMask(GL_TRUE);
 }
 
 }  // namespace velmora::desktop

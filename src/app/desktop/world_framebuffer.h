@@ -26,8 +26,14 @@ public:
 
 private:
     void release();
+    // Draws the world's texture with the bound program over the bound framebuffer's viewport.
+    void draw_from(GLuint texture) const;
 
     GLuint framebuffer_ = 0, colour_ = 0, depth_ = 0;
+    // The effects are applied at the world's own resolution into this second target when the world is
+    // smaller than the window: a software renderer pays for every texture read of the effect, so
+    // reading at the small size and stretching plain costs a fraction of the effect at the window's.
+    GLuint effects_framebuffer_ = 0, effects_colour_ = 0;
     GLuint program_ = 0, vao_ = 0;
     PostEffects post_effects_;
     // Without the effects' program the frame is stretched plain.
