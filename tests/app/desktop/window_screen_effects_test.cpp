@@ -1,51 +1,15 @@
 // The effects drawn over the world in the window: the ward's camera carries the colour-channel shift,
 // so the world's edges split into red and blue fringes, which --no-screen-effects takes away again;
 // and when the lift's button bursts, its smoke shows.
-#include <cstdlib>
 #include <string>
-#include <vector>
 
 #include <gtest/gtest.h>
 
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#include <stb_image.h>
-
-#include "support/engine_fixture.h"
+#include "app/desktop/window_pictures.h"
 
 namespace {
 
-bool can_take_pictures() {
-    const std::string probe = std::string(VELMORA_EXE) + " --help 2>&1 | grep -q -- --screenshot";
-    return std::system(probe.c_str()) == 0 && std::system("command -v xvfb-run >/dev/null 2>&1") == 0;
-}
-
-struct Frame {
-    int width = 0, height = 0;
-    std::vector<unsigned char> rgb;
-    const unsigned char* at(int x, int y) const {
-        return &rgb[(static_cast<std::size_t>(y) * width + x) * 3];
-    }
-};
-
-// A 1280x720 frame of the autopilot's story at `at` seconds; empty if no picture came.
-Frame frame_at(const std::string& run, const std::string& at) {
-    const velmora::testing::TempDir dir;
-    const std::string png = (dir.path() / "shot.png").string();
-    const std::string command =
-        "ASAN_OPTIONS=detect_leaks=0 LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s '-screen 0 1280x720x24' " +
-        std::string(VELMORA_EXE) + " " + run + " --screenshot '" + png + "' --at " + at + " --profile '" +
-        dir.path().string() + "' > '" + (dir.path() / "out.txt").string() + "' 2>&1";
-    EXPECT_EQ(std::system(command.c_str()), 0) << command;
-    Frame frame;
-    int channels = 0;
-    unsigned char* data = stbi_load(png.c_str(), &frame.width, &frame.height, &channels, 3);
-    if (data) {
-        frame.rgb.assign(data, data + static_cast<std::size_t>(frame.width) * frame.height * 3);
-        stbi_image_free(data);
-    }
-    return frame;
-}
+using namespace velmora::testing::window;
 
 // The part of the lobby's frame at 26 s with only the world in it: the desk, the monitor and the
 // wall, clear of the clock text, the pause button, the joystick and the interact button.
@@ -58,7 +22,7 @@ struct ChannelChanges {
     int red = 0, blue = 0, green = 0;
 };
 
-ChannelChanges changes(const Frame& shifted, const Frame& plain) {
+ChannelChanges changes(const Picture& shifted, const Picture& plain) {
     ChannelChanges n;
     for (int y = y0; y < y1; ++y) {
         for (int x = x0; x < x1; ++x) {
@@ -78,8 +42,8 @@ ChannelChanges changes(const Frame& shifted, const Frame& plain) {
 TEST(WindowScreenEffects, TheColourShiftSplitsTheWorldsEdgesAndCanBeTurnedOff) {
     if (!can_take_pictures())
         GTEST_SKIP() << "needs the desktop build and xvfb-run";
-    const Frame shifted = frame_at("--autoplay 0", "26");
-    const Frame plain = frame_at("--autoplay 0 --no-screen-effects", "26");
+    const Picture shifted = screenshot("--autoplay 0", "26");
+    const Picture plain = screenshot("--autoplay 0 --no-screen-effects", "26");
     ASSERT_EQ(shifted.width, 1280);
     ASSERT_EQ(shifted.height, 720);
     ASSERT_EQ(plain.width, 1280);
@@ -97,7 +61,7 @@ TEST(WindowScreenEffects, TheColourShiftSplitsTheWorldsEdgesAndCanBeTurnedOff) {
 
 // Pixels inside [x0, x1) x [y0, y1) for which `test` holds.
 template <class Test>
-int count(const Frame& frame, int left, int top, int right, int bottom, Test test) {
+int count(const Picture& frame, int left, int top, int right, int bottom, Test test) {
     int n = 0;
     for (int y = top; y < bottom; ++y) {
         for (int x = left; x < right; ++x) {
@@ -114,7 +78,7 @@ TEST(WindowParticles, TheBurstingLiftButtonSmokes) {
     // Night 8's lift, a moment after its button bursts under the lightning: the button is the red
     // panel in the middle of the frame, the smoke rises from it up the lit wall (which is bare white
     // without it).
-    const Frame frame = frame_at("--autoplay 8 --no-screen-effects", "104.3");
+    const Picture frame = screenshot("--autoplay 8 --no-screen-effects", "104.3");
     ASSERT_EQ(frame.width, 1280);
     ASSERT_EQ(frame.height, 720);
     const int smoke = count(frame, 590, 0, 730, 235, [](int r, int g, int b) {

@@ -1,80 +1,15 @@
 // The desktop program in a virtual display with the software renderer: what it draws is where the
 // scene puts it, and without a display it still runs, headless.
-#include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <string>
 
 #include <gtest/gtest.h>
 
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#include <stb_image.h>
-
-#include "support/engine_fixture.h"
+#include "app/desktop/window_pictures.h"
 
 namespace {
 
-std::string output_of(const std::string& command) {
-    std::string out;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[512];
-        while (std::fgets(buffer, sizeof buffer, pipe))
-            out += buffer;
-        pclose(pipe);
-    }
-    return out;
-}
-
-bool window_build() {
-    return output_of(std::string(VELMORA_EXE) + " --help").find("--screenshot") != std::string::npos;
-}
-
-bool virtual_display() {
-    return std::system("command -v xvfb-run >/dev/null 2>&1") == 0;
-}
-
-struct Picture {
-    int width = 0, height = 0;
-    std::vector<unsigned char> rgb;
-    // Pixels inside [x0, x1) x [y0, y1) (top-left origin) for which `test` holds.
-    template <class Test>
-    int count(int x0, int y0, int x1, int y1, Test test) const {
-        int n = 0;
-        for (int y = y0; y < y1; ++y) {
-            for (int x = x0; x < x1; ++x) {
-                const unsigned char* p = &rgb[(static_cast<std::size_t>(y) * width + x) * 3];
-                n += test(p[0], p[1], p[2]) ? 1 : 0;
-            }
-        }
-        return n;
-    }
-    // Side-by-side pixel pairs inside the rectangle whose brightness differs by more than `step`:
-    // an edge drawn at the window's resolution jumps at once, a stretched one over two pixels.
-    int sharp_steps(int x0, int y0, int x1, int y1, int step) const {
-        int n = 0;
-        for (int y = y0; y < y1; ++y) {
-            for (int x = x0; x + 1 < x1; ++x)
-                n += std::abs(brightness(x + 1, y) - brightness(x, y)) > step ? 1 : 0;
-        }
-        return n;
-    }
-    int brightness(int x, int y) const {
-        const unsigned char* p = &rgb[(static_cast<std::size_t>(y) * width + x) * 3];
-        return (p[0] * 3 + p[1] * 6 + p[2]) / 10;
-    }
-};
-
-Picture read_png(const std::string& file) {
-    Picture picture;
-    int channels = 0;
-    unsigned char* data = stbi_load(file.c_str(), &picture.width, &picture.height, &channels, 3);
-    if (data) {
-        picture.rgb.assign(data, data + static_cast<std::size_t>(picture.width) * picture.height * 3);
-        stbi_image_free(data);
-    }
-    return picture;
-}
+using namespace velmora::testing::window;
 
 bool red(int r, int g, int b) {
     return r > 150 && g < 80 && b < 80;
@@ -88,21 +23,6 @@ bool dark(int r, int g, int b) {
 }
 bool title_red(int r, int g, int b) {
     return r > 150 && g < 60 && b < 60;
-}
-
-// The program in a virtual display with the software renderer, writing the window at `at` seconds to
-// a picture; `run` chooses what plays (a scene, or the autopilot's night).
-Picture screenshot(const std::string& run, const std::string& at, const velmora::testing::TempDir& dir) {
-    const std::string png = (dir.path() / "shot.png").string();
-    // The windowed program loads the system's display, bus and GL driver libraries, whose own
-    // allocations at exit are not ours to answer for: the leak check stays off for this one run (every
-    // other test keeps it).
-    const std::string command =
-        "ASAN_OPTIONS=detect_leaks=0 LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s '-screen 0 1280x720x24' " +
-        std::string(VELMORA_EXE) + " " + run + " --screenshot '" + png + "' --at " + at + " --profile '" +
-        dir.path().string() + "' > '" + (dir.path() / "out.txt").string() + "' 2>&1";
-    EXPECT_EQ(std::system(command.c_str()), 0) << command;
-    return read_png(png);
 }
 
 struct Shot {
@@ -124,8 +44,7 @@ TEST_P(WindowScreenshot, ShowsTheUiWhereTheSceneHasIt) {
     if (!window_build() || !virtual_display())
         GTEST_SKIP() << "needs the desktop build and xvfb-run";
     const Shot& shot = GetParam();
-    velmora::testing::TempDir dir;
-    const Picture picture = screenshot(shot.run, shot.at, dir);
+    const Picture picture = screenshot(shot.run, shot.at);
     ASSERT_EQ(picture.width, 1280);
     ASSERT_EQ(picture.height, 720);
     const int area = (shot.x1 - shot.x0) * (shot.y1 - shot.y0);
@@ -155,8 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(WindowLobby, AfterTheLiftTheLobbyShowsWithNoEndingPanelOverIt) {
     if (!window_build() || !virtual_display())
         GTEST_SKIP() << "needs the desktop build and xvfb-run";
-    velmora::testing::TempDir dir;
-    const Picture picture = screenshot("--autoplay 0", "26", dir);
+    const Picture picture = screenshot("--autoplay 0", "26");
     ASSERT_EQ(picture.width, 1280);
     const int all = picture.width * picture.height;
     EXPECT_LT(picture.count(0, 0, 1280, 720, dark), all / 3) << "the lobby is lit";
@@ -169,11 +87,10 @@ TEST(WindowLobby, AfterTheLiftTheLobbyShowsWithNoEndingPanelOverIt) {
 TEST(WindowRenderScale, TheWorldIsStretchedAndTheInterfaceStaysSharp) {
     if (!window_build() || !virtual_display())
         GTEST_SKIP() << "needs the desktop build and xvfb-run";
-    velmora::testing::TempDir full_dir, half_dir;
     // The camera's colour shift splits every edge of the world into softer steps at any scale, so
     // the sharpness of the stretch is measured without it.
-    const Picture full = screenshot("--autoplay 0 --render-scale 1 --no-screen-effects", "26", full_dir);
-    const Picture half = screenshot("--autoplay 0 --render-scale 0.5 --no-screen-effects", "26", half_dir);
+    const Picture full = screenshot("--autoplay 0 --render-scale 1 --no-screen-effects", "26");
+    const Picture half = screenshot("--autoplay 0 --render-scale 0.5 --no-screen-effects", "26");
     ASSERT_EQ(full.width, 1280);
     ASSERT_EQ(half.width, 1280);
     ASSERT_EQ(half.height, 720);

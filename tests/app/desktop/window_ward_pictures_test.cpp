@@ -2,65 +2,30 @@
 // between them (a lamp switched on, a figure faded in) is there on the screen, measured over a patch
 // of the frame so that small differences in rasterising or post effects do not matter.
 #include <cmath>
-#include <cstdlib>
 #include <string>
-#include <vector>
 
 #include <gtest/gtest.h>
 
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#include <stb_image.h>
-
-#include "support/engine_fixture.h"
+#include "app/desktop/window_pictures.h"
 
 namespace {
 
-bool can_take_pictures() {
-    const std::string probe = std::string(VELMORA_EXE) + " --help 2>&1 | grep -q -- --screenshot";
-    return std::system(probe.c_str()) == 0 && std::system("command -v xvfb-run >/dev/null 2>&1") == 0;
-}
+using namespace velmora::testing::window;
 
 struct Patch {
     int x0, y0, x1, y1;
 };
 
+// The window of the autopilot's night at `at` seconds of the story, seed 1, a fresh profile.
 struct Frame {
-    int width = 0, height = 0;
-    std::vector<unsigned char> rgb;
-
-    // Mean luminance over the patch (top-left origin), 0 to 255; -1 for a missing or cut-off frame.
+    Picture picture;
     double luminance(const Patch& patch) const {
-        if (width < patch.x1 || height < patch.y1)
-            return -1.0;
-        double sum = 0.0;
-        for (int y = patch.y0; y < patch.y1; ++y) {
-            for (int x = patch.x0; x < patch.x1; ++x) {
-                const unsigned char* p = &rgb[(static_cast<std::size_t>(y) * width + x) * 3];
-                sum += 0.3 * p[0] + 0.6 * p[1] + 0.1 * p[2];
-            }
-        }
-        return sum / (static_cast<double>(patch.x1 - patch.x0) * (patch.y1 - patch.y0));
+        return picture.luminance(patch.x0, patch.y0, patch.x1, patch.y1);
     }
 };
 
-// The 1280x720 window of the autopilot's night at `at` seconds of the story, seed 1, a fresh profile.
 Frame frame_of(int night, const std::string& at) {
-    const velmora::testing::TempDir dir;
-    const std::string png = (dir.path() / "shot.png").string();
-    const std::string command =
-        "ASAN_OPTIONS=detect_leaks=0 LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s '-screen 0 1280x720x24' " +
-        std::string(VELMORA_EXE) + " --autoplay " + std::to_string(night) + " --seed 1 --screenshot '" + png +
-        "' --at " + at + " --profile '" + dir.path().string() + "' > '" + (dir.path() / "out.txt").string() +
-        "' 2>&1";
-    EXPECT_EQ(std::system(command.c_str()), 0) << command;
-    Frame frame;
-    int channels = 0;
-    if (unsigned char* data = stbi_load(png.c_str(), &frame.width, &frame.height, &channels, 3)) {
-        frame.rgb.assign(data, data + static_cast<std::size_t>(frame.width) * frame.height * 3);
-        stbi_image_free(data);
-    }
-    return frame;
+    return {screenshot("--autoplay " + std::to_string(night) + " --seed 1", at)};
 }
 
 // On the fourth night (seed 1) the nurse opens the bathroom door onto a black room at 156.3 s and
