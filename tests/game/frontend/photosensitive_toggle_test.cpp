@@ -7,6 +7,7 @@
 #include "engine/ui/graphic.h"
 #include "game/common/stored_keys.h"
 #include "game/frontend/photosensitive_setting.h"
+#include "game/frontend/player_settings_fixture.h"
 #include "support/engine_fixture.h"
 #include "support/ui_press.h"
 
@@ -16,33 +17,9 @@ namespace {
 using velmora::testing::tap;
 
 // The photosensitivity switch as the player meets it: in the start menu, or in the ward's pause panel.
-class PhotosensitiveToggleTest : public velmora::testing::EngineTest {
+class PhotosensitiveToggleTest : public testing::PlayerSettingsTest {
 protected:
-    static constexpr double frame = 1.0 / 64.0;
-
-    void open_scene(const std::string& scene, int bahasa) {
-        engine_.prefs().set_string(keys::data_awal, "ada");
-        engine_.prefs().set_int(keys::id_skenario, 1);
-        engine_.prefs().set_int(keys::rate_us, 1);
-        engine_.prefs().set_int(keys::id_bahasa, bahasa);
-        std::string error;
-        ASSERT_TRUE(engine_.load_scene_now(scene, &error)) << error;
-        step(2, frame);
-        if (scene == "Scene_fps_fix") {
-            ASSERT_TRUE(tap(engine_, "Button_pause"));
-        }
-    }
-    std::string label() const {
-        return engine_.scene()->find("text_tombol_peka_cahaya")->get_component<Text>()->text();
-    }
-    std::set<std::string> written() const {
-        std::set<std::string> keys;
-        for (const auto& event : engine_.trace().recorded()) {
-            if (event.kind == "prefs")
-                keys.insert(event.detail["key"]);
-        }
-        return keys;
-    }
+    std::string label() const { return text("text_tombol_peka_cahaya"); }
 };
 
 TEST_F(PhotosensitiveToggleTest, EachPressTurnsItOverStoresOnlyItsOwnKeyAndTellsTheState) {
@@ -60,7 +37,7 @@ TEST_F(PhotosensitiveToggleTest, EachPressTurnsItOverStoresOnlyItsOwnKeyAndTells
     };
     for (const auto& place : places) {
         SCOPED_TRACE(std::string(place.scene) + " in language " + std::to_string(place.bahasa));
-        ASSERT_NO_FATAL_FAILURE(open_scene(place.scene, place.bahasa));
+        ASSERT_NO_FATAL_FAILURE(open_screen(place.scene, place.bahasa));
         EXPECT_EQ(label(), place.off) << "never set, or set off by the last place";
 
         engine_.trace().clear_recorded();
@@ -77,9 +54,9 @@ TEST_F(PhotosensitiveToggleTest, EachPressTurnsItOverStoresOnlyItsOwnKeyAndTells
 }
 
 TEST_F(PhotosensitiveToggleTest, TheStoredSettingShowsInTheOtherScreenAndFollowsTheLanguage) {
-    ASSERT_NO_FATAL_FAILURE(open_scene("scene_menu_awal", 0));
+    ASSERT_NO_FATAL_FAILURE(open_screen("scene_menu_awal", 0));
     ASSERT_TRUE(tap(engine_, "tombol_peka_cahaya"));
-    ASSERT_NO_FATAL_FAILURE(open_scene("Scene_fps_fix", 0));
+    ASSERT_NO_FATAL_FAILURE(open_screen("Scene_fps_fix", 0));
     EXPECT_EQ(label(), "Photosensitive: On");
     engine_.prefs().set_int(keys::id_bahasa, 1);
     step(1, frame);
@@ -89,7 +66,7 @@ TEST_F(PhotosensitiveToggleTest, TheStoredSettingShowsInTheOtherScreenAndFollows
 TEST_F(PhotosensitiveToggleTest, TheSoundPanelCoversTheSwitchWhileItIsUp) {
     for (const char* scene : {"scene_menu_awal", "Scene_fps_fix"}) {
         SCOPED_TRACE(scene);
-        ASSERT_NO_FATAL_FAILURE(open_scene(scene, 0));
+        ASSERT_NO_FATAL_FAILURE(open_screen(scene, 0));
         const bool before = PhotosensitiveSetting::on(engine_.prefs());
         ASSERT_TRUE(tap(engine_, "tombol_volume"));
         ASSERT_TRUE(tap(engine_, "tombol_peka_cahaya"));

@@ -10,6 +10,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "game/common/stored_keys.h"
+#include "game/frontend/player_settings_fixture.h"
 #include "game/frontend/volume_panel.h"
 #include "game/frontend/volume_settings.h"
 #include "support/engine_fixture.h"
@@ -34,29 +35,16 @@ TEST(VolumeSettings, ReadAsFractionsFullWhenUnsetAndClampedWhenWritten) {
 }
 
 // The sound settings as the player meets them: in the start menu, or in the ward's pause panel.
-class VolumePanelTest : public velmora::testing::EngineTest {
+class VolumePanelTest : public testing::PlayerSettingsTest {
 protected:
-    static constexpr double frame = 1.0 / 64.0;
-
+    // The settings screen with its sound panel opened.
     void open_scene(const std::string& scene, int bahasa) {
-        engine_.prefs().set_string(keys::data_awal, "ada");
-        engine_.prefs().set_int(keys::id_skenario, 1);
-        engine_.prefs().set_int(keys::rate_us, 1);
-        engine_.prefs().set_int(keys::id_bahasa, bahasa);
-        std::string error;
-        ASSERT_TRUE(engine_.load_scene_now(scene, &error)) << error;
-        step(2, frame);
-        if (scene == "Scene_fps_fix") {
-            ASSERT_TRUE(tap(engine_, "Button_pause"));
-        }
+        open_screen(scene, bahasa);
         ASSERT_TRUE(tap(engine_, "tombol_volume"));
         ASSERT_TRUE(shown("Panel_volume"));
     }
 
     bool shown(const std::string& name) const { return engine_.scene()->find(name) != nullptr; }
-    std::string text(const std::string& name) const {
-        return engine_.scene()->find(name)->get_component<Text>()->text();
-    }
     float slider(const std::string& name) const {
         return engine_.scene()->find(name)->get_component<Slider>()->value();
     }
@@ -75,15 +63,6 @@ protected:
         }
         engine_.input().queue_pointer({PointerPhase::up, 3, at(to)});
         step(1, frame);
-    }
-    // The keys written to the store since the trace was last cleared.
-    std::set<std::string> written() const {
-        std::set<std::string> keys;
-        for (const auto& event : engine_.trace().recorded()) {
-            if (event.kind == "prefs")
-                keys.insert(event.detail["key"]);
-        }
-        return keys;
     }
 };
 
