@@ -4,9 +4,9 @@
 #include <iostream>
 #include <sstream>
 
-#include <stb_image.h>
 #include <nlohmann/json.hpp>
 
+#include "app/desktop/image_loading.h"
 #include "engine/components/lightmap_set.h"
 
 namespace velmora::desktop {
@@ -124,24 +124,13 @@ GLuint BakedLighting::texture(const std::string& relative_path) {
     const auto found = textures_.find(relative_path);
     if (found != textures_.end())
         return found->second;
-    GLuint texture = 0;
-    int width = 0, height = 0, channels = 0;
     const std::string file = (content_dir_ / relative_path).string();
-    // Rows as the file has them, top first: the charts' v counts rows from the top.
-    stbi_set_flip_vertically_on_load(0);
-    if (unsigned char* pixels = stbi_load(file.c_str(), &width, &height, &channels, 4)) {
-        glGenTextures(1, &texture);
-        glBindTexture(GL_TEXTURE_2D, texture);
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-        // Bilinear within a chart; its one-texel border keeps the neighbours out.
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        stbi_image_free(pixels);
-    } else {
-        std::cerr << "velmora: cannot read the lightmap " << file << " (" << stbi_failure_reason()
+    // Rows as the file has them, top first: the charts' v counts rows from the top. Bilinear within a
+    // chart; its one-texel border keeps the neighbours out.
+    std::string why;
+    const GLuint texture = load_texture(file, &why);
+    if (!texture) {
+        std::cerr << "velmora: cannot read the lightmap " << file << " (" << why
                   << "); what it lights keeps the real-time lights\n";
     }
     textures_.emplace(relative_path, texture);

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include <stb_image.h>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "app/desktop/image_loading.h"
 #include "app/desktop/rich_text.h"
 #include "app/desktop/ui_animation_looks.h"
 #include "engine/components/animator.h"
@@ -132,20 +132,9 @@ UiRenderer::~UiRenderer() {
 GLuint UiRenderer::sprite(const std::string& name) {
     if (auto found = sprites_.find(name); found != sprites_.end())
         return found->second;
-    GLuint texture = white_;
-    int w = 0, h = 0, channels = 0;
-    const std::string file = (content_dir_ / name).string();
-    if (unsigned char* pixels = stbi_load(file.c_str(), &w, &h, &channels, 4)) {
-        glGenTextures(1, &texture);
-        glBindTexture(GL_TEXTURE_2D, texture);
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        stbi_image_free(pixels);
-    }
+    GLuint texture = load_texture((content_dir_ / name).string());
+    if (!texture)
+        texture = white_;
     sprites_.emplace(name, texture);
     return texture;
 }
