@@ -1,12 +1,28 @@
 #include "app/desktop/primitive_meshes.h"
 
+#include <array>
 #include <cmath>
 #include <numbers>
 
 namespace velmora::desktop {
 namespace {
 
-constexpr int segments = 24;
+// Segments round the axis and rings from the equator to a pole for each detail.
+struct Cut {
+    int segments, pole_steps;
+};
+
+Cut cut_of(MeshDetail detail) {
+    switch (detail) {
+    case MeshDetail::coarse:
+        return {8, 2};
+    case MeshDetail::medium:
+        return {12, 3};
+    case MeshDetail::fine:
+        break;
+    }
+    return {24, 8};
+}
 
 void add_quad(std::vector<MeshVertex>& out, glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d, glm::vec3 n) {
     out.insert(out.end(), {{a, n}, {b, n}, {c, n}, {a, n}, {c, n}, {d, n}});
@@ -33,7 +49,13 @@ struct Ring {
     float radius, y, normal_radial, normal_y;
 };
 
-std::vector<MeshVertex> revolve(const std::vector<Ring>& rings) {
+bool degenerate(const MeshVertex& a, const MeshVertex& b, const MeshVertex& c) {
+    return glm::length(glm::cross(b.position - a.position, c.position - a.position)) < 1e-7f;
+}
+
+// Neighbouring rings at the same place (a cap's rim, where the normal turns) or at a pole would
+// only add triangles of no area, which cost a software renderer as much to set up as any other.
+std::vector<MeshVertex> revolve(const std::vector<Ring>& rings, int segments) {
     std::vector<MeshVertex> out;
     auto at = [](const Ring& ring, float angle) {
         const float c = std::cos(angle), s = std::sin(angle);
@@ -43,28 +65,31 @@ std::vector<MeshVertex> revolve(const std::vector<Ring>& rings) {
     };
     for (std::size_t r = 0; r + 1 < rings.size(); ++r) {
         for (int i = 0; i < segments; ++i) {
-            const float a0 = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / segments;
-            const float a1 = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i + 1) / segments;
+            const float a0 = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(segments);
+            const float a1 = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i + 1) / static_cast<float>(segments);
             const MeshVertex p00 = at(rings[r], a0), p01 = at(rings[r], a1);
             const MeshVertex p10 = at(rings[r + 1], a0), p11 = at(rings[r + 1], a1);
-            out.insert(out.end(), {p00, p10, p11, p00, p11, p01});
+            for (const auto& triangle : {std::array{p00, p10, p11}, std::array{p00, p11, p01}}) {
+                if (!degenerate(triangle[0], triangle[1], triangle[2]))
+                    out.insert(out.end(), triangle.begin(), triangle.end());
+            }
         }
     }
     return out;
 }
 
-std::vector<MeshVertex> cylinder() {
+std::vector<MeshVertex> cylinder(Cut cut) {
     return revolve({{0.0f, -0.5f, 0.0f, -1.0f},
                     {0.5f, -0.5f, 0.0f, -1.0f},
                     {0.5f, -0.5f, 1.0f, 0.0f},
                     {0.5f, 0.5f, 1.0f, 0.0f},
                     {0.5f, 0.5f, 0.0f, 1.0f},
-                    {0.0f, 0.5f, 0.0f, 1.0f}});
+                    {0.0f, 0.5f, 0.0f, 1.0f}},
+                   cut.segments);
 }
 
 // Half-sphere rings of the given radius from the equator to a pole, shifted by `centre` in y.
-void hemisphere(std::vector<Ring>& rings, float radius, float centre, bool top) {
-    constexpr int steps = 8;
+void hemisphere(std::vector<Ring>& rings, float radius, float centre, bool top, int steps) {
     for (int i = 0; i <= steps; ++i) {
         const float t = static_cast<float>(top ? i : steps - i) / steps;
         const float angle = t * std::numbers::pi_v<float> * 0.5f;
@@ -74,20 +99,20 @@ void hemisphere(std::vector<Ring>& rings, float radius, float centre, bool top) 
     }
 }
 
-std::vector<MeshVertex> sphere() {
+std::vector<MeshVertex> sphere(Cut cut) {
     std::vector<Ring> rings;
-    hemisphere(rings, 0.5f, 0.0f, false);
-    hemisphere(rings, 0.5f, 0.0f, true);
-    return revolve(rings);
+    hemisphere(rings, 0.5f, 0.0f, false, cut.pole_steps);
+    hemisphere(rings, 0.5f, 0.0f, true, cut.pole_steps);
+    return revolve(rings, cut.segments);
 }
 
 // A capsule of height 1 and diameter 0.5 fills a unit box badly, so it keeps the usual proportions
 // (height twice the diameter) inside the unit box: radius 0.25.
-std::vector<MeshVertex> capsule() {
+std::vector<MeshVertex> capsule(Cut cut) {
     std::vector<Ring> rings;
-    hemisphere(rings, 0.25f, -0.25f, false);
-    hemisphere(rings, 0.25f, 0.25f, true);
-    auto out = revolve(rings);
+    hemisphere(rings, 0.25f, -0.25f, false, cut.pole_steps);
+    hemisphere(rings, 0.25f, 0.25f, true, cut.pole_steps);
+    auto out = revolve(rings, cut.segments);
     // Widen x and z back to the unit box so the size's x and z are the capsule's diameter.
     for (auto& vertex : out) {
         vertex.position.x *= 2.0f;
@@ -98,7 +123,21 @@ std::vector<MeshVertex> capsule() {
 
 }  // namespace
 
-std::vector<MeshVertex> primitive_triangles(const std::string& mesh) {
+MeshDetail detail_for(float radius_pixels) {
+    // The widest gap between a circle of r pixels and its n-gon is r (1 - cos(pi / n)): about a pixel
+    // at 13 pixels for 8 segments and at 29 for 12.
+    if (radius_pixels < 13.0f)
+        return MeshDetail::coarse;
+    if (radius_pixels < 29.0f)
+        return MeshDetail::medium;
+    return MeshDetail::fine;
+}
+
+bool has_detail_levels(const std::string& mesh) {
+    return mesh == "cylinder" || mesh == "sphere" || mesh == "capsule";
+}
+
+std::vector<MeshVertex> primitive_triangles(const std::string& mesh, MeshDetail detail) {
     if (mesh == "plane") {
         std::vector<MeshVertex> out;
         add_quad(out, {-0.5f, 0, -0.5f}, {-0.5f, 0, 0.5f}, {0.5f, 0, 0.5f}, {0.5f, 0, -0.5f}, {0, 1, 0});
@@ -110,11 +149,11 @@ std::vector<MeshVertex> primitive_triangles(const std::string& mesh) {
         return out;
     }
     if (mesh == "cylinder")
-        return cylinder();
+        return cylinder(cut_of(detail));
     if (mesh == "sphere")
-        return sphere();
+        return sphere(cut_of(detail));
     if (mesh == "capsule")
-        return capsule();
+        return capsule(cut_of(detail));
     // Cubes, and named models until they have meshes of their own, draw as their bounding box.
     return cube();
 }

@@ -12,8 +12,20 @@ struct MeshVertex {
     glm::vec3 normal;
 };
 
+// How finely a round primitive (sphere, capsule, cylinder) is cut into triangles. A software
+// renderer pays for every triangle it sets up, and a figure of a dozen round parts a few pixels
+// across looks the same with a tenth of the triangles, so what is small on screen gets fewer.
+enum class MeshDetail { fine, medium, coarse };
+
+// The detail for a round primitive whose radius across its axis spans `radius_pixels` on screen:
+// each keeps the outline within about a pixel of the true curve.
+MeshDetail detail_for(float radius_pixels);
+
+// Whether the primitive is cut differently at each detail; the flat ones are the same at all.
+bool has_detail_levels(const std::string& mesh);
+
 // The scene's primitive meshes, each fitting a unit box centred on the origin so that a renderer's
 // size scales it to its extent in metres. A plane lies in x-z, a quad in x-y facing -z.
-std::vector<MeshVertex> primitive_triangles(const std::string& mesh);
+std::vector<MeshVertex> primitive_triangles(const std::string& mesh, MeshDetail detail = MeshDetail::fine);
 
 }  // namespace velmora::desktop

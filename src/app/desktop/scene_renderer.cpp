@@ -221,11 +221,13 @@ SceneRenderer::~SceneRenderer() {
         glDeleteProgram(depth_program_);
 }
 
-const SceneRenderer::Mesh& SceneRenderer::mesh(const std::string& name) {
-    auto found = meshes_.find(name);
+const SceneRenderer::Mesh& SceneRenderer::mesh(const std::string& name, MeshDetail detail) {
+    if (!has_detail_levels(name))
+        detail = MeshDetail::fine;
+    auto found = meshes_.find({name, detail});
     if (found != meshes_.end())
         return found->second;
-    const auto triangles = primitive_triangles(name);
+    const auto triangles = primitive_triangles(name, detail);
     Mesh m;
     glGenVertexArrays(1, &m.vao);
     glGenBuffers(1, &m.vbo);
@@ -239,7 +241,7 @@ const SceneRenderer::Mesh& SceneRenderer::mesh(const std::string& name) {
     glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
                           reinterpret_cast<const void*>(offsetof(MeshVertex, normal)));
     m.count = static_cast<GLsizei>(triangles.size());
-    return meshes_.emplace(name, m).first->second;
+    return meshes_.emplace(std::pair{name, detail}, m).first->second;
 }
 
 // Every light that shines this frame, nearest to the eye (for its range) first.
@@ -417,6 +419,8 @@ void SceneRenderer::draw(const Scene& scene, glm::ivec2 viewport) {
     const glm::mat4 projection =
         glm::perspectiveLH_NO(glm::radians(camera->fov), aspect, camera->near_plane, camera->far_plane);
     const glm::mat4 view_projection = projection * view;
+    // Pixels one metre spans across the screen one metre in front of the eye.
+    const float pixels_per_metre = 0.5f * static_cast<float>(viewport.y) * projection[1][1];
     const auto planes = view_planes(view_projection);
     layout_ = baked_.layout(scene.engine().content_dir());
     const auto* lightmaps = scene.find_system<LightmapSettings>();
@@ -441,8 +445,11 @@ void SceneRenderer::draw(const Scene& scene, glm::ivec2 viewport) {
         const bool hand = object.layer() == layers::tangan;
         if (!hand && outside(planes, centre, radius))
             continue;
-        const Mesh* drawn = &mesh(renderer->mesh());
         const float distance = glm::distance(centre, eye);
+        // A round primitive's radius across its axis (y), as it spans the screen at its distance.
+        const float across = 0.5f * std::max(glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[2])));
+        const Mesh* drawn =
+            &mesh(renderer->mesh(), detail_for(across * pixels_per_metre / std::max(distance, camera->near_plane)));
         if (hand) {
             hands_.push_back({drawn, model, material, distance, lights_reaching(model, shining_lights_)});
         } else if (material && (material->transparent || material->color.a < 1.0f)) {
@@ -505,7 +512,7 @@ void SceneRenderer::draw(const Scene& scene, glm::ivec2 viewport) {
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     draw_items(transparent_, Pass::realtime);
-    particles_.draw(scene, view_projection, 0.5f * static_cast<float>(viewport.y) * projection[1][1]);
+    particles_.draw(scene, view_projection, pixels_per_metre);
     use_program(program_, uniforms_);
     // What the nurse holds is drawn over the world, never clipped by a wall in front of her.
     glDepthMask(GL_TRUE);

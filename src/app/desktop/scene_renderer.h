@@ -10,6 +10,7 @@
 #include "app/desktop/baked_lighting.h"
 #include "app/desktop/gl.h"
 #include "app/desktop/particle_renderer.h"
+#include "app/desktop/primitive_meshes.h"
 
 namespace velmora {
 class Material;
@@ -70,7 +71,7 @@ private:
     };
     enum class Pass { depth, realtime, baked };
 
-    const Mesh& mesh(const std::string& name);
+    const Mesh& mesh(const std::string& name, MeshDetail detail);
     void gather_lights(const Scene& scene, glm::vec3 eye);
     LightMask lights_reaching(glm::mat4 model, LightMask candidates) const;
     void use_lights(LightMask mask);
@@ -93,7 +94,7 @@ private:
     GLuint depth_program_ = 0;
     GLint depth_model_ = -1, depth_view_projection_ = -1;
     Uniforms uniforms_;
-    std::map<std::string, Mesh> meshes_;
+    std::map<std::pair<std::string, MeshDetail>, Mesh> meshes_;
     // Kept from frame to frame so a frame allocates nothing once the scene has been seen.
     std::vector<FrameLight> lights_;
     std::vector<DrawItem> opaque_, transparent_, hands_;

@@ -1,0 +1,75 @@
+// The round primitives at each detail: the same shape in the same unit box, outward normals, no
+// triangle of no area, and fewer triangles the smaller the shape is on screen.
+#include "app/desktop/primitive_meshes.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using velmora::desktop::detail_for;
+using velmora::desktop::has_detail_levels;
+using velmora::desktop::MeshDetail;
+using velmora::desktop::MeshVertex;
+using velmora::desktop::primitive_triangles;
+
+constexpr MeshDetail details[] = {MeshDetail::fine, MeshDetail::medium, MeshDetail::coarse};
+const char* const round_meshes[] = {"sphere", "capsule", "cylinder"};
+
+TEST(PrimitiveMeshes, EveryDetailFillsTheUnitBoxWithOutwardFacesOfSomeArea) {
+    for (const char* name : round_meshes) {
+        for (MeshDetail detail : details) {
+            const auto triangles = primitive_triangles(name, detail);
+            ASSERT_FALSE(triangles.empty()) << name;
+            ASSERT_EQ(triangles.size() % 3, 0u) << name;
+            glm::vec3 low(1e9f), high(-1e9f);
+            for (std::size_t i = 0; i < triangles.size(); i += 3) {
+                const glm::vec3 a = triangles[i].position, b = triangles[i + 1].position,
+                                c = triangles[i + 2].position;
+                EXPECT_GT(glm::length(glm::cross(b - a, c - a)), 1e-7f) << name << " triangle " << i / 3;
+                for (int k = 0; k < 3; ++k) {
+                    const MeshVertex& v = triangles[i + k];
+                    low = glm::min(low, v.position);
+                    high = glm::max(high, v.position);
+                    EXPECT_NEAR(glm::length(v.normal), 1.0f, 1e-4f) << name;
+                    // Every surface of these is convex round the centre: a normal never points in.
+                    EXPECT_GE(glm::dot(v.normal, v.position), -1e-5f) << name;
+                }
+            }
+            // The box's height and its width along x, the axis a ring's first vertex lies on.
+            EXPECT_NEAR(low.y, -0.5f, 1e-5f) << name;
+            EXPECT_NEAR(high.y, 0.5f, 1e-5f) << name;
+            EXPECT_NEAR(low.x, -0.5f, 1e-5f) << name;
+            EXPECT_NEAR(high.x, 0.5f, 1e-5f) << name;
+        }
+    }
+}
+
+TEST(PrimitiveMeshes, CoarserDetailsHaveFewerTrianglesAndFlatOnesHaveNoLevels) {
+    for (const char* name : round_meshes) {
+        EXPECT_TRUE(has_detail_levels(name));
+        const auto fine = primitive_triangles(name, MeshDetail::fine).size();
+        const auto medium = primitive_triangles(name, MeshDetail::medium).size();
+        const auto coarse = primitive_triangles(name, MeshDetail::coarse).size();
+        EXPECT_LT(medium, fine) << name;
+        EXPECT_LT(coarse, medium) << name;
+        EXPECT_LE(coarse * 3, fine) << name;
+    }
+    for (const char* name : {"cube", "plane", "quad", "bed"}) {
+        EXPECT_FALSE(has_detail_levels(name)) << name;
+        EXPECT_EQ(primitive_triangles(name, MeshDetail::coarse).size(),
+                  primitive_triangles(name, MeshDetail::fine).size())
+            << name;
+    }
+}
+
+TEST(PrimitiveMeshes, TheDetailFollowsTheSizeOnScreen) {
+    const struct {
+        float radius_pixels;
+        MeshDetail detail;
+    } cases[] = {{0.0f, MeshDetail::coarse},   {12.9f, MeshDetail::coarse}, {13.0f, MeshDetail::medium},
+                 {28.9f, MeshDetail::medium},  {29.0f, MeshDetail::fine},   {2000.0f, MeshDetail::fine}};
+    for (const auto& c : cases)
+        EXPECT_EQ(detail_for(c.radius_pixels), c.detail) << c.radius_pixels;
+}
+
+}  // namespace
