@@ -69,18 +69,19 @@ void DesktopWindow::draw(const Scene& scene, int id_bahasa) {
     const glm::ivec2 size = drawable();
     world_frame_started_.reset();
     // Behind a full-screen card (the date, a black screen) the world is not drawn at all.
+    std::size_t tints_drawn = 0;
     if (ui_->hides_world(scene, size)) {
         world_->clear(size);
     } else {
         world_frame_started_ = std::chrono::steady_clock::now();
-        draw_world(scene, size);
+        tints_drawn = draw_world(scene, size);
     }
-    ui_->draw(scene, size);
+    ui_->draw(scene, size, tints_drawn);
     if (help_.visible())
         ui_->draw_help(HelpOverlay::title(id_bahasa), HelpOverlay::lines(id_bahasa), size);
 }
 
-void DesktopWindow::draw_world(const Scene& scene, glm::ivec2 size) {
+std::size_t DesktopWindow::draw_world(const Scene& scene, glm::ivec2 size) {
     const float scale = render_scale_.scale();
     const glm::ivec2 scaled(std::max(1, static_cast<int>(std::lround(static_cast<float>(size.x) * scale))),
                             std::max(1, static_cast<int>(std::lround(static_cast<float>(size.y) * scale))));
@@ -89,16 +90,24 @@ void DesktopWindow::draw_world(const Scene& scene, glm::ivec2 size) {
     // the window's own resolution; with none the frame costs nothing extra.
     if ((scaled == size && !effects.any()) || world_target_failed_) {
         world_->draw(scene, size);
-        return;
+        return 0;
     }
     if (!world_target_->bind(scaled)) {
         std::cerr << "velmora: no offscreen framebuffer, the world is drawn at the window's resolution\n";
         world_target_failed_ = true;
         world_->draw(scene, size);
-        return;
+        return 0;
     }
     world_->draw(scene, scaled);
-    world_target_->present(size, effects);
+    // The interface's leading tints go over the small world picture instead of the whole window.
+    const std::vector<glm::vec4>& tints = ui_->leading_tints(scene, size);
+    if (tints.empty()) {
+        world_target_->present(size, effects);
+        return 0;
+    }
+    const bool tinted =
+        world_target_->present(size, effects, [&](glm::ivec2 world) { ui_->draw_tints(tints, world); });
+    return tinted ? tints.size() : 0;
 }
 
 void DesktopWindow::swap() {

@@ -140,7 +140,7 @@ GLuint UiRenderer::sprite(const std::string& name) {
 }
 
 void UiRenderer::use_sprite(GLuint texture) {
-    if (texture == bound_sprite_)
+    if (finding_tints_ || texture == bound_sprite_)
         return;
     flush();
     bound_sprite_ = texture;
@@ -150,6 +150,18 @@ void UiRenderer::use_sprite(GLuint texture) {
 
 void UiRenderer::quad(glm::vec2 min, glm::vec2 max, glm::vec4 color, Mode mode, glm::vec2 uv_min,
                       glm::vec2 uv_max) {
+    if (finding_tints_) {
+        if (still_leading_ && mode == flat && min.x <= 0.0f && min.y <= 0.0f && max.x >= viewport_size_.x &&
+            max.y >= viewport_size_.y)
+            tints_.push_back(color);
+        else
+            still_leading_ = false;
+        return;
+    }
+    if (quads_to_skip_ > 0) {
+        --quads_to_skip_;
+        return;
+    }
     if (mode != batch_mode_) {
         flush();
         batch_mode_ = mode;
@@ -172,7 +184,7 @@ void UiRenderer::flush() {
     batch_.clear();
 }
 
-void UiRenderer::draw(const Scene& scene, glm::ivec2 viewport) {
+void UiRenderer::draw_canvases(const Scene& scene) {
     std::vector<const Canvas*> canvases;
     for (auto* canvas : scene.find_components<Canvas>()) {
         if (canvas->is_active_and_enabled())
@@ -180,11 +192,33 @@ void UiRenderer::draw(const Scene& scene, glm::ivec2 viewport) {
     }
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sort_order < b->sort_order; });
-
-    begin(viewport);
     now_ = scene.time().time();
     for (const Canvas* canvas : canvases)
         draw_object(canvas->game_object(), canvas->scale_factor(), 1.0f);
+}
+
+void UiRenderer::draw(const Scene& scene, glm::ivec2 viewport, std::size_t tints_drawn) {
+    begin(viewport);
+    quads_to_skip_ = tints_drawn;
+    draw_canvases(scene);
+    quads_to_skip_ = 0;
+    flush();
+    glBindVertexArray(0);
+}
+
+const std::vector<glm::vec4>& UiRenderer::leading_tints(const Scene& scene, glm::ivec2 viewport) {
+    tints_.clear();
+    finding_tints_ = still_leading_ = true;
+    viewport_size_ = glm::vec2(viewport);
+    draw_canvases(scene);
+    finding_tints_ = false;
+    return tints_;
+}
+
+void UiRenderer::draw_tints(const std::vector<glm::vec4>& tints, glm::ivec2 viewport) {
+    begin(viewport);
+    for (const glm::vec4& tint : tints)
+        quad({0.0f, 0.0f}, glm::vec2(viewport), tint, flat);
     flush();
     glBindVertexArray(0);
 }
@@ -242,7 +276,7 @@ void UiRenderer::draw_help(const std::string& title, const std::vector<HelpOverl
 }
 
 void UiRenderer::draw_object(const GameObject& object, float scale, float opacity) {
-    if (!object.active_in_hierarchy())
+    if (!object.active_in_hierarchy() || (finding_tints_ && !still_leading_))
         return;
     opacity *= animator_opacity(object, now_);
     if (opacity <= 0.0f)

@@ -27,7 +27,16 @@ class UiRenderer {
 public:
     bool init(const std::filesystem::path& content_dir, std::string& error);
     ~UiRenderer();
-    void draw(const Scene& scene, glm::ivec2 viewport);
+    // Draws the interface, leaving out the first `tints_drawn` quads: the leading tints already drawn
+    // over the world.
+    void draw(const Scene& scene, glm::ivec2 viewport, std::size_t tints_drawn = 0);
+    // The full-screen flat panels the interface begins with, before any other quad of it (the red,
+    // black, grey and yellow-noise overlays over the world), as their colours with opacity. A flat
+    // colour blended over the world before it is stretched to the window gives the same pixels as
+    // blended after, over a fraction of them.
+    const std::vector<glm::vec4>& leading_tints(const Scene& scene, glm::ivec2 viewport);
+    // Blends the tints over the whole of the bound framebuffer, `viewport` pixels in size.
+    void draw_tints(const std::vector<glm::vec4>& tints, glm::ivec2 viewport);
     // The key-and-button help: a panel in the middle of the screen over everything else.
     void draw_help(const std::string& title, const std::vector<HelpOverlay::Line>& lines,
                    glm::ivec2 viewport);
@@ -54,6 +63,7 @@ private:
     GLuint sprite(const std::string& name);
     void flush();
     void begin(glm::ivec2 viewport);
+    void draw_canvases(const Scene& scene);
 
     std::filesystem::path content_dir_;
     FontAtlas font_;
@@ -66,6 +76,12 @@ private:
     double now_ = 0.0;
     std::map<std::string, GLuint> sprites_;
     std::vector<Vertex> batch_;
+    // While the leading tints are being found the traversal records instead of drawing, and stops at
+    // the first quad that is not one.
+    bool finding_tints_ = false, still_leading_ = false;
+    glm::vec2 viewport_size_{0.0f};
+    std::vector<glm::vec4> tints_;
+    std::size_t quads_to_skip_ = 0;
 };
 
 }  // namespace velmora::desktop

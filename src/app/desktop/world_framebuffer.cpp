@@ -117,7 +117,8 @@ void WorldFramebuffer::draw_from(GLuint texture) const {
     glActiveTexture(GL_TEXTURE0);
 }
 
-void WorldFramebuffer::present(glm::ivec2 window_size, const ScreenEffects& effects) const {
+bool WorldFramebuffer::present(glm::ivec2 window_size, const ScreenEffects& effects,
+                               const std::function<void(glm::ivec2)>& over_world) const {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     glDepthMask(GL_FALSE);
@@ -131,6 +132,12 @@ void WorldFramebuffer::present(glm::ivec2 window_size, const ScreenEffects& effe
         draw_from(colour_);
         picture = effects_colour_;
     }
+    const bool drawn_over = over_world && !(with_effects && !smaller);
+    if (drawn_over) {
+        glBindFramebuffer(GL_FRAMEBUFFER, picture == colour_ ? framebuffer_ : effects_framebuffer_);
+        over_world(size_);
+        glDisable(GL_BLEND);
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, window_size.x, window_size.y);
     if (with_effects && !smaller)
@@ -139,6 +146,7 @@ void WorldFramebuffer::present(glm::ivec2 window_size, const ScreenEffects& effe
         glUseProgram(program_);
     draw_from(picture);
     glDepthMask(GL_TRUE);
+    return drawn_over;
 }
 
 }  // namespace velmora::desktop

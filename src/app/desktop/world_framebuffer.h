@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <glm/glm.hpp>
 
 #include "app/desktop/gl.h"
@@ -21,8 +23,11 @@ public:
     // driver cannot make one; the window's own framebuffer is bound then.
     bool bind(glm::ivec2 size);
     // Stretches what was drawn over the whole window, through the camera's screen effects when any is
-    // on, and leaves the window's framebuffer bound.
-    void present(glm::ivec2 window_size, const ScreenEffects& effects = {}) const;
+    // on, and leaves the window's framebuffer bound. `over_world`, when given, draws over the finished
+    // world picture (its framebuffer bound, the world's size passed) before the stretch; true when it
+    // was called, false when the effects are applied in the stretch itself and it could not be.
+    bool present(glm::ivec2 window_size, const ScreenEffects& effects = {},
+                 const std::function<void(glm::ivec2)>& over_world = {}) const;
 
 private:
     void release();

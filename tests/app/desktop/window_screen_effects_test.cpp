@@ -1,6 +1,8 @@
 // The effects drawn over the world in the window: the ward's camera carries the colour-channel shift,
 // so the world's edges split into red and blue fringes, which --no-screen-effects takes away again;
-// and when the lift's button bursts, its smoke shows.
+// the flashback's grey layer shades the world the same at any render scale; and when the lift's button
+// bursts, its smoke shows.
+#include <cmath>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -57,6 +59,36 @@ TEST(WindowScreenEffects, TheColourShiftSplitsTheWorldsEdgesAndCanBeTurnedOff) {
     EXPECT_LT(moved.red, area / 20);
     EXPECT_LT(moved.blue, area / 20);
     EXPECT_LT(moved.green, area / 100);
+}
+
+// The mean difference in luminance between two pictures' 32-pixel blocks inside [0, 1280) x [top,
+// bottom): blurring by a smaller render scale hardly moves a block's mean, a change of shading does.
+double block_difference(const Picture& a, const Picture& b, int top, int bottom) {
+    double total = 0.0;
+    int blocks = 0;
+    for (int y = top; y + 32 <= bottom; y += 32) {
+        for (int x = 0; x + 32 <= 1280; x += 32) {
+            total += std::abs(a.luminance(x, y, x + 32, y + 32) - b.luminance(x, y, x + 32, y + 32));
+            ++blocks;
+        }
+    }
+    return total / blocks;
+}
+
+// The flashback's grey layer is a full-screen panel at the bottom of the interface. Drawn over the
+// small world picture before the stretch (a smaller render scale) it must shade the world as drawn
+// over the window (the full scale): without it the world's blocks differ by some 16 levels.
+TEST(WindowScreenEffects, TheFlashbacksGreyLayerShadesTheWorldAlikeAtEveryRenderScale) {
+    if (!can_take_pictures())
+        GTEST_SKIP() << "needs the desktop build and xvfb-run";
+    const Picture full = screenshot("--autoplay 7 --seed 1 --render-scale 1", "300");
+    const Picture small = screenshot("--autoplay 7 --seed 1 --render-scale 0.5", "300");
+    ASSERT_EQ(full.width, 1280);
+    ASSERT_EQ(full.height, 720);
+    ASSERT_EQ(small.width, 1280);
+    ASSERT_EQ(small.height, 720);
+    // The world between the counter text at the top and the dialogue box at the bottom.
+    EXPECT_LT(block_difference(full, small, 100, 470), 1.5);
 }
 
 // Pixels inside [x0, x1) x [y0, y1) for which `test` holds.
