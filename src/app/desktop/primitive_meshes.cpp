@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <utility>
 #include <numbers>
 
 namespace velmora::desktop {
@@ -121,23 +122,7 @@ std::vector<MeshVertex> capsule(Cut cut) {
     return out;
 }
 
-}  // namespace
-
-MeshDetail detail_for(float radius_pixels) {
-    // The widest gap between a circle of r pixels and its n-gon is r (1 - cos(pi / n)): about a pixel
-    // at 13 pixels for 8 segments and at 29 for 12.
-    if (radius_pixels < 13.0f)
-        return MeshDetail::coarse;
-    if (radius_pixels < 29.0f)
-        return MeshDetail::medium;
-    return MeshDetail::fine;
-}
-
-bool has_detail_levels(const std::string& mesh) {
-    return mesh == "cylinder" || mesh == "sphere" || mesh == "capsule";
-}
-
-std::vector<MeshVertex> primitive_triangles(const std::string& mesh, MeshDetail detail) {
+std::vector<MeshVertex> cut_triangles(const std::string& mesh, MeshDetail detail) {
     if (mesh == "plane") {
         std::vector<MeshVertex> out;
         add_quad(out, {-0.5f, 0, -0.5f}, {-0.5f, 0, 0.5f}, {0.5f, 0, 0.5f}, {0.5f, 0, -0.5f}, {0, 1, 0});
@@ -156,6 +141,38 @@ std::vector<MeshVertex> primitive_triangles(const std::string& mesh, MeshDetail 
         return capsule(cut_of(detail));
     // Cubes, and named models until they have meshes of their own, draw as their bounding box.
     return cube();
+}
+
+}  // namespace
+
+MeshDetail detail_for(float radius_pixels) {
+    // The widest gap between a circle of r pixels and its n-gon is r (1 - cos(pi / n)): about a pixel
+    // at 13 pixels for 8 segments and at 29 for 12.
+    if (radius_pixels < 13.0f)
+        return MeshDetail::coarse;
+    if (radius_pixels < 29.0f)
+        return MeshDetail::medium;
+    return MeshDetail::fine;
+}
+
+bool has_detail_levels(const std::string& mesh) {
+    return mesh == "cylinder" || mesh == "sphere" || mesh == "capsule";
+}
+
+bool is_closed(const std::string& mesh) {
+    return mesh != "plane" && mesh != "quad";
+}
+
+std::vector<MeshVertex> primitive_triangles(const std::string& mesh, MeshDetail detail) {
+    auto triangles = cut_triangles(mesh, detail);
+    // Every triangle wound the same way round its outward normal, so that back faces can be culled.
+    for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+        const glm::vec3 a = triangles[i].position, b = triangles[i + 1].position, c = triangles[i + 2].position;
+        const glm::vec3 outward = triangles[i].normal + triangles[i + 1].normal + triangles[i + 2].normal;
+        if (glm::dot(glm::cross(b - a, c - a), outward) < 0.0f)
+            std::swap(triangles[i + 1], triangles[i + 2]);
+    }
+    return triangles;
 }
 
 }  // namespace velmora::desktop

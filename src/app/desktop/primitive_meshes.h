@@ -24,8 +24,13 @@ MeshDetail detail_for(float radius_pixels);
 // Whether the primitive is cut differently at each detail; the flat ones are the same at all.
 bool has_detail_levels(const std::string& mesh);
 
+// Whether the primitive encloses a volume, so that from outside it only its front faces show; a
+// plane and a quad are open and seen from both sides.
+bool is_closed(const std::string& mesh);
+
 // The scene's primitive meshes, each fitting a unit box centred on the origin so that a renderer's
-// size scales it to its extent in metres. A plane lies in x-z, a quad in x-y facing -z.
+// size scales it to its extent in metres. A plane lies in x-z, a quad in x-y facing -z. Each
+// triangle's corners run counter-clockwise round its outward normal (cross(b - a, c - a) points out).
 std::vector<MeshVertex> primitive_triangles(const std::string& mesh, MeshDetail detail = MeshDetail::fine);
 
 }  // namespace velmora::desktop

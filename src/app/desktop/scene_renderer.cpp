@@ -326,6 +326,24 @@ SceneRenderer::LightMask SceneRenderer::lights_reaching(glm::mat4 model, LightMa
     return mask;
 }
 
+// From outside a closed primitive (each is convex) its back faces lie behind its front ones, so they
+// are not drawn. Its inside shows when the eye is in it, or so near that the view's near plane cuts
+// its front away; a mirrored or flattened object keeps both sides too.
+bool SceneRenderer::culls_back_faces(const std::string& mesh_name, const glm::mat4& model, glm::vec3 eye,
+                                     float near_plane) {
+    if (!is_closed(mesh_name) || glm::determinant(glm::mat3(model)) <= 0.0f)
+        return false;
+    glm::vec3 margin;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float length = glm::length(glm::vec3(model[axis]));
+        if (length < 1e-4f)
+            return false;
+        margin[axis] = 2.0f * near_plane / length;
+    }
+    const glm::vec3 local(glm::inverse(model) * glm::vec4(eye, 1.0f));
+    return glm::any(glm::greaterThan(glm::abs(local), glm::vec3(0.5f) + margin));
+}
+
 void SceneRenderer::use_lights(LightMask mask) {
     if (lights_uploaded_ && mask == uploaded_lights_)
         return;
@@ -383,6 +401,13 @@ void SceneRenderer::draw_items(const std::vector<DrawItem>& items, Pass pass) {
             use_lights(item.lights);
         } else {
             glUniformMatrix4fv(depth_model_, 1, GL_FALSE, glm::value_ptr(item.model));
+        }
+        if (item.cull != culling_) {
+            culling_ = item.cull;
+            if (culling_)
+                glEnable(GL_CULL_FACE);
+            else
+                glDisable(GL_CULL_FACE);
         }
         if (item.mesh->vao != bound) {
             bound = item.mesh->vao;
@@ -450,22 +475,21 @@ void SceneRenderer::draw(const Scene& scene, glm::ivec2 viewport) {
         const float across = 0.5f * std::max(glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[2])));
         const Mesh* drawn =
             &mesh(renderer->mesh(), detail_for(across * pixels_per_metre / std::max(distance, camera->near_plane)));
+        DrawItem item{drawn, model, material, distance, lights_reaching(model, shining_lights_)};
+        item.cull = culls_back_faces(renderer->mesh(), model, eye, camera->near_plane);
         if (hand) {
-            hands_.push_back({drawn, model, material, distance, lights_reaching(model, shining_lights_)});
+            hands_.push_back(item);
         } else if (material && (material->transparent || material->color.a < 1.0f)) {
-            transparent_.push_back(
-                {drawn, model, material, distance, lights_reaching(model, shining_lights_)});
+            transparent_.push_back(item);
         } else {
             const LightmapCharts* charts =
                 layout_ && renderer->is_static() ? layout_->charts_of(object.id(), object.name()) : nullptr;
-            const GLuint atlas = charts ? baked_.colour_atlas(lightmaps, charts->atlas) : 0;
-            if (atlas) {
-                opaque_.push_back({drawn, model, material, distance,
-                                   lights_reaching(model, baked_surface_lights_), charts, atlas});
-            } else {
-                opaque_.push_back(
-                    {drawn, model, material, distance, lights_reaching(model, shining_lights_)});
+            if (const GLuint atlas = charts ? baked_.colour_atlas(lightmaps, charts->atlas) : 0) {
+                item.lights = lights_reaching(model, baked_surface_lights_);
+                item.charts = charts;
+                item.atlas = atlas;
             }
+            opaque_.push_back(item);
         }
     }
     // Near to far, so that what is hidden fails the depth test before it is shaded.
@@ -476,6 +500,11 @@ void SceneRenderer::draw(const Scene& scene, glm::ivec2 viewport) {
 
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
+    culling_ = false;
+    // The meshes wind counter-clockwise round their outward normals; the scene's frame is left-handed,
+    // so from outside that shows clockwise on the screen.
+    glFrontFace(GL_CW);
+    glCullFace(GL_BACK);
     glDisable(GL_BLEND);
     // The opaque world's depth first, with no colour, then its colour where the depth is its own:
     // each pixel is shaded once however many walls stand behind it.
@@ -520,6 +549,8 @@ void SceneRenderer::draw(const Scene& scene, glm::ivec2 viewport) {
     draw_items(hands_, Pass::realtime);
     glBindVertexArray(0);
     glBindTexture(GL_TEXTURE_2D, 0);
+    glDisable(GL_CULL_FACE);
+    glFrontFace(GL_CCW);
 }
 
 }  // namespace velmora::desktop

@@ -68,12 +68,16 @@ private:
         // A static surface of the bake is drawn with its atlas instead of the baked lights.
         const LightmapCharts* charts = nullptr;
         GLuint atlas = 0;
+        // Drawn with its back faces culled.
+        bool cull = false;
     };
     enum class Pass { depth, realtime, baked };
 
     const Mesh& mesh(const std::string& name, MeshDetail detail);
     void gather_lights(const Scene& scene, glm::vec3 eye);
     LightMask lights_reaching(glm::mat4 model, LightMask candidates) const;
+    static bool culls_back_faces(const std::string& mesh_name, const glm::mat4& model, glm::vec3 eye,
+                                 float near_plane);
     void use_lights(LightMask mask);
     void use_program(GLuint program, Uniforms& uniforms);
     void draw_items(const std::vector<DrawItem>& items, Pass pass);
@@ -102,6 +106,7 @@ private:
     std::vector<glm::vec3> light_directions_;
     LightMask uploaded_lights_ = 0;
     bool lights_uploaded_ = false;
+    bool culling_ = false;
 };
 
 }  // namespace velmora::desktop

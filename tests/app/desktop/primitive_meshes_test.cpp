@@ -1,5 +1,5 @@
-// The round primitives at each detail: the same shape in the same unit box, outward normals, no
-// triangle of no area, and fewer triangles the smaller the shape is on screen.
+// The primitives: at each detail the same shape in the same unit box, outward normals, no triangle of
+// no area, fewer triangles the smaller the shape is on screen, and every closed one wound outward.
 #include "app/desktop/primitive_meshes.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +8,7 @@ namespace {
 
 using velmora::desktop::detail_for;
 using velmora::desktop::has_detail_levels;
+using velmora::desktop::is_closed;
 using velmora::desktop::MeshDetail;
 using velmora::desktop::MeshVertex;
 using velmora::desktop::primitive_triangles;
@@ -42,6 +43,28 @@ TEST(PrimitiveMeshes, EveryDetailFillsTheUnitBoxWithOutwardFacesOfSomeArea) {
             EXPECT_NEAR(high.x, 0.5f, 1e-5f) << name;
         }
     }
+}
+
+// Back faces are culled from outside a closed primitive, so every triangle must turn the same way: its
+// corners counter-clockwise round the normal that points out of the shape (away from its centre, as
+// each is convex round it). A triangle turned the other way would vanish from the outside.
+TEST(PrimitiveMeshes, EveryTriangleOfAClosedPrimitiveWindsRoundItsOutwardNormal) {
+    for (const char* name : {"sphere", "capsule", "cylinder", "cube", "bed"}) {
+        EXPECT_TRUE(is_closed(name)) << name;
+        for (MeshDetail detail : details) {
+            const auto triangles = primitive_triangles(name, detail);
+            int inward = 0;
+            for (std::size_t i = 0; i < triangles.size(); i += 3) {
+                const glm::vec3 a = triangles[i].position, b = triangles[i + 1].position,
+                                c = triangles[i + 2].position;
+                if (glm::dot(glm::cross(b - a, c - a), (a + b + c) / 3.0f) <= 0.0f)
+                    ++inward;
+            }
+            EXPECT_EQ(inward, 0) << name << " of " << triangles.size() / 3 << " triangles";
+        }
+    }
+    for (const char* name : {"plane", "quad"})
+        EXPECT_FALSE(is_closed(name)) << name << " is seen from both sides";
 }
 
 TEST(PrimitiveMeshes, CoarserDetailsHaveFewerTrianglesAndFlatOnesHaveNoLevels) {
