@@ -95,8 +95,15 @@ vec3 realtime_light() {
     }
     return light;
 }
+// Light past the knee rolls off towards full instead of clipping, so a white wall under a lamp keeps
+// its falloff and a face under it its shape; the dim ward below the knee is left as it is lit.
+vec3 exposed(vec3 light) {
+    const float knee = 0.5;
+    vec3 over = max(light - knee, 0.0);
+    return min(light, vec3(knee)) + (1.0 - knee) * (1.0 - exp(-over / (1.0 - knee)));
+}
 void shade(vec3 light) {
-    vec3 color = u_color.rgb * light + u_emission;
+    vec3 color = u_color.rgb * exposed(light) + u_emission;
     float fog_distance = u_fog_density * length(v_world - u_eye);
     float fog = 1.0 - exp(-fog_distance * fog_distance);
     o_color = vec4(mix(color, u_fog_color, clamp(fog, 0.0, 1.0)), u_color.a);

@@ -1,6 +1,7 @@
-// The ward as the window draws it at two moments of the autopilot's story: what the night changes
-// between them (a lamp switched on, a figure faded in) is there on the screen, measured over a patch
-// of the frame so that small differences in rasterising or post effects do not matter.
+// The ward as the window draws it at moments of the autopilot's story: what the night changes between
+// two of them (a lamp switched on, a figure faded in) is there on the screen, and its brightest view
+// keeps its shading; measured over patches of the frame so that small differences in rasterising or
+// post effects do not matter.
 #include <cmath>
 #include <string>
 
@@ -61,6 +62,26 @@ TEST(WindowWardPictures, TheMothersSilhouetteAppearsAfterHerFadeIn) {
     const double contrast_after = after.luminance(beside_head) - after.luminance(head);
     EXPECT_LT(std::abs(contrast_before), 5.0) << "only the wall where her head will be";
     EXPECT_GT(contrast_after, 10.0) << "her hair against the wall";
+}
+
+// The eighth night's corridor by the Mawar door (455.5 s) is the ward's most brightly lit view: three
+// ceiling lamps along a narrow corridor of white walls. The right-hand wall beside the window must keep
+// the fall of the light along it and never burn out to a flat white.
+TEST(WindowWardPictures, TheLitCorridorsWallKeepsItsFalloff) {
+    if (!can_take_pictures())
+        GTEST_SKIP() << "needs the desktop build and xvfb-run";
+    const Picture frame = frame_of(7, "455.5").picture;
+    ASSERT_EQ(frame.width, 1280);
+    ASSERT_EQ(frame.height, 720);
+    const Patch wall{740, 130, 1150, 470};
+    const int area = (wall.x1 - wall.x0) * (wall.y1 - wall.y0);
+    const int burnt = frame.count(wall.x0, wall.y0, wall.x1, wall.y1, [](int r, int g, int b) {
+        return 0.3 * r + 0.6 * g + 0.1 * b >= 235.0;
+    });
+    EXPECT_LT(burnt, area / 100) << "near-white pixels on the wall";
+    // Still a lit wall, brighter near the lamps at the top than down by the floor.
+    EXPECT_GT(frame.luminance(wall.x0, wall.y0, wall.x1, wall.y1), 100.0);
+    EXPECT_GT(frame.luminance(wall.x0, 130, wall.x1, 200), frame.luminance(wall.x0, 400, wall.x1, 470) + 5.0);
 }
 
 }  // namespace
