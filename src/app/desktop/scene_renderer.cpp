@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <tuple>
 #include <cmath>
 #include <vector>
 
@@ -139,7 +140,11 @@ void main() {
         along = p.xy;
     }
     vec3 baked = texture(u_lightmap, face.xy + along * face.zw).rgb * u_colour_range;
+#if REALTIME_LIGHTS
     shade(max(baked + realtime_light(), 0.0));
+#else
+    shade(baked);
+#endif
 }
 )";
 
@@ -180,16 +185,22 @@ bool SceneRenderer::init(std::string& error) {
     program_ = build_program(vertex_shader, std::string(fragment_head) + fragment_shader, error);
     if (!program_)
         return false;
-    baked_program_ = build_program(vertex_shader, std::string(fragment_head) + baked_fragment_shader, error);
+    baked_program_ = build_program(
+        vertex_shader, "#define REALTIME_LIGHTS 1\n" + std::string(fragment_head) + baked_fragment_shader, error);
     if (!baked_program_)
+        return false;
+    // Most baked surfaces have no real-time light reaching them; their program skips the light loop.
+    baked_unlit_program_ = build_program(
+        vertex_shader, "#define REALTIME_LIGHTS 0\n" + std::string(fragment_head) + baked_fragment_shader, error);
+    if (!baked_unlit_program_)
         return false;
     depth_program_ = build_program(vertex_shader, depth_fragment_shader, error);
     if (!depth_program_)
         return false;
     if (!particles_.init(error))
         return false;
-    for (auto [program, uniforms] :
-         {std::pair{program_, &uniforms_}, std::pair{baked_program_, &baked_uniforms_}}) {
+    for (auto [program, uniforms] : {std::pair{program_, &uniforms_}, std::pair{baked_program_, &baked_uniforms_},
+                                     std::pair{baked_unlit_program_, &baked_unlit_uniforms_}}) {
         auto at = [program = program](const char* name) {
             return glGetUniformLocation(program, name);
         };
@@ -224,6 +235,8 @@ SceneRenderer::~SceneRenderer() {
         glDeleteProgram(program_);
     if (baked_program_)
         glDeleteProgram(baked_program_);
+    if (baked_unlit_program_)
+        glDeleteProgram(baked_unlit_program_);
     if (depth_program_)
         glDeleteProgram(depth_program_);
 }
@@ -388,9 +401,12 @@ void SceneRenderer::draw_items(const std::vector<DrawItem>& items, Pass pass) {
     GLuint bound = 0;
     GLuint bound_atlas = 0;
     for (const DrawItem& item : items) {
-        if (pass != Pass::depth && (item.charts != nullptr) != (pass == Pass::baked))
+        const bool baked_pass = pass == Pass::baked || pass == Pass::baked_unlit;
+        if (pass != Pass::depth && (item.charts != nullptr) != baked_pass)
             continue;
-        if (pass == Pass::baked) {
+        if (baked_pass && (item.lights == 0) != (pass == Pass::baked_unlit))
+            continue;
+        if (baked_pass) {
             if (item.atlas != bound_atlas) {
                 bound_atlas = item.atlas;
                 glBindTexture(GL_TEXTURE_2D, bound_atlas);
@@ -524,8 +540,9 @@ void SceneRenderer::draw(const Scene& scene, glm::ivec2 viewport) {
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 
     const glm::vec3 ambient = static_lighting(scene);
-    for (auto [program, uniforms] :
-         {std::pair{baked_program_, &baked_uniforms_}, std::pair{program_, &uniforms_}}) {
+    for (auto [program, uniforms] : {std::pair{baked_program_, &baked_uniforms_},
+                                     std::pair{baked_unlit_program_, &baked_unlit_uniforms_},
+                                     std::pair{program_, &uniforms_}}) {
         use_program(program, *uniforms);
         glUniformMatrix4fv(uniforms->view_projection, 1, GL_FALSE, glm::value_ptr(view_projection));
         glUniform3fv(uniforms->eye, 1, glm::value_ptr(eye));
@@ -536,11 +553,15 @@ void SceneRenderer::draw(const Scene& scene, glm::ivec2 viewport) {
     glDepthMask(GL_FALSE);
     glDepthFunc(GL_LEQUAL);
     if (layout_) {
-        use_program(baked_program_, baked_uniforms_);
         glActiveTexture(GL_TEXTURE0);
-        glUniform1i(baked_uniforms_.lightmap, 0);
-        glUniform1f(baked_uniforms_.colour_range, layout_->colour_range());
-        draw_items(opaque_, Pass::baked);
+        for (auto [program, uniforms, pass] : {std::tuple{baked_program_, &baked_uniforms_, Pass::baked},
+                                               std::tuple{baked_unlit_program_, &baked_unlit_uniforms_,
+                                                          Pass::baked_unlit}}) {
+            use_program(program, *uniforms);
+            glUniform1i(uniforms->lightmap, 0);
+            glUniform1f(uniforms->colour_range, layout_->colour_range());
+            draw_items(opaque_, pass);
+        }
         use_program(program_, uniforms_);
     }
     draw_items(opaque_, Pass::realtime);

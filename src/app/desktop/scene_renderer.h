@@ -71,7 +71,8 @@ private:
         // Drawn with its back faces culled.
         bool cull = false;
     };
-    enum class Pass { depth, realtime, baked };
+    // The baked surfaces are drawn in two passes: those some real-time light reaches, then the rest.
+    enum class Pass { depth, realtime, baked, baked_unlit };
 
     const Mesh& mesh(const std::string& name, MeshDetail detail);
     void gather_lights(const Scene& scene, glm::vec3 eye);
@@ -86,6 +87,8 @@ private:
     GLuint baked_program_ = 0;
     ParticleRenderer particles_;
     Uniforms baked_uniforms_;
+    GLuint baked_unlit_program_ = 0;
+    Uniforms baked_unlit_uniforms_;
     Uniforms* current_ = &uniforms_;
     BakedLighting baked_;
     const LightmapLayout* layout_ = nullptr;
