@@ -84,20 +84,20 @@ std::string render_scale_argument(std::int64_t hundredths) {
     return text;
 }
 
-// The autopilot walks the nurse out of the lift into the lobby; from 26 s of the story to 30 s
-// every frame is drawn and timed (the walk to the desk, the telephone beginning to ring), the world
-// at the automatic render scale (argument 0) or at a fixed share of the window in hundredths.
-void BM_LobbyFrameTime(benchmark::State& state) {
+// Draws and times every frame of the autopilot's `night` from `from` seconds of the story for four
+// seconds, the world at `scale`, and reports the median frame time.
+void time_frames(benchmark::State& state, int night, int from, const std::string& scale) {
     if (const auto why = missing_display()) {
         state.SkipWithError(why->c_str());
         return;
     }
-    const std::string scale = render_scale_argument(state.range(0));
     for (auto _ : state) {
         TemporaryProfile profile;
-        const auto seen = run_until(
-            command("--autoplay 0 --frame-times 26 --seconds 30 --render-scale " + scale, profile.path),
-            "frame times: median ");
+        const auto seen = run_until(command("--autoplay " + std::to_string(night) + " --seed 1 --frame-times " +
+                                                std::to_string(from) + " --seconds " + std::to_string(from + 4) +
+                                                " --render-scale " + scale,
+                                            profile.path),
+                                    "frame times: median ");
         double median = 0.0, p90 = 0.0, drawn_at = 0.0;
         if (!seen ||
             std::sscanf(seen->line.c_str(),
@@ -112,12 +112,35 @@ void BM_LobbyFrameTime(benchmark::State& state) {
         state.counters["world_scale"] = drawn_at;
     }
 }
+
+// The autopilot walks the nurse out of the lift into the lobby; from 26 s of the story to 30 s
+// every frame is drawn and timed (the walk to the desk, the telephone beginning to ring), the world
+// at the automatic render scale (argument 0) or at a fixed share of the window in hundredths.
+void BM_LobbyFrameTime(benchmark::State& state) {
+    time_frames(state, 0, 26, render_scale_argument(state.range(0)));
+}
 BENCHMARK(BM_LobbyFrameTime)
     ->ArgName("render_scale_pct")
     ->Arg(0)
     ->Arg(100)
     ->Arg(50)
     ->Arg(40)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+
+// The heaviest views at the automatic render scale: the lit bathroom with the mother in it (night 3
+// from 157 s, the brightest) and the ghosts gathered by the Mawar door under the flashback's grey and
+// glitch layers (night 7 from 455 s, the busiest: the most figures, lights and layers at once).
+void BM_HeavyViewFrameTime(benchmark::State& state) {
+    time_frames(state, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), "auto");
+}
+BENCHMARK(BM_HeavyViewFrameTime)
+    ->ArgNames({"night", "from_s"})
+    ->Args({3, 157})
+    ->Args({7, 455})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)

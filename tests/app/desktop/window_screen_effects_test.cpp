@@ -1,9 +1,14 @@
 // The effects drawn over the world in the window: the ward's camera carries the colour-channel shift,
 // so the world's edges split into red and blue fringes, which --no-screen-effects takes away again;
-// the flashback's grey layer shades the world the same at any render scale; and when the lift's button
-// bursts, its smoke shows.
+// the bleach, switched on in the scene, drains the colour; the flashback's grey layer shades the world
+// the same at any render scale; and when the lift's button bursts, its smoke shows.
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -89,6 +94,79 @@ TEST(WindowScreenEffects, TheFlashbacksGreyLayerShadesTheWorldAlikeAtEveryRender
     ASSERT_EQ(small.height, 720);
     // The world between the counter text at the top and the dialogue box at the bottom.
     EXPECT_LT(block_difference(full, small, 100, 470), 1.5);
+}
+
+// The ward's content with the camera's bleach switched on (no part of the story switches it; the scene
+// decides): every entry linked to the real content but the ward's scene, written with the bleach on.
+class ContentWithTheBleachOn {
+public:
+    ContentWithTheBleachOn() {
+        namespace fs = std::filesystem;
+        const fs::path real = VELMORA_CONTENT_DIR;
+        for (const auto& entry : fs::directory_iterator(real)) {
+            if (entry.path().filename() != "scenes")
+                fs::create_directory_symlink(entry.path(), dir_.path() / entry.path().filename());
+        }
+        fs::create_directory(dir_.path() / "scenes");
+        for (const auto& entry : fs::directory_iterator(real / "scenes")) {
+            if (entry.path().filename() != "Scene_fps_fix.json")
+                fs::create_symlink(entry.path(), dir_.path() / "scenes" / entry.path().filename());
+        }
+        std::ifstream in(real / "scenes" / "Scene_fps_fix.json");
+        std::stringstream text;
+        text << in.rdbuf();
+        std::string scene = text.str();
+        const std::string off = R"({"type": "BleachEffect", "fields": {"material": "m_efek_bleach", "on": false)";
+        const auto at = scene.find(off);
+        switched_ = at != std::string::npos;
+        if (switched_)
+            scene.replace(at + off.size() - 5, 5, "true");
+        std::ofstream(dir_.path() / "scenes" / "Scene_fps_fix.json") << scene;
+    }
+    bool switched() const { return switched_; }
+    std::string path() const { return dir_.path().string(); }
+
+private:
+    velmora::testing::TempDir dir_;
+    bool switched_ = false;
+};
+
+// How far a pixel is from grey, averaged over the world's part of the lobby's frame.
+double saturation(const Picture& frame) {
+    double total = 0.0;
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            const unsigned char* p = frame.at(x, y);
+            total += std::max({p[0], p[1], p[2]}) - std::min({p[0], p[1], p[2]});
+        }
+    }
+    return total / ((x1 - x0) * (y1 - y0));
+}
+
+// The distance between the darkest and the brightest tenth of the world's part of the frame.
+int contrast(const Picture& frame) {
+    std::vector<int> brightness;
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x)
+            brightness.push_back(frame.brightness(x, y));
+    }
+    std::sort(brightness.begin(), brightness.end());
+    return brightness[brightness.size() * 9 / 10] - brightness[brightness.size() / 10];
+}
+
+// The bleach blends the frame with its own luminance: the brown desk and the green bin lose their
+// colour, and the frame's shadows and highlights pull apart.
+TEST(WindowScreenEffects, TheBleachDrainsTheColourWhenTheSceneTurnsItOn) {
+    if (!can_take_pictures())
+        GTEST_SKIP() << "needs the desktop build and xvfb-run";
+    const ContentWithTheBleachOn content;
+    ASSERT_TRUE(content.switched()) << "the ward's scene carries the camera's bleach, switched off";
+    const Picture plain = screenshot("--autoplay 0", "26");
+    const Picture bleached = screenshot("--autoplay 0 --content '" + content.path() + "'", "26");
+    ASSERT_EQ(plain.width, 1280);
+    ASSERT_EQ(bleached.width, 1280);
+    EXPECT_LT(saturation(bleached), saturation(plain) * 0.8);
+    EXPECT_GT(contrast(bleached), contrast(plain));
 }
 
 // Pixels inside [x0, x1) x [y0, y1) for which `test` holds.
