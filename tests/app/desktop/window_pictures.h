@@ -91,6 +91,13 @@ struct Picture {
     }
 };
 
+// Whether the picture is a whole frame of the 1280x720 window the tests take.
+inline ::testing::AssertionResult whole_window(const Picture& picture) {
+    if (picture.width == 1280 && picture.height == 720)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "a " << picture.width << "x" << picture.height << " picture";
+}
+
 inline Picture read_png(const std::string& file) {
     Picture picture;
     int channels = 0;

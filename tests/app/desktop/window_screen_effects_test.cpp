@@ -51,10 +51,8 @@ TEST(WindowScreenEffects, TheColourShiftSplitsTheWorldsEdgesAndCanBeTurnedOff) {
         GTEST_SKIP() << "needs the desktop build and xvfb-run";
     const Picture shifted = screenshot("--autoplay 0", "26");
     const Picture plain = screenshot("--autoplay 0 --no-screen-effects", "26");
-    ASSERT_EQ(shifted.width, 1280);
-    ASSERT_EQ(shifted.height, 720);
-    ASSERT_EQ(plain.width, 1280);
-    ASSERT_EQ(plain.height, 720);
+    ASSERT_TRUE(whole_window(shifted));
+    ASSERT_TRUE(whole_window(plain));
     const ChannelChanges moved = changes(shifted, plain);
     // Red and blue each split off along the desk's, the monitor's and the column's edges...
     EXPECT_GT(moved.red, 300);
@@ -88,10 +86,8 @@ TEST(WindowScreenEffects, TheFlashbacksGreyLayerShadesTheWorldAlikeAtEveryRender
         GTEST_SKIP() << "needs the desktop build and xvfb-run";
     const Picture full = screenshot("--autoplay 7 --seed 1 --render-scale 1", "300");
     const Picture small = screenshot("--autoplay 7 --seed 1 --render-scale 0.5", "300");
-    ASSERT_EQ(full.width, 1280);
-    ASSERT_EQ(full.height, 720);
-    ASSERT_EQ(small.width, 1280);
-    ASSERT_EQ(small.height, 720);
+    ASSERT_TRUE(whole_window(full));
+    ASSERT_TRUE(whole_window(small));
     // The world between the counter text at the top and the dialogue box at the bottom.
     EXPECT_LT(block_difference(full, small, 100, 470), 1.5);
 }
@@ -163,8 +159,8 @@ TEST(WindowScreenEffects, TheBleachDrainsTheColourWhenTheSceneTurnsItOn) {
     ASSERT_TRUE(content.switched()) << "the ward's scene carries the camera's bleach, switched off";
     const Picture plain = screenshot("--autoplay 0", "26");
     const Picture bleached = screenshot("--autoplay 0 --content '" + content.path() + "'", "26");
-    ASSERT_EQ(plain.width, 1280);
-    ASSERT_EQ(bleached.width, 1280);
+    ASSERT_TRUE(whole_window(plain));
+    ASSERT_TRUE(whole_window(bleached));
     EXPECT_LT(saturation(bleached), saturation(plain) * 0.8);
     EXPECT_GT(contrast(bleached), contrast(plain));
 }
@@ -189,8 +185,7 @@ TEST(WindowParticles, TheBurstingLiftButtonSmokes) {
     // panel in the middle of the frame, the smoke rises from it up the lit wall (which is bare white
     // without it).
     const Picture frame = screenshot("--autoplay 8 --no-screen-effects", "104.3");
-    ASSERT_EQ(frame.width, 1280);
-    ASSERT_EQ(frame.height, 720);
+    ASSERT_TRUE(whole_window(frame));
     const int smoke = count(frame, 590, 0, 730, 235, [](int r, int g, int b) {
         return r > 120 && r < 215 && std::abs(r - g) < 12 && std::abs(g - b) < 12;
     });

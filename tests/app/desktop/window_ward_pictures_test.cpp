@@ -71,8 +71,7 @@ TEST(WindowWardPictures, TheLitCorridorsWallKeepsItsFalloff) {
     if (!can_take_pictures())
         GTEST_SKIP() << "needs the desktop build and xvfb-run";
     const Picture frame = frame_of(7, "455.5").picture;
-    ASSERT_EQ(frame.width, 1280);
-    ASSERT_EQ(frame.height, 720);
+    ASSERT_TRUE(whole_window(frame));
     const Patch wall{740, 130, 1150, 470};
     const int area = (wall.x1 - wall.x0) * (wall.y1 - wall.y0);
     const int burnt = frame.count(wall.x0, wall.y0, wall.x1, wall.y1, [](int r, int g, int b) {
