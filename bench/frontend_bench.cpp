@@ -93,11 +93,12 @@ void time_frames(benchmark::State& state, int night, int from, const std::string
     }
     for (auto _ : state) {
         TemporaryProfile profile;
-        const auto seen = run_until(command("--autoplay " + std::to_string(night) + " --seed 1 --frame-times " +
-                                                std::to_string(from) + " --seconds " + std::to_string(from + 4) +
-                                                " --render-scale " + scale,
-                                            profile.path),
-                                    "frame times: median ");
+        const auto seen =
+            run_until(command("--autoplay " + std::to_string(night) + " --seed 1 --frame-times " +
+                                  std::to_string(from) + " --seconds " + std::to_string(from + 4) +
+                                  " --render-scale " + scale,
+                              profile.path),
+                      "frame times: median ");
         double median = 0.0, p90 = 0.0, drawn_at = 0.0;
         if (!seen ||
             std::sscanf(seen->line.c_str(),

@@ -2,8 +2,8 @@
 
 #include <array>
 #include <cmath>
-#include <utility>
 #include <numbers>
+#include <utility>
 
 namespace velmora::desktop {
 namespace {
@@ -15,12 +15,12 @@ struct Cut {
 
 Cut cut_of(MeshDetail detail) {
     switch (detail) {
-    case MeshDetail::coarse:
-        return {8, 2};
-    case MeshDetail::medium:
-        return {12, 3};
-    case MeshDetail::fine:
-        break;
+        case MeshDetail::coarse:
+            return {8, 2};
+        case MeshDetail::medium:
+            return {12, 3};
+        case MeshDetail::fine:
+            break;
     }
     return {24, 8};
 }
@@ -66,8 +66,10 @@ std::vector<MeshVertex> revolve(const std::vector<Ring>& rings, int segments) {
     };
     for (std::size_t r = 0; r + 1 < rings.size(); ++r) {
         for (int i = 0; i < segments; ++i) {
-            const float a0 = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(segments);
-            const float a1 = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i + 1) / static_cast<float>(segments);
+            const float a0 =
+                2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(segments);
+            const float a1 =
+                2.0f * std::numbers::pi_v<float> * static_cast<float>(i + 1) / static_cast<float>(segments);
             const MeshVertex p00 = at(rings[r], a0), p01 = at(rings[r], a1);
             const MeshVertex p10 = at(rings[r + 1], a0), p11 = at(rings[r + 1], a1);
             for (const auto& triangle : {std::array{p00, p10, p11}, std::array{p00, p11, p01}}) {
@@ -167,7 +169,8 @@ std::vector<MeshVertex> primitive_triangles(const std::string& mesh, MeshDetail 
     auto triangles = cut_triangles(mesh, detail);
     // Every triangle wound the same way round its outward normal, so that back faces can be culled.
     for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
-        const glm::vec3 a = triangles[i].position, b = triangles[i + 1].position, c = triangles[i + 2].position;
+        const glm::vec3 a = triangles[i].position, b = triangles[i + 1].position,
+                        c = triangles[i + 2].position;
         const glm::vec3 outward = triangles[i].normal + triangles[i + 1].normal + triangles[i + 2].normal;
         if (glm::dot(glm::cross(b - a, c - a), outward) < 0.0f)
             std::swap(triangles[i + 1], triangles[i + 2]);

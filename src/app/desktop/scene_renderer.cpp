@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <tuple>
 #include <cmath>
+#include <tuple>
 #include <vector>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -186,12 +186,14 @@ bool SceneRenderer::init(std::string& error) {
     if (!program_)
         return false;
     baked_program_ = build_program(
-        vertex_shader, "#define REALTIME_LIGHTS 1\n" + std::string(fragment_head) + baked_fragment_shader, error);
+        vertex_shader, "#define REALTIME_LIGHTS 1\n" + std::string(fragment_head) + baked_fragment_shader,
+        error);
     if (!baked_program_)
         return false;
     // Most baked surfaces have no real-time light reaching them; their program skips the light loop.
     baked_unlit_program_ = build_program(
-        vertex_shader, "#define REALTIME_LIGHTS 0\n" + std::string(fragment_head) + baked_fragment_shader, error);
+        vertex_shader, "#define REALTIME_LIGHTS 0\n" + std::string(fragment_head) + baked_fragment_shader,
+        error);
     if (!baked_unlit_program_)
         return false;
     depth_program_ = build_program(vertex_shader, depth_fragment_shader, error);
@@ -199,8 +201,9 @@ bool SceneRenderer::init(std::string& error) {
         return false;
     if (!particles_.init(error))
         return false;
-    for (auto [program, uniforms] : {std::pair{program_, &uniforms_}, std::pair{baked_program_, &baked_uniforms_},
-                                     std::pair{baked_unlit_program_, &baked_unlit_uniforms_}}) {
+    for (auto [program, uniforms] :
+         {std::pair{program_, &uniforms_}, std::pair{baked_program_, &baked_uniforms_},
+          std::pair{baked_unlit_program_, &baked_unlit_uniforms_}}) {
         auto at = [program = program](const char* name) {
             return glGetUniformLocation(program, name);
         };
@@ -495,9 +498,10 @@ void SceneRenderer::draw(const Scene& scene, glm::ivec2 viewport) {
             continue;
         const float distance = glm::distance(centre, eye);
         // A round primitive's radius across its axis (y), as it spans the screen at its distance.
-        const float across = 0.5f * std::max(glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[2])));
-        const Mesh* drawn =
-            &mesh(renderer->mesh(), detail_for(across * pixels_per_metre / std::max(distance, camera->near_plane)));
+        const float across =
+            0.5f * std::max(glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[2])));
+        const Mesh* drawn = &mesh(
+            renderer->mesh(), detail_for(across * pixels_per_metre / std::max(distance, camera->near_plane)));
         DrawItem item{drawn, model, material, distance, lights_reaching(model, shining_lights_)};
         item.cull = culls_back_faces(renderer->mesh(), model, eye, camera->near_plane);
         if (hand) {
@@ -540,9 +544,9 @@ void SceneRenderer::draw(const Scene& scene, glm::ivec2 viewport) {
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 
     const glm::vec3 ambient = static_lighting(scene);
-    for (auto [program, uniforms] : {std::pair{baked_program_, &baked_uniforms_},
-                                     std::pair{baked_unlit_program_, &baked_unlit_uniforms_},
-                                     std::pair{program_, &uniforms_}}) {
+    for (auto [program, uniforms] :
+         {std::pair{baked_program_, &baked_uniforms_},
+          std::pair{baked_unlit_program_, &baked_unlit_uniforms_}, std::pair{program_, &uniforms_}}) {
         use_program(program, *uniforms);
         glUniformMatrix4fv(uniforms->view_projection, 1, GL_FALSE, glm::value_ptr(view_projection));
         glUniform3fv(uniforms->eye, 1, glm::value_ptr(eye));
@@ -554,9 +558,9 @@ void SceneRenderer::draw(const Scene& scene, glm::ivec2 viewport) {
     glDepthFunc(GL_LEQUAL);
     if (layout_) {
         glActiveTexture(GL_TEXTURE0);
-        for (auto [program, uniforms, pass] : {std::tuple{baked_program_, &baked_uniforms_, Pass::baked},
-                                               std::tuple{baked_unlit_program_, &baked_unlit_uniforms_,
-                                                          Pass::baked_unlit}}) {
+        for (auto [program, uniforms, pass] :
+             {std::tuple{baked_program_, &baked_uniforms_, Pass::baked},
+              std::tuple{baked_unlit_program_, &baked_unlit_uniforms_, Pass::baked_unlit}}) {
             use_program(program, *uniforms);
             glUniform1i(uniforms->lightmap, 0);
             glUniform1f(uniforms->colour_range, layout_->colour_range());

@@ -89,8 +89,8 @@ TEST(PrimitiveMeshes, TheDetailFollowsTheSizeOnScreen) {
     const struct {
         float radius_pixels;
         MeshDetail detail;
-    } cases[] = {{0.0f, MeshDetail::coarse},   {12.9f, MeshDetail::coarse}, {13.0f, MeshDetail::medium},
-                 {28.9f, MeshDetail::medium},  {29.0f, MeshDetail::fine},   {2000.0f, MeshDetail::fine}};
+    } cases[] = {{0.0f, MeshDetail::coarse},  {12.9f, MeshDetail::coarse}, {13.0f, MeshDetail::medium},
+                 {28.9f, MeshDetail::medium}, {29.0f, MeshDetail::fine},   {2000.0f, MeshDetail::fine}};
     for (const auto& c : cases)
         EXPECT_EQ(detail_for(c.radius_pixels), c.detail) << c.radius_pixels;
 }

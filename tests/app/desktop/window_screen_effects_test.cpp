@@ -112,7 +112,8 @@ public:
         std::stringstream text;
         text << in.rdbuf();
         std::string scene = text.str();
-        const std::string off = R"({"type": "BleachEffect", "fields": {"material": "m_efek_bleach", "on": false)";
+        const std::string off =
+            R"({"type": "BleachEffect", "fields": {"material": "m_efek_bleach", "on": false)";
         const auto at = scene.find(off);
         switched_ = at != std::string::npos;
         if (switched_)

@@ -74,9 +74,8 @@ TEST(WindowWardPictures, TheLitCorridorsWallKeepsItsFalloff) {
     ASSERT_TRUE(whole_window(frame));
     const Patch wall{740, 130, 1150, 470};
     const int area = (wall.x1 - wall.x0) * (wall.y1 - wall.y0);
-    const int burnt = frame.count(wall.x0, wall.y0, wall.x1, wall.y1, [](int r, int g, int b) {
-        return 0.3 * r + 0.6 * g + 0.1 * b >= 235.0;
-    });
+    const int burnt = frame.count(wall.x0, wall.y0, wall.x1, wall.y1,
+                                  [](int r, int g, int b) { return 0.3 * r + 0.6 * g + 0.1 * b >= 235.0; });
     EXPECT_LT(burnt, area / 100) << "near-white pixels on the wall";
     // Still a lit wall, brighter near the lamps at the top than down by the floor.
     EXPECT_GT(frame.luminance(wall.x0, wall.y0, wall.x1, wall.y1), 100.0);
