@@ -502,7 +502,9 @@ void SceneRenderer::draw(const Scene& scene, glm::ivec2 viewport) {
             0.5f * std::max(glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[2])));
         const Mesh* drawn = &mesh(
             renderer->mesh(), detail_for(across * pixels_per_metre / std::max(distance, camera->near_plane)));
-        DrawItem item{drawn, model, material, distance, lights_reaching(model, shining_lights_)};
+        // A black surface (the empty room's cover) stays black under any light: it is shaded with none.
+        const bool black = material && glm::vec3(material->color) == glm::vec3(0.0f);
+        DrawItem item{drawn, model, material, distance, black ? 0 : lights_reaching(model, shining_lights_)};
         item.cull = culls_back_faces(renderer->mesh(), model, eye, camera->near_plane);
         if (hand) {
             hands_.push_back(item);
@@ -512,7 +514,7 @@ void SceneRenderer::draw(const Scene& scene, glm::ivec2 viewport) {
             const LightmapCharts* charts =
                 layout_ && renderer->is_static() ? layout_->charts_of(object.id(), object.name()) : nullptr;
             if (const GLuint atlas = charts ? baked_.colour_atlas(lightmaps, charts->atlas) : 0) {
-                item.lights = lights_reaching(model, baked_surface_lights_);
+                item.lights = black ? 0 : lights_reaching(model, baked_surface_lights_);
                 item.charts = charts;
                 item.atlas = atlas;
             }
