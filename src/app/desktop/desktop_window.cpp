@@ -69,14 +69,14 @@ void DesktopWindow::draw(const Scene& scene, int id_bahasa) {
     const glm::ivec2 size = drawable();
     world_frame_started_.reset();
     // Behind a full-screen card (the date, a black screen) the world is not drawn at all.
-    std::size_t tints_drawn = 0;
+    std::size_t layers_drawn = 0;
     if (ui_->hides_world(scene, size)) {
         world_->clear(size);
     } else {
         world_frame_started_ = std::chrono::steady_clock::now();
-        tints_drawn = draw_world(scene, size);
+        layers_drawn = draw_world(scene, size);
     }
-    ui_->draw(scene, size, tints_drawn);
+    ui_->draw(scene, size, layers_drawn);
     if (help_.visible())
         ui_->draw_help(HelpOverlay::title(id_bahasa), HelpOverlay::lines(id_bahasa), size);
 }
@@ -99,15 +99,16 @@ std::size_t DesktopWindow::draw_world(const Scene& scene, glm::ivec2 size) {
         return 0;
     }
     world_->draw(scene, scaled);
-    // The interface's leading tints go over the small world picture instead of the whole window.
-    const std::vector<glm::vec4>& tints = ui_->leading_tints(scene, size);
-    if (tints.empty()) {
+    // The interface's leading full-screen layers go over the small world picture instead of the whole
+    // window.
+    const auto& layers = ui_->world_layers(scene, size, scaled);
+    if (layers.empty()) {
         world_target_->present(size, effects);
         return 0;
     }
-    const bool tinted =
-        world_target_->present(size, effects, [&](glm::ivec2 world) { ui_->draw_tints(tints, world); });
-    return tinted ? tints.size() : 0;
+    const bool drawn_over = world_target_->present(
+        size, effects, [&](glm::ivec2 world) { ui_->draw_world_layers(layers, world); });
+    return drawn_over ? layers.size() : 0;
 }
 
 void DesktopWindow::swap() {

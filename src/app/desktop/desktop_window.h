@@ -43,7 +43,7 @@ public:
     HelpOverlay& help() { return help_; }
 
 private:
-    // Draws the world, and returns how many of the interface's leading tints it drew over it.
+    // Draws the world, and returns how many of the interface's leading layers it drew over it.
     std::size_t draw_world(const Scene& scene, glm::ivec2 size);
 
     bool sdl_started_ = false;

@@ -135,12 +135,22 @@ GLuint UiRenderer::sprite(const std::string& name) {
     GLuint texture = load_texture((content_dir_ / name).string());
     if (!texture)
         texture = white_;
+    glm::ivec2 size(1);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &size.x);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &size.y);
+    glBindTexture(GL_TEXTURE_2D, bound_sprite_);
+    sprite_sizes_[texture] = size;
     sprites_.emplace(name, texture);
     return texture;
 }
 
 void UiRenderer::use_sprite(GLuint texture) {
-    if (finding_tints_ || texture == bound_sprite_)
+    if (finding_layers_) {
+        finding_sprite_ = texture;
+        return;
+    }
+    if (texture == bound_sprite_)
         return;
     flush();
     bound_sprite_ = texture;
@@ -150,10 +160,14 @@ void UiRenderer::use_sprite(GLuint texture) {
 
 void UiRenderer::quad(glm::vec2 min, glm::vec2 max, glm::vec4 color, Mode mode, glm::vec2 uv_min,
                       glm::vec2 uv_max) {
-    if (finding_tints_) {
-        if (still_leading_ && mode == flat && min.x <= 0.0f && min.y <= 0.0f && max.x >= viewport_size_.x &&
-            max.y >= viewport_size_.y)
-            tints_.push_back(color);
+    if (finding_layers_) {
+        const bool full_screen =
+            min.x <= 0.0f && min.y <= 0.0f && max.x >= viewport_size_.x && max.y >= viewport_size_.y;
+        const auto size = sprite_sizes_.find(finding_sprite_);
+        const bool small_picture = mode == picture && size != sprite_sizes_.end() &&
+                                   size->second.x <= world_size_.x && size->second.y <= world_size_.y;
+        if (still_leading_ && full_screen && (mode == flat || small_picture))
+            layers_.push_back({color, mode == flat ? 0 : finding_sprite_});
         else
             still_leading_ = false;
         return;
@@ -197,28 +211,37 @@ void UiRenderer::draw_canvases(const Scene& scene) {
         draw_object(canvas->game_object(), canvas->scale_factor(), 1.0f);
 }
 
-void UiRenderer::draw(const Scene& scene, glm::ivec2 viewport, std::size_t tints_drawn) {
+void UiRenderer::draw(const Scene& scene, glm::ivec2 viewport, std::size_t layers_drawn) {
     begin(viewport);
-    quads_to_skip_ = tints_drawn;
+    quads_to_skip_ = layers_drawn;
     draw_canvases(scene);
     quads_to_skip_ = 0;
     flush();
     glBindVertexArray(0);
 }
 
-const std::vector<glm::vec4>& UiRenderer::leading_tints(const Scene& scene, glm::ivec2 viewport) {
-    tints_.clear();
-    finding_tints_ = still_leading_ = true;
+const std::vector<UiRenderer::WorldLayer>& UiRenderer::world_layers(const Scene& scene, glm::ivec2 viewport,
+                                                                    glm::ivec2 world_size) {
+    layers_.clear();
+    finding_layers_ = still_leading_ = true;
     viewport_size_ = glm::vec2(viewport);
+    world_size_ = world_size;
+    finding_sprite_ = white_;
     draw_canvases(scene);
-    finding_tints_ = false;
-    return tints_;
+    finding_layers_ = false;
+    return layers_;
 }
 
-void UiRenderer::draw_tints(const std::vector<glm::vec4>& tints, glm::ivec2 viewport) {
+void UiRenderer::draw_world_layers(const std::vector<WorldLayer>& layers, glm::ivec2 viewport) {
     begin(viewport);
-    for (const glm::vec4& tint : tints)
-        quad({0.0f, 0.0f}, glm::vec2(viewport), tint, flat);
+    for (const WorldLayer& layer : layers) {
+        if (layer.texture) {
+            use_sprite(layer.texture);
+            quad({0.0f, 0.0f}, glm::vec2(viewport), layer.colour, picture, {0, 1}, {1, 0});
+        } else {
+            quad({0.0f, 0.0f}, glm::vec2(viewport), layer.colour, flat);
+        }
+    }
     flush();
     glBindVertexArray(0);
 }
@@ -276,7 +299,7 @@ void UiRenderer::draw_help(const std::string& title, const std::vector<HelpOverl
 }
 
 void UiRenderer::draw_object(const GameObject& object, float scale, float opacity) {
-    if (!object.active_in_hierarchy() || (finding_tints_ && !still_leading_))
+    if (!object.active_in_hierarchy() || (finding_layers_ && !still_leading_))
         return;
     opacity *= animator_opacity(object, now_);
     if (opacity <= 0.0f)

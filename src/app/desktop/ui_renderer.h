@@ -27,16 +27,23 @@ class UiRenderer {
 public:
     bool init(const std::filesystem::path& content_dir, std::string& error);
     ~UiRenderer();
-    // Draws the interface, leaving out the first `tints_drawn` quads: the leading tints already drawn
-    // over the world.
-    void draw(const Scene& scene, glm::ivec2 viewport, std::size_t tints_drawn = 0);
-    // The full-screen flat panels the interface begins with, before any other quad of it (the red,
-    // black, grey and yellow-noise overlays over the world), as their colours with opacity. A flat
-    // colour blended over the world before it is stretched to the window gives the same pixels as
-    // blended after, over a fraction of them.
-    const std::vector<glm::vec4>& leading_tints(const Scene& scene, glm::ivec2 viewport);
-    // Blends the tints over the whole of the bound framebuffer, `viewport` pixels in size.
-    void draw_tints(const std::vector<glm::vec4>& tints, glm::ivec2 viewport);
+    // A full-screen layer at the bottom of the interface: a flat colour, or a picture (`texture`).
+    struct WorldLayer {
+        glm::vec4 colour;
+        GLuint texture = 0;
+    };
+    // Draws the interface, leaving out its first `layers_drawn` quads: the leading layers already
+    // drawn over the world.
+    void draw(const Scene& scene, glm::ivec2 viewport, std::size_t layers_drawn = 0);
+    // The full-screen layers the interface begins with, before any other quad of it (the red, black,
+    // grey and yellow-noise overlays, the glitch pictures), as long as each is a flat colour or a
+    // picture no larger than `world_size`. Blended over the world before it is stretched to the
+    // window they give the same pixels as blended after (a small picture is magnified either way),
+    // over a fraction of them.
+    const std::vector<WorldLayer>& world_layers(const Scene& scene, glm::ivec2 viewport,
+                                                glm::ivec2 world_size);
+    // Blends the layers over the whole of the bound framebuffer, `viewport` pixels in size.
+    void draw_world_layers(const std::vector<WorldLayer>& layers, glm::ivec2 viewport);
     // The key-and-button help: a panel in the middle of the screen over everything else.
     void draw_help(const std::string& title, const std::vector<HelpOverlay::Line>& lines,
                    glm::ivec2 viewport);
@@ -76,12 +83,15 @@ private:
     double now_ = 0.0;
     std::map<std::string, GLuint> sprites_;
     std::vector<Vertex> batch_;
-    // While the leading tints are being found the traversal records instead of drawing, and stops at
-    // the first quad that is not one.
-    bool finding_tints_ = false, still_leading_ = false;
+    // While the leading layers are being found the traversal records instead of drawing, and stops
+    // at the first quad that is not one.
+    bool finding_layers_ = false, still_leading_ = false;
     glm::vec2 viewport_size_{0.0f};
-    std::vector<glm::vec4> tints_;
+    glm::ivec2 world_size_{0};
+    GLuint finding_sprite_ = 0;
+    std::vector<WorldLayer> layers_;
     std::size_t quads_to_skip_ = 0;
+    std::map<GLuint, glm::ivec2> sprite_sizes_;
 };
 
 }  // namespace velmora::desktop

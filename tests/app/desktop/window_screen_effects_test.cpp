@@ -1,7 +1,7 @@
 // The effects drawn over the world in the window: the ward's camera carries the colour-channel shift,
 // so the world's edges split into red and blue fringes, which --no-screen-effects takes away again;
-// the bleach, switched on in the scene, drains the colour; the flashback's grey layer shades the world
-// the same at any render scale; and when the lift's button bursts, its smoke shows.
+// the bleach, switched on in the scene, drains the colour; the flashback's grey layer and glitch
+// pictures shade the world the same at any render scale; and when the lift's button bursts, its smoke shows.
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -78,18 +78,21 @@ double block_difference(const Picture& a, const Picture& b, int top, int bottom)
     return total / blocks;
 }
 
-// The flashback's grey layer is a full-screen panel at the bottom of the interface. Drawn over the
-// small world picture before the stretch (a smaller render scale) it must shade the world as drawn
-// over the window (the full scale): without it the world's blocks differ by some 16 levels.
-TEST(WindowScreenEffects, TheFlashbacksGreyLayerShadesTheWorldAlikeAtEveryRenderScale) {
+// The flashback's grey layer and its glitch pictures are full-screen layers at the bottom of the
+// interface. Drawn over the small world picture before the stretch (a smaller render scale) they must
+// shade the world as drawn over the window (the full scale): without the grey the world's blocks
+// differ by some 16 levels. At 300 s the grey alone is up, at 286.5 s a glitch picture over it.
+TEST(WindowScreenEffects, TheFlashbacksLayersShadeTheWorldAlikeAtEveryRenderScale) {
     if (!can_take_pictures())
         GTEST_SKIP() << "needs the desktop build and xvfb-run";
-    const Picture full = screenshot("--autoplay 7 --seed 1 --render-scale 1", "300");
-    const Picture small = screenshot("--autoplay 7 --seed 1 --render-scale 0.5", "300");
-    ASSERT_TRUE(whole_window(full));
-    ASSERT_TRUE(whole_window(small));
-    // The world between the counter text at the top and the dialogue box at the bottom.
-    EXPECT_LT(block_difference(full, small, 100, 470), 1.5);
+    for (const char* at : {"300", "286.5"}) {
+        const Picture full = screenshot("--autoplay 7 --seed 1 --render-scale 1", at);
+        const Picture small = screenshot("--autoplay 7 --seed 1 --render-scale 0.5", at);
+        ASSERT_TRUE(whole_window(full)) << at;
+        ASSERT_TRUE(whole_window(small)) << at;
+        // The world between the counter text at the top and the dialogue box at the bottom.
+        EXPECT_LT(block_difference(full, small, 100, 470), 1.5) << at;
+    }
 }
 
 // The ward's content with the camera's bleach switched on (no part of the story switches it; the scene
