@@ -61,31 +61,19 @@ void main() {
 }
 )";
 
-// A software renderer runs both sides of a branch for every pixel, so the cone is worked out for
-// point lights too: their edge of -2 lies below any cosine, which leaves them a full cone of 1.
-const char* fragment_head = R"(
-in vec3 v_world;
-in vec3 v_normal;
-in vec3 v_local;
-in vec3 v_local_normal;
-uniform vec4 u_color;
-uniform vec3 u_emission;
-uniform vec3 u_ambient;
-uniform vec3 u_eye;
-uniform vec3 u_fog_color;
-uniform float u_fog_density;
+// The real-time lights at a point of a surface. A software renderer runs both sides of a branch for
+// every pixel, so the cone is worked out for point lights too: their edge of -2 lies below any cosine,
+// which leaves them a full cone of 1.
+const char* light_loop = R"(
 uniform int u_light_count;
 uniform vec4 u_light_position[16];   // xyz, 1 / range^2
 uniform vec4 u_light_color[16];      // rgb * intensity, cos of the spot's half angle (-2: point)
 uniform vec3 u_light_direction[16];
-out vec4 o_color;
-vec3 realtime_light() {
-    vec3 n = normalize(v_normal);
-    if (!gl_FrontFacing) n = -n;
+vec3 light_at(vec3 world, vec3 n) {
     vec3 light = vec3(0.0);
     for (int i = 0; i < 16; ++i) {
         if (i >= u_light_count) break;
-        vec3 to_light = u_light_position[i].xyz - v_world;
+        vec3 to_light = u_light_position[i].xyz - world;
         float d2 = dot(to_light, to_light);
         float k = clamp(1.0 - d2 * u_light_position[i].w, 0.0, 1.0);
         vec3 l = to_light * inversesqrt(max(d2, 1e-8));
@@ -96,6 +84,19 @@ vec3 realtime_light() {
     }
     return light;
 }
+)";
+
+// What every shading program does with the light it found: the material's colour, the roll-off, the
+// emission and the night's fog.
+const char* shading = R"(
+in vec3 v_world;
+uniform vec4 u_color;
+uniform vec3 u_emission;
+uniform vec3 u_ambient;
+uniform vec3 u_eye;
+uniform vec3 u_fog_color;
+uniform float u_fog_density;
+out vec4 o_color;
 // Light past the knee rolls off towards full instead of clipping, so a white wall under a lamp keeps
 // its falloff and a face under it its shape; the dim ward below the knee is left as it is lit.
 vec3 exposed(vec3 light) {
@@ -108,6 +109,47 @@ void shade(vec3 light) {
     float fog_distance = u_fog_density * length(v_world - u_eye);
     float fog = 1.0 - exp(-fog_distance * fog_distance);
     o_color = vec4(mix(color, u_fog_color, clamp(fog, 0.0, 1.0)), u_color.a);
+}
+)";
+
+// The lights worked out for every pixel, from the surface's interpolated normal (both sides lit).
+const char* pixel_light = R"(
+in vec3 v_normal;
+in vec3 v_local;
+in vec3 v_local_normal;
+vec3 realtime_light() {
+    vec3 n = normalize(v_normal);
+    if (!gl_FrontFacing) n = -n;
+    return light_at(v_world, n);
+}
+)";
+
+// The round primitives (the people's heads, limbs and bodies) are lit at their vertices and the
+// light interpolated: their surfaces curve smoothly and are cut finer the larger they show, so the
+// light looks the same, and a figure filling the screen costs its lights a few hundred times instead
+// of once a pixel. The position is worked out as in `vertex_shader`, so the depth pass matches it.
+const char* vertex_lit_vertex_shader = R"(
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec3 a_normal;
+uniform mat4 u_model;
+uniform mat4 u_view_projection;
+uniform mat3 u_normal_matrix;
+uniform vec3 u_ambient;
+out vec3 v_world;
+out vec3 v_light;
+invariant gl_Position;
+void main() {
+    vec4 world = u_model * vec4(a_position, 1.0);
+    v_world = world.xyz;
+    v_light = u_ambient + light_at(world.xyz, normalize(u_normal_matrix * a_normal));
+    gl_Position = u_view_projection * world;
+}
+)";
+
+const char* vertex_lit_fragment_shader = R"(
+in vec3 v_light;
+void main() {
+    shade(v_light);
 }
 )";
 
@@ -182,19 +224,22 @@ bool outside(const std::array<glm::vec4, 6>& planes, glm::vec3 centre, float rad
 }  // namespace
 
 bool SceneRenderer::init(std::string& error) {
-    program_ = build_program(vertex_shader, std::string(fragment_head) + fragment_shader, error);
+    const std::string per_pixel = std::string(light_loop) + shading + pixel_light;
+    program_ = build_program(vertex_shader, per_pixel + fragment_shader, error);
     if (!program_)
         return false;
-    baked_program_ = build_program(
-        vertex_shader, "#define REALTIME_LIGHTS 1\n" + std::string(fragment_head) + baked_fragment_shader,
-        error);
+    baked_program_ = build_program(vertex_shader,
+                                   "#define REALTIME_LIGHTS 1\n" + per_pixel + baked_fragment_shader, error);
     if (!baked_program_)
         return false;
     // Most baked surfaces have no real-time light reaching them; their program skips the light loop.
     baked_unlit_program_ = build_program(
-        vertex_shader, "#define REALTIME_LIGHTS 0\n" + std::string(fragment_head) + baked_fragment_shader,
-        error);
+        vertex_shader, "#define REALTIME_LIGHTS 0\n" + per_pixel + baked_fragment_shader, error);
     if (!baked_unlit_program_)
+        return false;
+    vertex_lit_program_ = build_program(std::string(light_loop) + vertex_lit_vertex_shader,
+                                        std::string(shading) + vertex_lit_fragment_shader, error);
+    if (!vertex_lit_program_)
         return false;
     depth_program_ = build_program(vertex_shader, depth_fragment_shader, error);
     if (!depth_program_)
@@ -203,7 +248,8 @@ bool SceneRenderer::init(std::string& error) {
         return false;
     for (auto [program, uniforms] :
          {std::pair{program_, &uniforms_}, std::pair{baked_program_, &baked_uniforms_},
-          std::pair{baked_unlit_program_, &baked_unlit_uniforms_}}) {
+          std::pair{baked_unlit_program_, &baked_unlit_uniforms_},
+          std::pair{vertex_lit_program_, &vertex_lit_uniforms_}}) {
         auto at = [program = program](const char* name) {
             return glGetUniformLocation(program, name);
         };
@@ -240,6 +286,8 @@ SceneRenderer::~SceneRenderer() {
         glDeleteProgram(baked_program_);
     if (baked_unlit_program_)
         glDeleteProgram(baked_unlit_program_);
+    if (vertex_lit_program_)
+        glDeleteProgram(vertex_lit_program_);
     if (depth_program_)
         glDeleteProgram(depth_program_);
 }
@@ -409,6 +457,14 @@ void SceneRenderer::draw_items(const std::vector<DrawItem>& items, Pass pass) {
             continue;
         if (baked_pass && (item.lights == 0) != (pass == Pass::baked_unlit))
             continue;
+        if ((pass == Pass::per_pixel && item.vertex_lit) || (pass == Pass::vertex_lit && !item.vertex_lit))
+            continue;
+        if (pass == Pass::in_order && (current_ == &vertex_lit_uniforms_) != item.vertex_lit) {
+            if (item.vertex_lit)
+                use_program(vertex_lit_program_, vertex_lit_uniforms_);
+            else
+                use_program(program_, uniforms_);
+        }
         if (baked_pass) {
             if (item.atlas != bound_atlas) {
                 bound_atlas = item.atlas;
@@ -506,6 +562,7 @@ void SceneRenderer::draw(const Scene& scene, glm::ivec2 viewport) {
         const bool black = material && glm::vec3(material->color) == glm::vec3(0.0f);
         DrawItem item{drawn, model, material, distance, black ? 0 : lights_reaching(model, shining_lights_)};
         item.cull = culls_back_faces(renderer->mesh(), model, eye, camera->near_plane);
+        item.vertex_lit = has_detail_levels(renderer->mesh());
         if (hand) {
             hands_.push_back(item);
         } else if (material && (material->transparent || material->color.a < 1.0f)) {
@@ -548,7 +605,8 @@ void SceneRenderer::draw(const Scene& scene, glm::ivec2 viewport) {
     const glm::vec3 ambient = static_lighting(scene);
     for (auto [program, uniforms] :
          {std::pair{baked_program_, &baked_uniforms_},
-          std::pair{baked_unlit_program_, &baked_unlit_uniforms_}, std::pair{program_, &uniforms_}}) {
+          std::pair{baked_unlit_program_, &baked_unlit_uniforms_},
+          std::pair{vertex_lit_program_, &vertex_lit_uniforms_}, std::pair{program_, &uniforms_}}) {
         use_program(program, *uniforms);
         glUniformMatrix4fv(uniforms->view_projection, 1, GL_FALSE, glm::value_ptr(view_projection));
         glUniform3fv(uniforms->eye, 1, glm::value_ptr(eye));
@@ -568,19 +626,21 @@ void SceneRenderer::draw(const Scene& scene, glm::ivec2 viewport) {
             glUniform1f(uniforms->colour_range, layout_->colour_range());
             draw_items(opaque_, pass);
         }
-        use_program(program_, uniforms_);
     }
-    draw_items(opaque_, Pass::realtime);
+    use_program(program_, uniforms_);
+    draw_items(opaque_, Pass::per_pixel);
+    use_program(vertex_lit_program_, vertex_lit_uniforms_);
+    draw_items(opaque_, Pass::vertex_lit);
     glDepthFunc(GL_LESS);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    draw_items(transparent_, Pass::realtime);
+    draw_items(transparent_, Pass::in_order);
     particles_.draw(scene, view_projection, pixels_per_metre);
     use_program(program_, uniforms_);
     // What the nurse holds is drawn over the world, never clipped by a wall in front of her.
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
-    draw_items(hands_, Pass::realtime);
+    draw_items(hands_, Pass::in_order);
     glBindVertexArray(0);
     glBindTexture(GL_TEXTURE_2D, 0);
     glDisable(GL_CULL_FACE);

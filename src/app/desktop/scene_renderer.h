@@ -70,9 +70,13 @@ private:
         GLuint atlas = 0;
         // Drawn with its back faces culled.
         bool cull = false;
+        // A round primitive: lit at its vertices.
+        bool vertex_lit = false;
     };
-    // The baked surfaces are drawn in two passes: those some real-time light reaches, then the rest.
-    enum class Pass { depth, realtime, baked, baked_unlit };
+    // The baked surfaces are drawn in two passes: those some real-time light reaches, then the rest;
+    // the others lit per pixel, then those lit at their vertices, or both kinds in the list's order
+    // (what is blended, and the hands).
+    enum class Pass { depth, baked, baked_unlit, per_pixel, vertex_lit, in_order };
 
     const Mesh& mesh(const std::string& name, MeshDetail detail);
     void gather_lights(const Scene& scene, glm::vec3 eye);
@@ -89,6 +93,8 @@ private:
     Uniforms baked_uniforms_;
     GLuint baked_unlit_program_ = 0;
     Uniforms baked_unlit_uniforms_;
+    GLuint vertex_lit_program_ = 0;
+    Uniforms vertex_lit_uniforms_;
     Uniforms* current_ = &uniforms_;
     BakedLighting baked_;
     const LightmapLayout* layout_ = nullptr;
