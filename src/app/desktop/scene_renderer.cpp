@@ -459,6 +459,8 @@ void SceneRenderer::draw_items(const std::vector<DrawItem>& items, Pass pass) {
             continue;
         if ((pass == Pass::per_pixel && item.vertex_lit) || (pass == Pass::vertex_lit && !item.vertex_lit))
             continue;
+        if (pass == Pass::depth && item.vertex_lit)
+            continue;
         if (pass == Pass::in_order && (current_ == &vertex_lit_uniforms_) != item.vertex_lit) {
             if (item.vertex_lit)
                 use_program(vertex_lit_program_, vertex_lit_uniforms_);
@@ -574,6 +576,7 @@ void SceneRenderer::draw(const Scene& scene, glm::ivec2 viewport) {
                 item.lights = black ? 0 : lights_reaching(model, baked_surface_lights_);
                 item.charts = charts;
                 item.atlas = atlas;
+                item.vertex_lit = false;
             }
             opaque_.push_back(item);
         }
@@ -593,7 +596,7 @@ void SceneRenderer::draw(const Scene& scene, glm::ivec2 viewport) {
     glCullFace(GL_BACK);
     glDisable(GL_BLEND);
     // The opaque world's depth first, with no colour, then its colour where the depth is its own:
-    // each pixel is shaded once however many walls stand behind it.
+    // each pixel is shaded once however many walls stand behind it. The figures are left out of it.
     glUseProgram(depth_program_);
     glUniformMatrix4fv(depth_view_projection_, 1, GL_FALSE, glm::value_ptr(view_projection));
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
@@ -614,6 +617,9 @@ void SceneRenderer::draw(const Scene& scene, glm::ivec2 viewport) {
         glUniform1f(uniforms->fog_density, 0.09f);
         glUniform3fv(uniforms->ambient, 1, glm::value_ptr(ambient));
     }
+    // The figures are cheap to shade: they lay their own depth down as they are drawn, near to far.
+    use_program(vertex_lit_program_, vertex_lit_uniforms_);
+    draw_items(opaque_, Pass::vertex_lit);
     glDepthMask(GL_FALSE);
     glDepthFunc(GL_LEQUAL);
     if (layout_) {
@@ -629,8 +635,6 @@ void SceneRenderer::draw(const Scene& scene, glm::ivec2 viewport) {
     }
     use_program(program_, uniforms_);
     draw_items(opaque_, Pass::per_pixel);
-    use_program(vertex_lit_program_, vertex_lit_uniforms_);
-    draw_items(opaque_, Pass::vertex_lit);
     glDepthFunc(GL_LESS);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);

@@ -26,8 +26,9 @@ namespace velmora::desktop {
 // transparent materials sorted back to front and the hand layer over the world.
 //
 // A software renderer spends nearly all of a frame shading pixels, so the opaque world is laid
-// down in depth first and shaded once per pixel, each mesh is lit only by the lights that reach
-// it, and meshes outside the view are not sent at all.
+// down in depth first and shaded once per pixel (the people, lit at their vertices and cheap to
+// shade, lay down their own depth as they are drawn), each mesh is lit only by the lights that reach
+// it, back faces of closed meshes are culled, and meshes outside the view are not sent at all.
 class SceneRenderer {
 public:
     bool init(std::string& error);
