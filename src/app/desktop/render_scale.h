@@ -17,7 +17,8 @@ inline constexpr const char* render_scale_key = "velmora.render_scale";
 // so drawing the world at half the width and height and stretching it costs about a quarter.
 //
 // Automatic, it starts at full resolution and steps down while the frames are too slow for 60 a
-// second, and back up when the next step is expected to fit. Each decision is taken on the median of
+// second (to the largest step expected to be fast enough), and back up one step when the next is
+// expected to fit. Each decision is taken on the median of
 // a run of frames, so one slow frame (a load, a stall) moves nothing.
 class RenderScale {
 public:
@@ -66,7 +67,17 @@ public:
         std::nth_element(recent_.begin(), recent_.begin() + frames_per_decision / 2, recent_.end());
         const double median = recent_[frames_per_decision / 2];
         if (median > too_slow_ms && step_ + 1 < steps.size()) {
-            ++step_;
+            // Down to the largest step the frame, shrunk with the pixels it would shade, is expected to
+            // be fast enough at (or the last): a view that turns heavy is slow for one run of frames,
+            // not one for every step.
+            const double drawn_at = steps[step_];
+            auto expected_at = [&](std::size_t step) {
+                const double ratio = steps[step] / drawn_at;
+                return median * ratio * ratio;
+            };
+            do {
+                ++step_;
+            } while (step_ + 1 < steps.size() && expected_at(step_) > too_slow_ms);
         } else if (step_ > 0) {
             const double grown = steps[step_ - 1] / steps[step_];
             if (median * grown * grown < fits_ms)

@@ -45,17 +45,28 @@ void draw_frames(RenderScale& scale, int frames, double ms) {
 
 constexpr int decision = static_cast<int>(RenderScale::frames_per_decision);
 
-TEST(RenderScaleAutomatic, StepsDownOneStepAtATimeWhileFramesAreSlowAndStopsAtTheLast) {
-    RenderScale scale = RenderScale::automatic();
-    EXPECT_FLOAT_EQ(scale.scale(), 1.0f);
-    draw_frames(scale, decision - 1, 40.0);
-    EXPECT_FLOAT_EQ(scale.scale(), 1.0f) << "no decision before a full run of frames";
-    draw_frames(scale, 1, 40.0);
-    EXPECT_FLOAT_EQ(scale.scale(), 0.75f);
-    draw_frames(scale, decision, 40.0);
-    EXPECT_FLOAT_EQ(scale.scale(), 0.5f);
-    draw_frames(scale, decision * 5, 40.0);
-    EXPECT_FLOAT_EQ(scale.scale(), RenderScale::steps.back());
+// A run of slow frames steps down to the largest scale at which the frame, shrunk with the pixels
+// it shades, is expected to be fast enough: one step when a little slow, several when far too slow.
+TEST(RenderScaleAutomatic, StepsDownToTheLargestScaleExpectedToBeFastEnoughAndStopsAtTheLast) {
+    const struct {
+        double ms;
+        float after_one_run;
+    } cases[] = {
+        {16.0, 0.75f},  // 9 ms at 0.75
+        {40.0, 0.5f},   // 22.5 ms at 0.75, 10 ms at 0.5
+        {90.0, 0.4f},   // 22.5 ms at 0.5, 14.4 ms at 0.4
+        {200.0, 0.4f},  // too slow at every step: the last
+    };
+    for (const auto& c : cases) {
+        RenderScale scale = RenderScale::automatic();
+        EXPECT_FLOAT_EQ(scale.scale(), 1.0f);
+        draw_frames(scale, decision - 1, c.ms);
+        EXPECT_FLOAT_EQ(scale.scale(), 1.0f) << c.ms << " ms: no decision before a full run of frames";
+        draw_frames(scale, 1, c.ms);
+        EXPECT_FLOAT_EQ(scale.scale(), c.after_one_run) << c.ms << " ms";
+        draw_frames(scale, decision * 5, 40.0);
+        EXPECT_FLOAT_EQ(scale.scale(), RenderScale::steps.back()) << c.ms << " ms, then slow at every step";
+    }
 }
 
 TEST(RenderScaleAutomatic, AFewSlowFramesInARunMoveNothing) {
@@ -69,7 +80,7 @@ TEST(RenderScaleAutomatic, AFewSlowFramesInARunMoveNothing) {
 
 TEST(RenderScaleAutomatic, StepsBackUpOnlyWhenTheLargerStepIsExpectedToFit) {
     RenderScale scale = RenderScale::automatic();
-    draw_frames(scale, decision * 2, 40.0);
+    draw_frames(scale, decision, 40.0);
     ASSERT_FLOAT_EQ(scale.scale(), 0.5f);
     // At 0.5, 8 ms would be 18 ms at 0.75: more than fits, so it stays.
     draw_frames(scale, decision * 3, 8.0);
