@@ -31,19 +31,23 @@ const glm::vec3 fog_color(0.01f, 0.012f, 0.02f);
 constexpr int max_lights_per_mesh = 16;
 constexpr std::size_t max_frame_lights = 64;
 
-// The depth pass and the shading pass share this vertex stage, so both put every vertex at exactly
-// the same depth and the shading pass can test for equality.
-const char* vertex_shader = R"(
+// What every vertex stage takes: a primitive's vertex and where the object stands.
+const char* vertex_inputs = R"(
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
 uniform mat4 u_model;
 uniform mat4 u_view_projection;
 uniform mat3 u_normal_matrix;
+invariant gl_Position;
+)";
+
+// The depth pass and the shading pass share this vertex stage, so both put every vertex at exactly
+// the same depth and the shading pass can test for equality.
+const char* vertex_shader = R"(
 out vec3 v_world;
 out vec3 v_normal;
 out vec3 v_local;
 out vec3 v_local_normal;
-invariant gl_Position;
 void main() {
     vec4 world = u_model * vec4(a_position, 1.0);
     v_world = world.xyz;
@@ -127,17 +131,11 @@ vec3 realtime_light() {
 // The round primitives (the people's heads, limbs and bodies) are lit at their vertices and the
 // light interpolated: their surfaces curve smoothly and are cut finer the larger they show, so the
 // light looks the same, and a figure filling the screen costs its lights a few hundred times instead
-// of once a pixel. The position is worked out as in `vertex_shader`, so the depth pass matches it.
+// of once a pixel.
 const char* vertex_lit_vertex_shader = R"(
-layout(location = 0) in vec3 a_position;
-layout(location = 1) in vec3 a_normal;
-uniform mat4 u_model;
-uniform mat4 u_view_projection;
-uniform mat3 u_normal_matrix;
 uniform vec3 u_ambient;
 out vec3 v_world;
 out vec3 v_light;
-invariant gl_Position;
 void main() {
     vec4 world = u_model * vec4(a_position, 1.0);
     v_world = world.xyz;
@@ -224,24 +222,25 @@ bool outside(const std::array<glm::vec4, 6>& planes, glm::vec3 centre, float rad
 }  // namespace
 
 bool SceneRenderer::init(std::string& error) {
+    const std::string surface_vertex = std::string(vertex_inputs) + vertex_shader;
     const std::string per_pixel = std::string(light_loop) + shading + pixel_light;
-    program_ = build_program(vertex_shader, per_pixel + fragment_shader, error);
+    program_ = build_program(surface_vertex, per_pixel + fragment_shader, error);
     if (!program_)
         return false;
-    baked_program_ = build_program(vertex_shader,
+    baked_program_ = build_program(surface_vertex,
                                    "#define REALTIME_LIGHTS 1\n" + per_pixel + baked_fragment_shader, error);
     if (!baked_program_)
         return false;
     // Most baked surfaces have no real-time light reaching them; their program skips the light loop.
     baked_unlit_program_ = build_program(
-        vertex_shader, "#define REALTIME_LIGHTS 0\n" + per_pixel + baked_fragment_shader, error);
+        surface_vertex, "#define REALTIME_LIGHTS 0\n" + per_pixel + baked_fragment_shader, error);
     if (!baked_unlit_program_)
         return false;
-    vertex_lit_program_ = build_program(std::string(light_loop) + vertex_lit_vertex_shader,
+    vertex_lit_program_ = build_program(std::string(vertex_inputs) + light_loop + vertex_lit_vertex_shader,
                                         std::string(shading) + vertex_lit_fragment_shader, error);
     if (!vertex_lit_program_)
         return false;
-    depth_program_ = build_program(vertex_shader, depth_fragment_shader, error);
+    depth_program_ = build_program(surface_vertex, depth_fragment_shader, error);
     if (!depth_program_)
         return false;
     if (!particles_.init(error))
