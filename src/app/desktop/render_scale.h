@@ -22,7 +22,9 @@ inline constexpr const char* render_scale_key = "velmora.render_scale";
 // a run of frames, so one slow frame (a load, a stall) moves nothing.
 class RenderScale {
 public:
-    static constexpr std::array<float, 4> steps = {1.0f, 0.75f, 0.5f, 0.4f};
+    // The last step is a fallback for a renderer slower than the software one on two cores, where the
+    // heaviest views still miss the frame at 0.4.
+    static constexpr std::array<float, 5> steps = {1.0f, 0.75f, 0.5f, 0.4f, 1.0f / 3.0f};
     static constexpr float smallest = 0.25f;
     static constexpr std::size_t frames_per_decision = 20;
     // A median drawing time above this steps down: 60 frames a second leave 16.7 ms, and the copy to

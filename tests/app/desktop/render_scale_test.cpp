@@ -52,10 +52,10 @@ TEST(RenderScaleAutomatic, StepsDownToTheLargestScaleExpectedToBeFastEnoughAndSt
         double ms;
         float after_one_run;
     } cases[] = {
-        {16.0, 0.75f},  // 9 ms at 0.75
-        {40.0, 0.5f},   // 22.5 ms at 0.75, 10 ms at 0.5
-        {90.0, 0.4f},   // 22.5 ms at 0.5, 14.4 ms at 0.4
-        {200.0, 0.4f},  // too slow at every step: the last
+        {16.0, 0.75f},                       // 9 ms at 0.75
+        {40.0, 0.5f},                        // 22.5 ms at 0.75, 10 ms at 0.5
+        {90.0, 0.4f},                        // 22.5 ms at 0.5, 14.4 ms at 0.4
+        {200.0, RenderScale::steps.back()},  // too slow at every step: the last
     };
     for (const auto& c : cases) {
         RenderScale scale = RenderScale::automatic();
