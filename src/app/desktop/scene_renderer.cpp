@@ -224,51 +224,46 @@ bool outside(const std::array<glm::vec4, 6>& planes, glm::vec3 centre, float rad
 bool SceneRenderer::init(std::string& error) {
     const std::string surface_vertex = std::string(vertex_inputs) + vertex_shader;
     const std::string per_pixel = std::string(light_loop) + shading + pixel_light;
-    program_ = build_program(surface_vertex, per_pixel + fragment_shader, error);
-    if (!program_)
-        return false;
-    baked_program_ = build_program(surface_vertex,
-                                   "#define REALTIME_LIGHTS 1\n" + per_pixel + baked_fragment_shader, error);
-    if (!baked_program_)
-        return false;
-    // Most baked surfaces have no real-time light reaching them; their program skips the light loop.
-    baked_unlit_program_ = build_program(
-        surface_vertex, "#define REALTIME_LIGHTS 0\n" + per_pixel + baked_fragment_shader, error);
-    if (!baked_unlit_program_)
-        return false;
-    vertex_lit_program_ = build_program(std::string(vertex_inputs) + light_loop + vertex_lit_vertex_shader,
-                                        std::string(shading) + vertex_lit_fragment_shader, error);
-    if (!vertex_lit_program_)
-        return false;
+    // In the order of Shading.
+    const std::pair<std::string, std::string> sources[shading_count] = {
+        {surface_vertex, per_pixel + fragment_shader},
+        {std::string(vertex_inputs) + light_loop + vertex_lit_vertex_shader,
+         std::string(shading) + vertex_lit_fragment_shader},
+        {surface_vertex, "#define REALTIME_LIGHTS 1\n" + per_pixel + baked_fragment_shader},
+        // Most baked surfaces have no real-time light reaching them; their program skips the light loop.
+        {surface_vertex, "#define REALTIME_LIGHTS 0\n" + per_pixel + baked_fragment_shader},
+    };
+    for (int i = 0; i < shading_count; ++i) {
+        const GLuint program = build_program(sources[i].first, sources[i].second, error);
+        if (!program)
+            return false;
+        auto at = [program](const char* name) {
+            return glGetUniformLocation(program, name);
+        };
+        Uniforms& uniforms = programs_[i].uniforms;
+        programs_[i].id = program;
+        uniforms.model = at("u_model");
+        uniforms.view_projection = at("u_view_projection");
+        uniforms.normal_matrix = at("u_normal_matrix");
+        uniforms.color = at("u_color");
+        uniforms.emission = at("u_emission");
+        uniforms.ambient = at("u_ambient");
+        uniforms.eye = at("u_eye");
+        uniforms.fog_color = at("u_fog_color");
+        uniforms.fog_density = at("u_fog_density");
+        uniforms.light_count = at("u_light_count");
+        uniforms.light_position = at("u_light_position");
+        uniforms.light_color = at("u_light_color");
+        uniforms.light_direction = at("u_light_direction");
+        uniforms.lightmap = at("u_lightmap");
+        uniforms.lightmap_faces = at("u_lightmap_faces");
+        uniforms.colour_range = at("u_colour_range");
+    }
     depth_program_ = build_program(surface_vertex, depth_fragment_shader, error);
     if (!depth_program_)
         return false;
     if (!particles_.init(error))
         return false;
-    for (auto [program, uniforms] :
-         {std::pair{program_, &uniforms_}, std::pair{baked_program_, &baked_uniforms_},
-          std::pair{baked_unlit_program_, &baked_unlit_uniforms_},
-          std::pair{vertex_lit_program_, &vertex_lit_uniforms_}}) {
-        auto at = [program = program](const char* name) {
-            return glGetUniformLocation(program, name);
-        };
-        uniforms->model = at("u_model");
-        uniforms->view_projection = at("u_view_projection");
-        uniforms->normal_matrix = at("u_normal_matrix");
-        uniforms->color = at("u_color");
-        uniforms->emission = at("u_emission");
-        uniforms->ambient = at("u_ambient");
-        uniforms->eye = at("u_eye");
-        uniforms->fog_color = at("u_fog_color");
-        uniforms->fog_density = at("u_fog_density");
-        uniforms->light_count = at("u_light_count");
-        uniforms->light_position = at("u_light_position");
-        uniforms->light_color = at("u_light_color");
-        uniforms->light_direction = at("u_light_direction");
-        uniforms->lightmap = at("u_lightmap");
-        uniforms->lightmap_faces = at("u_lightmap_faces");
-        uniforms->colour_range = at("u_colour_range");
-    }
     depth_model_ = glGetUniformLocation(depth_program_, "u_model");
     depth_view_projection_ = glGetUniformLocation(depth_program_, "u_view_projection");
     return true;
@@ -279,14 +274,10 @@ SceneRenderer::~SceneRenderer() {
         glDeleteBuffers(1, &m.vbo);
         glDeleteVertexArrays(1, &m.vao);
     }
-    if (program_)
-        glDeleteProgram(program_);
-    if (baked_program_)
-        glDeleteProgram(baked_program_);
-    if (baked_unlit_program_)
-        glDeleteProgram(baked_unlit_program_);
-    if (vertex_lit_program_)
-        glDeleteProgram(vertex_lit_program_);
+    for (const ShadingProgram& program : programs_) {
+        if (program.id)
+            glDeleteProgram(program.id);
+    }
     if (depth_program_)
         glDeleteProgram(depth_program_);
 }
@@ -424,26 +415,27 @@ void SceneRenderer::use_lights(LightMask mask) {
         if (mask & (LightMask{1} << i)) {
             const float range = lights_[i].position_range.w;
             light_positions_.emplace_back(glm::vec3(lights_[i].position_range), 1.0f / (range * range));
-            light_colours_.push_back(current_ == &baked_uniforms_
+            light_colours_.push_back(shading_ == Shading::baked
                                          ? glm::vec4(lights_[i].baked_surface_color, lights_[i].color_cone.w)
                                          : lights_[i].color_cone);
             light_directions_.push_back(lights_[i].direction);
         }
     }
+    const Uniforms& uniforms = programs_[static_cast<int>(shading_)].uniforms;
     const auto n = static_cast<GLsizei>(light_positions_.size());
-    glUniform1i(current_->light_count, n);
+    glUniform1i(uniforms.light_count, n);
     if (n > 0) {
-        glUniform4fv(current_->light_position, n, glm::value_ptr(light_positions_[0]));
-        glUniform4fv(current_->light_color, n, glm::value_ptr(light_colours_[0]));
-        glUniform3fv(current_->light_direction, n, glm::value_ptr(light_directions_[0]));
+        glUniform4fv(uniforms.light_position, n, glm::value_ptr(light_positions_[0]));
+        glUniform4fv(uniforms.light_color, n, glm::value_ptr(light_colours_[0]));
+        glUniform3fv(uniforms.light_direction, n, glm::value_ptr(light_directions_[0]));
     }
     uploaded_lights_ = mask;
     lights_uploaded_ = true;
 }
 
-void SceneRenderer::use_program(GLuint program, Uniforms& uniforms) {
-    glUseProgram(program);
-    current_ = &uniforms;
+void SceneRenderer::use_program(Shading shading) {
+    glUseProgram(programs_[static_cast<int>(shading)].id);
+    shading_ = shading;
     lights_uploaded_ = false;
 }
 
@@ -451,36 +443,26 @@ void SceneRenderer::draw_items(const std::vector<DrawItem>& items, Pass pass) {
     GLuint bound = 0;
     GLuint bound_atlas = 0;
     for (const DrawItem& item : items) {
-        const bool baked_pass = pass == Pass::baked || pass == Pass::baked_unlit;
-        if (pass != Pass::depth && (item.charts != nullptr) != baked_pass)
+        if (!pass.draws(item.shading))
             continue;
-        if (baked_pass && (item.lights == 0) != (pass == Pass::baked_unlit))
-            continue;
-        if ((pass == Pass::per_pixel && item.vertex_lit) || (pass == Pass::vertex_lit && !item.vertex_lit))
-            continue;
-        if (pass == Pass::depth && item.vertex_lit)
-            continue;
-        if (pass == Pass::in_order && (current_ == &vertex_lit_uniforms_) != item.vertex_lit) {
-            if (item.vertex_lit)
-                use_program(vertex_lit_program_, vertex_lit_uniforms_);
-            else
-                use_program(program_, uniforms_);
-        }
-        if (baked_pass) {
+        if (pass.kind == Pass::in_order && item.shading != shading_)
+            use_program(item.shading);
+        const Uniforms& uniforms = programs_[static_cast<int>(shading_)].uniforms;
+        if (item.charts && pass.kind != Pass::depth) {
             if (item.atlas != bound_atlas) {
                 bound_atlas = item.atlas;
                 glBindTexture(GL_TEXTURE_2D, bound_atlas);
             }
-            glUniform4fv(current_->lightmap_faces, 6, glm::value_ptr(item.charts->faces[0]));
+            glUniform4fv(uniforms.lightmap_faces, 6, glm::value_ptr(item.charts->faces[0]));
         }
-        if (pass != Pass::depth) {
+        if (pass.kind != Pass::depth) {
             const glm::vec4 colour = item.material ? item.material->color : glm::vec4(0.8f, 0.8f, 0.8f, 1.0f);
             const glm::vec3 emission = item.material ? item.material->emission : glm::vec3(0.0f);
             const glm::mat3 normal_matrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
-            glUniformMatrix4fv(current_->model, 1, GL_FALSE, glm::value_ptr(item.model));
-            glUniformMatrix3fv(current_->normal_matrix, 1, GL_FALSE, glm::value_ptr(normal_matrix));
-            glUniform4fv(current_->color, 1, glm::value_ptr(colour));
-            glUniform3fv(current_->emission, 1, glm::value_ptr(emission));
+            glUniformMatrix4fv(uniforms.model, 1, GL_FALSE, glm::value_ptr(item.model));
+            glUniformMatrix3fv(uniforms.normal_matrix, 1, GL_FALSE, glm::value_ptr(normal_matrix));
+            glUniform4fv(uniforms.color, 1, glm::value_ptr(colour));
+            glUniform3fv(uniforms.emission, 1, glm::value_ptr(emission));
             use_lights(item.lights);
         } else {
             glUniformMatrix4fv(depth_model_, 1, GL_FALSE, glm::value_ptr(item.model));
@@ -559,26 +541,30 @@ void SceneRenderer::draw(const Scene& scene, glm::ivec2 viewport) {
             0.5f * std::max(glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[2])));
         const Mesh* drawn = &mesh(
             renderer->mesh(), detail_for(across * pixels_per_metre / std::max(distance, camera->near_plane)));
+        DrawItem item{drawn, model, material, distance, 0};
+        item.cull = culls_back_faces(renderer->mesh(), model, eye, camera->near_plane);
+        const bool transparent = material && (material->transparent || material->color.a < 1.0f);
+        const LightmapCharts* charts = layout_ && renderer->is_static() && !hand && !transparent
+                                           ? layout_->charts_of(object.id(), object.name())
+                                           : nullptr;
+        if (const GLuint atlas = charts ? baked_.colour_atlas(lightmaps, charts->atlas) : 0) {
+            item.charts = charts;
+            item.atlas = atlas;
+        }
         // A black surface (the empty room's cover) stays black under any light: it is shaded with none.
         const bool black = material && glm::vec3(material->color) == glm::vec3(0.0f);
-        DrawItem item{drawn, model, material, distance, black ? 0 : lights_reaching(model, shining_lights_)};
-        item.cull = culls_back_faces(renderer->mesh(), model, eye, camera->near_plane);
-        item.vertex_lit = has_detail_levels(renderer->mesh());
-        if (hand) {
+        if (!black)
+            item.lights = lights_reaching(model, item.charts ? baked_surface_lights_ : shining_lights_);
+        if (item.charts)
+            item.shading = item.lights ? Shading::baked : Shading::baked_unlit;
+        else if (has_detail_levels(renderer->mesh()))
+            item.shading = Shading::vertex_lit;
+        if (hand)
             hands_.push_back(item);
-        } else if (material && (material->transparent || material->color.a < 1.0f)) {
+        else if (transparent)
             transparent_.push_back(item);
-        } else {
-            const LightmapCharts* charts =
-                layout_ && renderer->is_static() ? layout_->charts_of(object.id(), object.name()) : nullptr;
-            if (const GLuint atlas = charts ? baked_.colour_atlas(lightmaps, charts->atlas) : 0) {
-                item.lights = black ? 0 : lights_reaching(model, baked_surface_lights_);
-                item.charts = charts;
-                item.atlas = atlas;
-                item.vertex_lit = false;
-            }
+        else
             opaque_.push_back(item);
-        }
     }
     // Near to far, so that what is hidden fails the depth test before it is shaded.
     std::sort(opaque_.begin(), opaque_.end(),
@@ -601,49 +587,43 @@ void SceneRenderer::draw(const Scene& scene, glm::ivec2 viewport) {
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     glDepthMask(GL_TRUE);
     glDepthFunc(GL_LESS);
-    draw_items(opaque_, Pass::depth);
+    draw_items(opaque_, {Pass::depth});
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 
     const glm::vec3 ambient = static_lighting(scene);
-    for (auto [program, uniforms] :
-         {std::pair{baked_program_, &baked_uniforms_},
-          std::pair{baked_unlit_program_, &baked_unlit_uniforms_},
-          std::pair{vertex_lit_program_, &vertex_lit_uniforms_}, std::pair{program_, &uniforms_}}) {
-        use_program(program, *uniforms);
-        glUniformMatrix4fv(uniforms->view_projection, 1, GL_FALSE, glm::value_ptr(view_projection));
-        glUniform3fv(uniforms->eye, 1, glm::value_ptr(eye));
-        glUniform3fv(uniforms->fog_color, 1, glm::value_ptr(fog_color));
-        glUniform1f(uniforms->fog_density, 0.09f);
-        glUniform3fv(uniforms->ambient, 1, glm::value_ptr(ambient));
+    for (int i = 0; i < shading_count; ++i) {
+        const Uniforms& uniforms = programs_[i].uniforms;
+        use_program(static_cast<Shading>(i));
+        glUniformMatrix4fv(uniforms.view_projection, 1, GL_FALSE, glm::value_ptr(view_projection));
+        glUniform3fv(uniforms.eye, 1, glm::value_ptr(eye));
+        glUniform3fv(uniforms.fog_color, 1, glm::value_ptr(fog_color));
+        glUniform1f(uniforms.fog_density, 0.09f);
+        glUniform3fv(uniforms.ambient, 1, glm::value_ptr(ambient));
+        glUniform1i(uniforms.lightmap, 0);
+        if (layout_)
+            glUniform1f(uniforms.colour_range, layout_->colour_range());
     }
+    glActiveTexture(GL_TEXTURE0);
     // The figures are cheap to shade: they lay their own depth down as they are drawn, near to far.
-    use_program(vertex_lit_program_, vertex_lit_uniforms_);
-    draw_items(opaque_, Pass::vertex_lit);
-    glDepthMask(GL_FALSE);
-    glDepthFunc(GL_LEQUAL);
-    if (layout_) {
-        glActiveTexture(GL_TEXTURE0);
-        for (auto [program, uniforms, pass] :
-             {std::tuple{baked_program_, &baked_uniforms_, Pass::baked},
-              std::tuple{baked_unlit_program_, &baked_unlit_uniforms_, Pass::baked_unlit}}) {
-            use_program(program, *uniforms);
-            glUniform1i(uniforms->lightmap, 0);
-            glUniform1f(uniforms->colour_range, layout_->colour_range());
-            draw_items(opaque_, pass);
+    for (Shading shading : {Shading::vertex_lit, Shading::baked, Shading::baked_unlit, Shading::per_pixel}) {
+        if (shading == Shading::baked) {
+            glDepthMask(GL_FALSE);
+            glDepthFunc(GL_LEQUAL);
         }
+        use_program(shading);
+        draw_items(opaque_, {Pass::one_shading, shading});
     }
-    use_program(program_, uniforms_);
-    draw_items(opaque_, Pass::per_pixel);
     glDepthFunc(GL_LESS);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    draw_items(transparent_, Pass::in_order);
+    draw_items(transparent_, {Pass::in_order});
     particles_.draw(scene, view_projection, pixels_per_metre);
-    use_program(program_, uniforms_);
+    // The particles' program took the place of the one in use.
+    use_program(Shading::per_pixel);
     // What the nurse holds is drawn over the world, never clipped by a wall in front of her.
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
-    draw_items(hands_, Pass::in_order);
+    draw_items(hands_, {Pass::in_order});
     glBindVertexArray(0);
     glBindTexture(GL_TEXTURE_2D, 0);
     glDisable(GL_CULL_FACE);

@@ -60,24 +60,45 @@ private:
         glm::vec3 baked_surface_color;
     };
     using LightMask = std::uint64_t;
+    // How a mesh is shaded, each with a program of its own: a static surface of the bake with the real-
+    // time lights that reach it or with none, a round primitive (the people) lit at its vertices, and
+    // everything else lit per pixel.
+    enum class Shading { per_pixel, vertex_lit, baked, baked_unlit };
+    static constexpr int shading_count = 4;
     struct DrawItem {
         const Mesh* mesh;
         glm::mat4 model;
         const Material* material;
         float distance;
         LightMask lights;
+        Shading shading = Shading::per_pixel;
         // A static surface of the bake is drawn with its atlas instead of the baked lights.
         const LightmapCharts* charts = nullptr;
         GLuint atlas = 0;
         // Drawn with its back faces culled.
         bool cull = false;
-        // A round primitive: lit at its vertices.
-        bool vertex_lit = false;
     };
-    // The baked surfaces are drawn in two passes: those some real-time light reaches, then the rest;
-    // the others lit per pixel, then those lit at their vertices, or both kinds in the list's order
-    // (what is blended, and the hands).
-    enum class Pass { depth, baked, baked_unlit, per_pixel, vertex_lit, in_order };
+    // Which items a pass draws: those of one shading, the depth of all but the people (who lay down
+    // their own), or every item in the list's order with its own program (what is blended, the hands).
+    struct Pass {
+        enum Kind { one_shading, depth, in_order } kind;
+        Shading shading = Shading::per_pixel;
+        bool draws(Shading item) const {
+            switch (kind) {
+                case one_shading:
+                    return item == shading;
+                case depth:
+                    return item != Shading::vertex_lit;
+                case in_order:
+                    break;
+            }
+            return true;
+        }
+    };
+    struct ShadingProgram {
+        GLuint id = 0;
+        Uniforms uniforms;
+    };
 
     const Mesh& mesh(const std::string& name, MeshDetail detail);
     void gather_lights(const Scene& scene, glm::vec3 eye);
@@ -85,18 +106,13 @@ private:
     static bool culls_back_faces(const std::string& mesh_name, const glm::mat4& model, glm::vec3 eye,
                                  float near_plane);
     void use_lights(LightMask mask);
-    void use_program(GLuint program, Uniforms& uniforms);
+    void use_program(Shading shading);
     void draw_items(const std::vector<DrawItem>& items, Pass pass);
 
-    GLuint program_ = 0;
-    GLuint baked_program_ = 0;
+    ShadingProgram programs_[shading_count];
+    // The shading program in use.
+    Shading shading_ = Shading::per_pixel;
     ParticleRenderer particles_;
-    Uniforms baked_uniforms_;
-    GLuint baked_unlit_program_ = 0;
-    Uniforms baked_unlit_uniforms_;
-    GLuint vertex_lit_program_ = 0;
-    Uniforms vertex_lit_uniforms_;
-    Uniforms* current_ = &uniforms_;
     BakedLighting baked_;
     const LightmapLayout* layout_ = nullptr;
     // This frame's lights that shine, and those that add anything to a baked surface.
@@ -107,7 +123,6 @@ private:
     const Scene* baked_intensity_scene_ = nullptr;
     GLuint depth_program_ = 0;
     GLint depth_model_ = -1, depth_view_projection_ = -1;
-    Uniforms uniforms_;
     std::map<std::pair<std::string, MeshDetail>, Mesh> meshes_;
     // Kept from frame to frame so a frame allocates nothing once the scene has been seen.
     std::vector<FrameLight> lights_;
