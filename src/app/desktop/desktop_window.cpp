@@ -1,6 +1,7 @@
 #include "app/desktop/desktop_window.h"
 
 #include <cmath>
+#include <functional>
 #include <iostream>
 
 #include "app/desktop/gl.h"
@@ -102,13 +103,12 @@ std::size_t DesktopWindow::draw_world(const Scene& scene, glm::ivec2 size) {
     // The interface's leading full-screen layers go over the small world picture instead of the whole
     // window.
     const auto& layers = ui_->world_layers(scene, size, scaled);
-    if (layers.empty()) {
-        world_target_->present(size, effects);
-        return 0;
-    }
-    const bool drawn_over = world_target_->present(
-        size, effects, [&](glm::ivec2 world) { ui_->draw_world_layers(layers, world); });
-    return drawn_over ? layers.size() : 0;
+    std::function<void(glm::ivec2)> over_world;
+    if (!layers.empty())
+        over_world = [&](glm::ivec2 world) {
+            ui_->draw_world_layers(layers, world);
+        };
+    return world_target_->present(size, effects, over_world) ? layers.size() : 0;
 }
 
 void DesktopWindow::swap() {

@@ -6,7 +6,7 @@
 
 namespace velmora::desktop {
 
-GLuint load_texture(const std::string& file, std::string* why) {
+GLuint load_texture(const std::string& file, std::string* why, glm::ivec2* size) {
     int width = 0, height = 0, channels = 0;
     stbi_set_flip_vertically_on_load(0);
     unsigned char* pixels = stbi_load(file.c_str(), &width, &height, &channels, 4);
@@ -25,6 +25,8 @@ GLuint load_texture(const std::string& file, std::string* why) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     stbi_image_free(pixels);
+    if (size)
+        *size = {width, height};
     return texture;
 }
 

@@ -132,13 +132,11 @@ UiRenderer::~UiRenderer() {
 GLuint UiRenderer::sprite(const std::string& name) {
     if (auto found = sprites_.find(name); found != sprites_.end())
         return found->second;
-    GLuint texture = load_texture((content_dir_ / name).string());
+    glm::ivec2 size(1);
+    GLuint texture = load_texture((content_dir_ / name).string(), nullptr, &size);
     if (!texture)
         texture = white_;
-    glm::ivec2 size(1);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &size.x);
-    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &size.y);
+    // The load leaves the new picture bound where the batch being built expects its own.
     glBindTexture(GL_TEXTURE_2D, bound_sprite_);
     sprite_sizes_[texture] = size;
     sprites_.emplace(name, texture);
