@@ -19,6 +19,7 @@ sys.path.insert(0, HERE)
 from scene_builder import SceneBuilder, SceneError  # noqa: E402
 import ui_main  # noqa: E402
 import ui_menu  # noqa: E402
+import ui_layout  # noqa: E402
 import ui_splash  # noqa: E402
 import world  # noqa: E402
 import world_facts  # noqa: E402
@@ -60,6 +61,7 @@ def check(scenes):
     problems = world_facts.check_main(scenes[0])
     problems += world_facts.check_content_names(scenes, _load("materials.json"), _load("sounds.json"))
     for b in scenes:
+        problems += ui_layout.overlapping_controls(b)
         try:
             b.to_dict()     # resolves every reference and checks ids, parents, tags and layers
         except SceneError as e:

@@ -12,6 +12,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from scene_builder import Ref, SceneBuilder, SceneError, behaviour, comp  # noqa: E402
 import make_scenes  # noqa: E402
+import ui_layout  # noqa: E402
+from ui_widgets import at, button, canvas, centred, fill, panel  # noqa: E402
 import world_facts  # noqa: E402
 
 
@@ -118,6 +120,63 @@ class TheWard(unittest.TestCase):
                 breakage(main)
                 problems = world_facts.check_main(main)
                 self.assertTrue(any(expected in p for p in problems), problems)
+
+
+class ControlsSeenTogetherDoNotOverlap(unittest.TestCase):
+    """The layout check of make_scenes, on small screens built for it."""
+
+    def screen(self):
+        b = SceneBuilder("t", 1)
+        low = canvas(b, "low", 0)
+        button(b, "corner", low, at((1, 1), (-70, -70), (100, 100), pivot=(0.5, 0.5)), "II", "l_corner")
+        menu = panel(b, "menu", low, fill())
+        button(b, "first", menu, centred((0, 100), (400, 90)), "1", "l_first")
+        top = canvas(b, "top", 1)
+        cover = panel(b, "cover", top, fill(), color=(0, 0, 0, 0.8), raycast=True)
+        return b, menu, cover
+
+    def test_a_clean_screen_passes(self):
+        b, _, cover = self.screen()
+        button(b, "settings", cover, at((0, 1), (40, -40), (260, 90), pivot=(0, 1)), "S", "l_settings")
+        self.assertEqual(ui_layout.overlapping_controls(b), [])
+
+    def test_overlaps_that_a_player_would_see_are_named(self):
+        def two_in_one_panel(b, menu, cover):
+            button(b, "second", menu, centred((0, 60), (400, 90)), "2", "l_second")
+
+        def cover_over_a_canvas_button(b, menu, cover):
+            button(b, "settings", cover, at((1, 1), (-40, -40), (260, 90), pivot=(1, 1)), "S",
+                   "l_settings")
+
+        def only_on_a_wide_screen(b, menu, cover):
+            # Apart at 1280 wide; on a phone's wider canvas the right-anchored one reaches the other.
+            button(b, "left", menu, at((0, 0.5), (900, 0), (100, 90), pivot=(0, 0.5)), "L", "l_left")
+            button(b, "right", menu, at((1, 0.5), (-650, 0), (100, 90), pivot=(0, 0.5)), "R", "l_right")
+
+        cases = [("two buttons of one panel", two_in_one_panel, "first and second"),
+                 ("a cover's button over a canvas button showing through", cover_over_a_canvas_button,
+                  "settings and corner"),
+                 ("only at another aspect ratio", only_on_a_wide_screen,
+                  "left and right overlap on a 1600x720")]
+        for label, make, expected in cases:
+            with self.subTest(label):
+                b, menu, cover = self.screen()
+                make(b, menu, cover)
+                problems = ui_layout.overlapping_controls(b)
+                self.assertEqual(len(problems), 1, problems)
+                self.assertIn(expected, problems[0])
+
+    def test_what_a_card_of_the_cover_hides_is_not_seen_with_it(self):
+        b, _, cover = self.screen()
+        card = panel(b, "card", cover, centred((0, 0), (800, 500)), color=(0.1, 0.1, 0.1, 0.96))
+        button(b, "back", card, at((0.5, 1), (0, -20), (300, 90), pivot=(0.5, 1)), "B", "l_back")
+        self.assertEqual(ui_layout.overlapping_controls(b), [])
+
+    def test_controls_of_panels_shown_in_turn_are_not_compared(self):
+        b, menu, _ = self.screen()
+        other = panel(b, "other_menu", b.find("low"), fill(), active=False)
+        button(b, "same_place", other, centred((0, 100), (400, 90)), "1", "l_same")
+        self.assertEqual(ui_layout.overlapping_controls(b), [])
 
 
 if __name__ == "__main__":

@@ -23,6 +23,9 @@ TITLE_RED = (0.82, 0.1, 0.1, 1)
 
 DIALOG_BOX_HEIGHT = 220
 NEXT_BUTTON_ROOM = 230      # the right end of the dialogue box that the next button covers
+PAUSE_BUTTON = (400, 90)    # the pause panel's buttons, in two columns either side of the centre
+PAUSE_LEFT, PAUSE_RIGHT = -210, 210
+PAUSE_ROW = 100
 
 
 def build_main_ui(b):
@@ -172,26 +175,32 @@ def _glitch_test_panel(b, controls):
 
 
 def _pause_panel(b):
+    """Two columns under the title: the night's buttons on the left, the player's settings on the right.
+
+    Everything stays clear of the pause button in the top right corner and of what shows through the
+    dimmed panel beneath it: the next and skip buttons at the bottom right and the end screen's
+    lead-on button at the bottom centre.
+    """
     top = canvas(b, "Canvas_pause", 3)
     pause = panel(b, "Panel_game_pause", top, fill(), color=(0, 0, 0, 0.78), raycast=True,
                   active=False)
-    text(b, "text_judul_pause", pause, centred((0, 230), (800, 80)), "Paused / Dijeda", size=48,
+    text(b, "text_judul_pause", pause, centred((0, 310), (600, 60)), "Paused / Dijeda", size=48,
          align="center")
-    for i, (name, label) in enumerate((("Button_lanjut", "Resume / Lanjutkan"),
+    rows = [220 - PAUSE_ROW * i for i in range(3)]
+    for y, (name, label) in zip(rows, (("Button_lanjut", "Resume / Lanjutkan"),
                                        ("Button_restart", "Restart / Ulangi"),
                                        ("Button_menu_awal", "Main menu / Menu utama"))):
-        button(b, name, pause, centred((0, 120 - 108 * i), (460, 96)), label, "text_" + name[7:])
+        button(b, name, pause, centred((PAUSE_LEFT, y), PAUSE_BUTTON), label, "text_" + name[7:])
 
-    text(b, "text_sensitivitas", pause, centred((0, -200), (760, 40)),
-         "Look sensitivity / Sensitivitas", align="center")
+    photosensitive_toggle(b, pause, centred((PAUSE_RIGHT, rows[1]), PAUSE_BUTTON))
+    text(b, "text_sensitivitas", pause, centred((PAUSE_RIGHT, rows[2]), PAUSE_BUTTON),
+         "Look sensitivity / Sensitivitas")
     # The director and the character control share this slider: look speed = its value (0.25 = 25).
     b.obj("slider", parent=pause, layer=UI_LAYER, components=[
-        centred((-90, -262), (520, 48)),
+        centred((PAUSE_RIGHT - 85, rows[2] - 95), (230, 48)),
         comp("Image", color=[1, 1, 1, 0.25], sprite="", raycast_target=True),
         comp("Slider", min=0, max=1, value=0.25)])
-    button(b, "Button_reset_sensitivitas", pause, centred((290, -262), (160, 90)), "Reset",
-           "text_reset_sensitivitas")
-    # The sound settings open over the whole pause panel from its top right corner.
-    # The photosensitivity switch under them, covered by their panel while it is up.
-    photosensitive_toggle(b, pause, at((1, 1), (-40, -146), (260, 96), pivot=(1, 1)))
-    volume_controls(b, pause, at((1, 1), (-40, -40), (260, 96), pivot=(1, 1)))
+    button(b, "Button_reset_sensitivitas", pause, centred((PAUSE_RIGHT + 95, rows[2] - 95), (90, 90)),
+           "Reset", "text_reset_sensitivitas")
+    # Last, so that the sound settings' own panel, a cover over the whole screen, lies on top.
+    volume_controls(b, pause, centred((PAUSE_RIGHT, rows[0]), PAUSE_BUTTON))
