@@ -67,7 +67,7 @@ def _desk(b):
     audio(b, "audio_suara_penelepon", phone, pos=(0, 0.1, 0), clip="suara_nafas")
 
     b.obj("monitor", desk, pos=(5.6, COUNTER_TOP + 0.34, 1.35), rot=(0, 180, 0), components=[
-        renderer("cube", (0.52, 0.34, 0.04), ["m_plastik_gelap", "m_tampilan_monitor_1"]),
+        renderer("screen_box", (0.52, 0.34, 0.04), ["m_plastik_gelap", "m_tampilan_monitor_1"]),
         box_collider((0.6, 0.44, 0.3)),
         comp("AudioSource", clip="suara_keyboard", loop=False, volume=1.0, spatial=True,
              min_distance=1.0, max_distance=10.0),

@@ -100,7 +100,7 @@ def _mawar(b):
     # The heart monitor on its cart, with its sound.
     solid(b, room, "troli_detak_jantung", at(-4.0, 0.45, -3.55), (0.5, 0.9, 0.45), "m_logam")
     b.obj("mesin_detak_jantung", room, pos=at(-4.0, 1.08, -3.55), rot=(0, 300, 0), components=[
-        renderer("cube", (0.36, 0.3, 0.16), ["m_plastik_gelap", "m_layar_detak_jantung"]),
+        renderer("screen_box", (0.36, 0.3, 0.16), ["m_plastik_gelap", "m_layar_detak_jantung"]),
         comp("AudioSource", clip="suara_detak_jantung_1", loop=True, volume=0.8, spatial=True,
              min_distance=1.0, max_distance=12.0),
     ])

@@ -29,6 +29,9 @@ void add_quad(std::vector<MeshVertex>& out, glm::vec3 a, glm::vec3 b, glm::vec3 
     out.insert(out.end(), {{a, n}, {b, n}, {c, n}, {a, n}, {c, n}, {d, n}});
 }
 
+constexpr int corners_per_face = 6;
+
+// The faces in the order -x, +x, -y, +y, -z, +z: the front (+z) face comes last.
 std::vector<MeshVertex> cube() {
     std::vector<MeshVertex> out;
     for (int axis = 0; axis < 3; ++axis) {
@@ -176,6 +179,13 @@ std::vector<MeshVertex> primitive_triangles(const std::string& mesh, MeshDetail 
             std::swap(triangles[i + 1], triangles[i + 2]);
     }
     return triangles;
+}
+
+std::vector<MeshPart> primitive_parts(const std::string& mesh, MeshDetail detail) {
+    const int corners = static_cast<int>(primitive_triangles(mesh, detail).size());
+    if (mesh == "screen_box")
+        return {{0, corners - corners_per_face}, {corners - corners_per_face, corners_per_face}};
+    return {{0, corners}};
 }
 
 }  // namespace velmora::desktop

@@ -33,4 +33,16 @@ bool is_closed(const std::string& mesh);
 // triangle's corners run counter-clockwise round its outward normal (cross(b - a, c - a) points out).
 std::vector<MeshVertex> primitive_triangles(const std::string& mesh, MeshDetail detail = MeshDetail::fine);
 
+// A run of a primitive's triangle corners that wears one material slot of its renderer.
+struct MeshPart {
+    int first = 0;
+    int count = 0;
+};
+
+// The parts of a primitive, one after another in its triangles: part i wears material slot i (or slot
+// 0 when the renderer has fewer). Most primitives are one part. A "screen_box" (a monitor, the heart
+// monitor) is a cube whose front face, the +z face it looks towards, is a second part, so that the
+// screen's material lights that face alone.
+std::vector<MeshPart> primitive_parts(const std::string& mesh, MeshDetail detail = MeshDetail::fine);
+
 }  // namespace velmora::desktop

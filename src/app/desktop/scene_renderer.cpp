@@ -301,7 +301,7 @@ const SceneRenderer::Mesh& SceneRenderer::mesh(const std::string& name, MeshDeta
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
                           reinterpret_cast<const void*>(offsetof(MeshVertex, normal)));
-    m.count = static_cast<GLsizei>(triangles.size());
+    m.parts = primitive_parts(name, detail);
     return meshes_.emplace(std::pair{name, detail}, m).first->second;
 }
 
@@ -478,7 +478,7 @@ void SceneRenderer::draw_items(const std::vector<DrawItem>& items, Pass pass) {
             bound = item.mesh->vao;
             glBindVertexArray(bound);
         }
-        glDrawArrays(GL_TRIANGLES, 0, item.mesh->count);
+        glDrawArrays(GL_TRIANGLES, item.part.first, item.part.count);
     }
 }
 
@@ -523,9 +523,6 @@ void SceneRenderer::draw(const Scene& scene, glm::ivec2 viewport) {
         const GameObject& object = renderer->game_object();
         if (!renderer->is_active_and_enabled() || object.layer() == layers::ui)
             continue;
-        const Material* material = renderer->material(0);
-        if (material && material->color.a <= 0.0f && material->emission == glm::vec3(0.0f))
-            continue;
         const glm::mat4 model = glm::scale(object.world_matrix(), renderer->size());
         // A sphere round the unit box the primitive fills.
         const glm::vec3 centre(model[3]);
@@ -541,30 +538,40 @@ void SceneRenderer::draw(const Scene& scene, glm::ivec2 viewport) {
             0.5f * std::max(glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[2])));
         const Mesh* drawn = &mesh(
             renderer->mesh(), detail_for(across * pixels_per_metre / std::max(distance, camera->near_plane)));
-        DrawItem item{drawn, model, material, distance, 0};
-        item.cull = culls_back_faces(renderer->mesh(), model, eye, camera->near_plane);
-        const bool transparent = material && (material->transparent || material->color.a < 1.0f);
-        const LightmapCharts* charts = layout_ && renderer->is_static() && !hand && !transparent
-                                           ? layout_->charts_of(object.id(), object.name())
-                                           : nullptr;
-        if (const GLuint atlas = charts ? baked_.colour_atlas(lightmaps, charts->atlas) : 0) {
-            item.charts = charts;
-            item.atlas = atlas;
+        const bool cull = culls_back_faces(renderer->mesh(), model, eye, camera->near_plane);
+        for (std::size_t slot = 0; slot < drawn->parts.size(); ++slot) {
+            // A part past the renderer's slots wears slot 0.
+            const Material* material = renderer->material(static_cast<int>(slot));
+            if (!material)
+                material = renderer->material(0);
+            if (material && material->color.a <= 0.0f && material->emission == glm::vec3(0.0f))
+                continue;
+            DrawItem item{drawn, drawn->parts[slot], model, material, distance, 0};
+            item.cull = cull;
+            const bool transparent = material && (material->transparent || material->color.a < 1.0f);
+            const LightmapCharts* charts = layout_ && renderer->is_static() && !hand && !transparent
+                                               ? layout_->charts_of(object.id(), object.name())
+                                               : nullptr;
+            if (const GLuint atlas = charts ? baked_.colour_atlas(lightmaps, charts->atlas) : 0) {
+                item.charts = charts;
+                item.atlas = atlas;
+            }
+            // A black surface (the empty room's cover) stays black under any light: it is shaded with
+            // none.
+            const bool black = material && glm::vec3(material->color) == glm::vec3(0.0f);
+            if (!black)
+                item.lights = lights_reaching(model, item.charts ? baked_surface_lights_ : shining_lights_);
+            if (item.charts)
+                item.shading = item.lights ? Shading::baked : Shading::baked_unlit;
+            else if (has_detail_levels(renderer->mesh()))
+                item.shading = Shading::vertex_lit;
+            if (hand)
+                hands_.push_back(item);
+            else if (transparent)
+                transparent_.push_back(item);
+            else
+                opaque_.push_back(item);
         }
-        // A black surface (the empty room's cover) stays black under any light: it is shaded with none.
-        const bool black = material && glm::vec3(material->color) == glm::vec3(0.0f);
-        if (!black)
-            item.lights = lights_reaching(model, item.charts ? baked_surface_lights_ : shining_lights_);
-        if (item.charts)
-            item.shading = item.lights ? Shading::baked : Shading::baked_unlit;
-        else if (has_detail_levels(renderer->mesh()))
-            item.shading = Shading::vertex_lit;
-        if (hand)
-            hands_.push_back(item);
-        else if (transparent)
-            transparent_.push_back(item);
-        else
-            opaque_.push_back(item);
     }
     // Near to far, so that what is hidden fails the depth test before it is shaded.
     std::sort(opaque_.begin(), opaque_.end(),

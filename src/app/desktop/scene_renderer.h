@@ -41,7 +41,8 @@ private:
     struct Mesh {
         GLuint vao = 0;
         GLuint vbo = 0;
-        GLsizei count = 0;
+        // Each wears a material slot of its renderer.
+        std::vector<MeshPart> parts;
     };
     struct Uniforms {
         GLint model = -1, view_projection = -1, normal_matrix = -1, color = -1, emission = -1, ambient = -1,
@@ -67,6 +68,7 @@ private:
     static constexpr int shading_count = 4;
     struct DrawItem {
         const Mesh* mesh;
+        MeshPart part;
         glm::mat4 model;
         const Material* material;
         float distance;

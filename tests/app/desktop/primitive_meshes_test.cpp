@@ -1,6 +1,7 @@
 // The primitives: at each detail the same shape in the same unit box, outward normals, no triangle of
 // no area, fewer triangles the smaller the shape is on screen, and every closed one wound outward.
 #include "app/desktop/primitive_meshes.h"
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@ using velmora::desktop::has_detail_levels;
 using velmora::desktop::is_closed;
 using velmora::desktop::MeshDetail;
 using velmora::desktop::MeshVertex;
+using velmora::desktop::primitive_parts;
 using velmora::desktop::primitive_triangles;
 
 constexpr MeshDetail details[] = {MeshDetail::fine, MeshDetail::medium, MeshDetail::coarse};
@@ -93,6 +95,31 @@ TEST(PrimitiveMeshes, TheDetailFollowsTheSizeOnScreen) {
                  {28.9f, MeshDetail::medium}, {29.0f, MeshDetail::fine},   {2000.0f, MeshDetail::fine}};
     for (const auto& c : cases)
         EXPECT_EQ(detail_for(c.radius_pixels), c.detail) << c.radius_pixels;
+}
+
+// Each part wears one material slot. The parts follow one another over every triangle; a screen box's
+// second part is its front face alone, the +z face the box looks towards, so the screen's material
+// lights that face and the rest of the box keeps slot 0's.
+TEST(PrimitiveMeshes, TheScreenBoxsSecondPartIsItsFrontFace) {
+    for (const char* name : {"cube", "sphere", "quad", "bed", "screen_box"}) {
+        const auto parts = primitive_parts(name);
+        int next = 0;
+        for (const auto& part : parts) {
+            EXPECT_EQ(part.first, next) << name;
+            EXPECT_GT(part.count, 0) << name;
+            EXPECT_EQ(part.count % 3, 0) << name;
+            next += part.count;
+        }
+        EXPECT_EQ(next, static_cast<int>(primitive_triangles(name).size())) << name;
+        EXPECT_EQ(parts.size(), std::string(name) == "screen_box" ? 2u : 1u) << name;
+    }
+    const auto box = primitive_triangles("screen_box");
+    EXPECT_EQ(box.size(), primitive_triangles("cube").size()) << "the same box as a cube";
+    const auto front = primitive_parts("screen_box")[1];
+    for (int i = front.first; i < front.first + front.count; ++i) {
+        EXPECT_EQ(box[i].normal, glm::vec3(0, 0, 1)) << "corner " << i;
+        EXPECT_FLOAT_EQ(box[i].position.z, 0.5f) << "corner " << i;
+    }
 }
 
 }  // namespace

@@ -82,4 +82,22 @@ TEST(WindowWardPictures, TheLitCorridorsWallKeepsItsFalloff) {
     EXPECT_GT(frame.luminance(wall.x0, 130, wall.x1, 200), frame.luminance(wall.x0, 400, wall.x1, 470) + 5.0);
 }
 
+// On the first night (seed 1) the nurse uses the ward computer from 51.8 s of the story: the monitor
+// shows its idle screen, then from 52.8 s the screen of the order being worked on, then the one of the
+// order sent. At 66 s of the program (about 55 s of the story) she faces it. The screen is its front
+// face in the material the computer writes into the monitor's slot 1; the patch is the top of the
+// screen, above the progress caption.
+TEST(WindowWardPictures, TheComputersScreenIsLitWhileSheUsesIt) {
+    if (!can_take_pictures())
+        GTEST_SKIP() << "needs the desktop build and xvfb-run";
+    const Picture frame = frame_of(0, "66").picture;
+    ASSERT_TRUE(whole_window(frame));
+    const Patch screen{500, 385, 800, 455};
+    const int area = (screen.x1 - screen.x0) * (screen.y1 - screen.y0);
+    // The working screen glows blue: far brighter than the dark plastic around it would be.
+    const int lit = frame.count(screen.x0, screen.y0, screen.x1, screen.y1,
+                                [](int r, int, int b) { return b > 150 && b > r + 40; });
+    EXPECT_GT(lit, area * 9 / 10) << "of " << area << " pixels of the screen";
+}
+
 }  // namespace
