@@ -48,7 +48,7 @@ define ctest
 	fi
 endef
 
-.PHONY: all deps configure build test play autoplay soak bench screenshots format format-check check-content asan-test fuzz lightmaps clean
+.PHONY: art all deps configure build test play autoplay soak bench screenshots format format-check check-content asan-test fuzz lightmaps clean
 
 all: build
 
@@ -79,6 +79,12 @@ soak: build
 lightmaps:
 	python3 tools/lighting/bake_lightmaps.py
 	python3 tools/ward/make_scenes.py
+
+# The ward's art (tools/art/make_art.py): Blender, headless, builds the models and textures the scenes
+# name into content/; its outputs are committed, so only this target needs Blender.
+art:
+	@tools/deps.sh --art
+	python3 tools/art/make_art.py
 
 configure: deps
 	@$(call configure,$(BUILD_DIR),$(BUILD_TYPE),)

@@ -7,6 +7,8 @@
 #   tools/deps.sh --update   always run apt-get update once, then install
 #   tools/deps.sh --check    list the missing packages; exit 1 if any
 #   tools/deps.sh --list     print the package list
+#   tools/deps.sh --art      also the art pipeline's Blender (make art only; neither make play nor
+#                            make test needs it, as its outputs are committed)
 set -euo pipefail
 
 PACKAGES=(
@@ -23,6 +25,9 @@ PACKAGES=(
     # the front end's checks in a virtual display with the software renderer
     xvfb xdotool libgl1-mesa-dri
 )
+
+# Only for make art: the content pipeline's modelling, texture and light baking (tools/art/).
+ART_PACKAGES=(blender python3-numpy)
 
 missing_packages() {
     local pkg status
@@ -57,8 +62,9 @@ for arg in "$@"; do
         --update) update=true ;;
         --check) mode=check ;;
         --list) mode=list ;;
+        --art) PACKAGES+=("${ART_PACKAGES[@]}") ;;
         *)
-            echo "usage: $0 [--update] [--check | --list]" >&2
+            echo "usage: $0 [--update] [--art] [--check | --list]" >&2
             exit 2
             ;;
     esac

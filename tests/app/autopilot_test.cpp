@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -163,6 +164,21 @@ TEST(AutopilotStory, TheFirstNightIsPlayedToItsEndingAndTheSameSeedAndRateGiveTh
     const Played again = play(line);
     ASSERT_EQ(again.code, 0) << again.error;
     EXPECT_EQ(again.timeline, first.timeline);
+}
+
+// The ward's look is the front end's alone: new meshes, textures and light change nothing the story
+// does. The whole story under seed 1 keeps the timeline it had before the art came in, line for line.
+TEST(AutopilotStory, TheWholeStoryKeepsItsTimelineWhateverTheWardLooksLike) {
+    CommandLine line;
+    line.autoplay_all = true;
+    line.seed = 1;
+    line.content_dir = content_dir.string();
+    const Played played = play(line);
+    ASSERT_EQ(played.code, 0) << played.error;
+    std::ifstream kept(content_dir.parent_path() / "tests" / "app" / "data" / "whole_story_seed_1.txt");
+    ASSERT_TRUE(kept);
+    const std::string expected((std::istreambuf_iterator<char>(kept)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(played.timeline, expected);
 }
 
 TEST(AutopilotStory, ANightInIndonesianAtThirtyFramesReachesTheSameEnding) {

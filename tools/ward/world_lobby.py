@@ -45,8 +45,8 @@ def build(b):
 
 def _desk(b):
     desk = b.obj("meja_lobby")
-    solid(b, desk, "meja_depan", at(5.55, 0.525, 1.35), (4.7, 1.05, 0.7), "m_kayu")
-    solid(b, desk, "meja_samping", at(3.55, 0.525, 2.35), (0.7, 1.05, 1.3), "m_kayu")
+    solid(b, desk, "meja_depan", at(5.55, 0.525, 1.35), (4.7, 1.05, 0.7), "m_kayu", mesh="meja_depan")
+    solid(b, desk, "meja_samping", at(3.55, 0.525, 2.35), (0.7, 1.05, 1.3), "m_kayu", mesh="meja_samping")
     prop(b, desk, "papan_meja", (5.55, COUNTER_TOP + 0.015, 1.35), (4.8, 0.03, 0.8), "m_meja_atas",
          static=True)
     prop(b, desk, "papan_meja", (3.55, COUNTER_TOP + 0.015, 2.35), (0.8, 0.03, 1.3), "m_meja_atas",

@@ -32,9 +32,11 @@ def hinged_door(b, name, hinge_pos, hinge_yaw, width, material):
         pose_tween(1, "rotation", (0, 90, 0), 1.0),
         pose_tween(2, "rotation", (0, 0, 0), 1.0),
     ])
-    prop(b, door, "daun_pintu", (width / 2, 1.05, 0), (width, 2.1, 0.05), material)
-    prop(b, door, "gagang_pintu", (width - 0.1, 1.0, 0.05), (0.12, 0.03, 0.04), "m_logam")
-    prop(b, door, "gagang_pintu", (width - 0.1, 1.0, -0.05), (0.12, 0.03, 0.04), "m_logam")
+    prop(b, door, "daun_pintu", (width / 2, 1.05, 0), (width, 2.1, 0.05), material,
+         mesh=f"daun_pintu_{round(width * 100)}")
+    prop(b, door, "gagang_pintu", (width - 0.1, 1.0, 0.05), (0.13, 0.1, 0.045), "m_logam", mesh="gagang_pintu")
+    prop(b, door, "gagang_pintu", (width - 0.1, 1.0, -0.05), (0.13, 0.1, 0.045), "m_logam", mesh="gagang_pintu",
+         rot=(0, 180, 0))
     return door
 
 
@@ -70,7 +72,7 @@ def _mawar(b):
                 hall.MAWAR_DOOR[1] - hall.MAWAR_DOOR[0], "m_pintu_kayu")
 
     # The grandmother's bed against the south wall, her daughter's chair on its west side.
-    solid(b, room, "tempat_tidur_nenek", at(-5.6, BED_H / 2, -2.85), (0.95, BED_H, 2.1), "m_seprai")
+    solid(b, room, "tempat_tidur_nenek", at(-5.6, BED_H / 2, -2.85), (0.95, BED_H, 2.1), "m_seprai", mesh="ranjang")
     prop(b, room, "kepala_tempat_tidur", at(-5.6, 0.55, -3.88), (1.0, 1.1, 0.05), "m_logam", static=True)
     solid(b, room, "kursi_penunggu", at(-6.75, 0.23, -2.5), (0.45, 0.46, 0.45), "m_kain_gelap")
     solid(b, room, "meja_samping_tempat_tidur", at(-6.6, 0.3, -3.5), (0.45, 0.6, 0.45), "m_kayu")
@@ -173,7 +175,8 @@ def _kosong(b):
     blocker(b, "penghalang_kamar_kosong_skenario_1", at(ox, 1.3, -0.8), (4.0, 2.6, 0.2), parent=room)
     blocker(b, "Cube_penghalang_1", at(-8.85, 1.3, -1.9), (1.5, 2.6, 0.2), parent=room)
 
-    solid(b, room, "tempat_tidur_kamar_kosong", at(ox, BED_H / 2, -2.85), (0.95, BED_H, 2.1), "m_seprai")
+    solid(b, room, "tempat_tidur_kamar_kosong", at(ox, BED_H / 2, -2.85), (0.95, BED_H, 2.1), "m_seprai",
+          mesh="ranjang")
     prop(b, room, "kepala_tempat_tidur", at(ox, 0.55, -3.88), (1.0, 1.1, 0.05), "m_logam", static=True)
     solid(b, room, "kursi_ibu", at(-9.0, 0.45, -2.6), (0.5, 0.9, 0.5), "m_kain_gelap", active=False,
           static=False)

@@ -160,6 +160,11 @@ MeshDetail detail_for(float radius_pixels) {
     return MeshDetail::fine;
 }
 
+bool is_primitive(const std::string& mesh) {
+    return mesh == "cube" || mesh == "plane" || mesh == "quad" || mesh == "screen_box" ||
+           has_detail_levels(mesh);
+}
+
 bool has_detail_levels(const std::string& mesh) {
     return mesh == "cylinder" || mesh == "sphere" || mesh == "capsule";
 }

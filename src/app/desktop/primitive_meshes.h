@@ -21,6 +21,9 @@ enum class MeshDetail { fine, medium, coarse };
 // each keeps the outline within about a pixel of the true curve.
 MeshDetail detail_for(float radius_pixels);
 
+// Whether the name is one of the engine's primitives; any other names a model (content/models/).
+bool is_primitive(const std::string& mesh);
+
 // Whether the primitive is cut differently at each detail; the flat ones are the same at all.
 bool has_detail_levels(const std::string& mesh);
 

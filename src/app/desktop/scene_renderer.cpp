@@ -198,6 +198,24 @@ glm::vec3 static_lighting(const Scene& scene) {
     return glm::vec3(0.12f, 0.12f, 0.14f);
 }
 
+// What a model's surface wears on this renderer: its slot's material, or its own (also while the look
+// is solid, for a part that keeps its own then); nothing when it is shown only with other materials
+// or what it wears is wholly clear.
+const Material* surface_material(const MeshRenderer& renderer, const UploadedModel::Surface& surface,
+                                 const MaterialLibrary& library) {
+    const Material* own = surface.material.empty() ? nullptr : library.find(surface.material);
+    const Material* worn = surface.slot >= 0 ? renderer.material(surface.slot) : nullptr;
+    if (!surface.shown_with.empty() &&
+        (!worn || std::find(surface.shown_with.begin(), surface.shown_with.end(), worn->name) ==
+                      surface.shown_with.end()))
+        return nullptr;
+    const bool see_through = worn && (worn->transparent || worn->color.a < 1.0f);
+    const Material* material = worn && (!own || !surface.own_when_solid || see_through) ? worn : own;
+    if (material && material->color.a <= 0.0f && material->emission == glm::vec3(0.0f))
+        return nullptr;
+    return material;
+}
+
 // The six planes of the view volume, each as (normal, offset) with the inside positive.
 std::array<glm::vec4, 6> view_planes(const glm::mat4& m) {
     const glm::vec4 row0(m[0][0], m[1][0], m[2][0], m[3][0]);
@@ -390,9 +408,8 @@ SceneRenderer::LightMask SceneRenderer::lights_reaching(glm::mat4 model, LightMa
 // From outside a closed primitive (each is convex) its back faces lie behind its front ones, so they
 // are not drawn. Its inside shows when the eye is in it, or so near that the view's near plane cuts
 // its front away; a mirrored or flattened object keeps both sides too.
-bool SceneRenderer::culls_back_faces(const std::string& mesh_name, const glm::mat4& model, glm::vec3 eye,
-                                     float near_plane) {
-    if (!is_closed(mesh_name) || glm::determinant(glm::mat3(model)) <= 0.0f)
+bool SceneRenderer::culls_back_faces(bool closed, const glm::mat4& model, glm::vec3 eye, float near_plane) {
+    if (!closed || glm::determinant(glm::mat3(model)) <= 0.0f)
         return false;
     glm::vec3 margin;
     for (int axis = 0; axis < 3; ++axis) {
@@ -474,12 +491,40 @@ void SceneRenderer::draw_items(const std::vector<DrawItem>& items, Pass pass) {
             else
                 glDisable(GL_CULL_FACE);
         }
-        if (item.mesh->vao != bound) {
-            bound = item.mesh->vao;
+        if (item.vao != bound) {
+            bound = item.vao;
             glBindVertexArray(bound);
         }
         glDrawArrays(GL_TRIANGLES, item.part.first, item.part.count);
     }
+}
+
+void SceneRenderer::add_item(DrawItem item, const MeshRenderer& renderer, bool closed, glm::vec3 eye,
+                             float near_plane, const LightmapSettings* lightmaps) {
+    const GameObject& object = renderer.game_object();
+    const Material* material = item.material;
+    const bool hand = object.layer() == layers::tangan;
+    item.cull = culls_back_faces(closed, item.model, eye, near_plane);
+    const bool transparent = material && (material->transparent || material->color.a < 1.0f);
+    const LightmapCharts* charts = layout_ && renderer.is_static() && !hand && !transparent
+                                       ? layout_->charts_of(object.id(), object.name())
+                                       : nullptr;
+    if (const GLuint atlas = charts ? baked_.colour_atlas(lightmaps, charts->atlas) : 0) {
+        item.charts = charts;
+        item.atlas = atlas;
+    }
+    // A black surface (the empty room's cover) stays black under any light: it is shaded with none.
+    const bool black = material && glm::vec3(material->color) == glm::vec3(0.0f);
+    if (!black)
+        item.lights = lights_reaching(item.model, item.charts ? baked_surface_lights_ : shining_lights_);
+    if (item.charts)
+        item.shading = item.lights ? Shading::baked : Shading::baked_unlit;
+    if (hand)
+        hands_.push_back(item);
+    else if (transparent)
+        transparent_.push_back(item);
+    else
+        opaque_.push_back(item);
 }
 
 void SceneRenderer::clear(glm::ivec2 viewport) {
@@ -524,53 +569,47 @@ void SceneRenderer::draw(const Scene& scene, glm::ivec2 viewport) {
         if (!renderer->is_active_and_enabled() || object.layer() == layers::ui)
             continue;
         const glm::mat4 model = glm::scale(object.world_matrix(), renderer->size());
-        // A sphere round the unit box the primitive fills.
-        const glm::vec3 centre(model[3]);
-        const float radius =
-            0.5f * glm::length(glm::vec3(glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
-                                         glm::length(glm::vec3(model[2]))));
+        const UploadedModel* named = is_primitive(renderer->mesh())
+                                         ? nullptr
+                                         : models_.find(scene.engine().content_dir(), renderer->mesh());
+        // A sphere round the unit box the primitive fills, or round the model's own box.
+        const glm::vec3 low = named ? named->min : glm::vec3(-0.5f),
+                        high = named ? named->max : glm::vec3(0.5f);
+        const glm::vec3 centre(model * glm::vec4((low + high) * 0.5f, 1.0f));
+        const glm::vec3 half = (high - low) * 0.5f;
+        const float radius = glm::length(glm::vec3(half.x * glm::length(glm::vec3(model[0])),
+                                                   half.y * glm::length(glm::vec3(model[1])),
+                                                   half.z * glm::length(glm::vec3(model[2]))));
         const bool hand = object.layer() == layers::tangan;
         if (!hand && outside(planes, centre, radius))
             continue;
         const float distance = glm::distance(centre, eye);
+        if (named) {
+            for (const auto& surface : named->surfaces) {
+                const Material* worn = surface_material(*renderer, surface, scene.materials());
+                if (!worn)
+                    continue;
+                add_item({surface.vao, {0, surface.count}, model, worn, distance, 0}, *renderer,
+                         !surface.double_sided, eye, camera->near_plane, lightmaps);
+            }
+            continue;
+        }
         // A round primitive's radius across its axis (y), as it spans the screen at its distance.
         const float across =
             0.5f * std::max(glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[2])));
-        const Mesh* drawn = &mesh(
+        const Mesh& drawn = mesh(
             renderer->mesh(), detail_for(across * pixels_per_metre / std::max(distance, camera->near_plane)));
-        const bool cull = culls_back_faces(renderer->mesh(), model, eye, camera->near_plane);
-        for (std::size_t slot = 0; slot < drawn->parts.size(); ++slot) {
+        for (std::size_t slot = 0; slot < drawn.parts.size(); ++slot) {
             // A part past the renderer's slots wears slot 0.
             const Material* material = renderer->material(static_cast<int>(slot));
             if (!material)
                 material = renderer->material(0);
             if (material && material->color.a <= 0.0f && material->emission == glm::vec3(0.0f))
                 continue;
-            DrawItem item{drawn, drawn->parts[slot], model, material, distance, 0};
-            item.cull = cull;
-            const bool transparent = material && (material->transparent || material->color.a < 1.0f);
-            const LightmapCharts* charts = layout_ && renderer->is_static() && !hand && !transparent
-                                               ? layout_->charts_of(object.id(), object.name())
-                                               : nullptr;
-            if (const GLuint atlas = charts ? baked_.colour_atlas(lightmaps, charts->atlas) : 0) {
-                item.charts = charts;
-                item.atlas = atlas;
-            }
-            // A black surface (the empty room's cover) stays black under any light: it is shaded with
-            // none.
-            const bool black = material && glm::vec3(material->color) == glm::vec3(0.0f);
-            if (!black)
-                item.lights = lights_reaching(model, item.charts ? baked_surface_lights_ : shining_lights_);
-            if (item.charts)
-                item.shading = item.lights ? Shading::baked : Shading::baked_unlit;
-            else if (has_detail_levels(renderer->mesh()))
+            DrawItem item{drawn.vao, drawn.parts[slot], model, material, distance, 0};
+            if (has_detail_levels(renderer->mesh()))
                 item.shading = Shading::vertex_lit;
-            if (hand)
-                hands_.push_back(item);
-            else if (transparent)
-                transparent_.push_back(item);
-            else
-                opaque_.push_back(item);
+            add_item(item, *renderer, is_closed(renderer->mesh()), eye, camera->near_plane, lightmaps);
         }
     }
     // Near to far, so that what is hidden fails the depth test before it is shaded.

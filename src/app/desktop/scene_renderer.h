@@ -9,10 +9,12 @@
 
 #include "app/desktop/baked_lighting.h"
 #include "app/desktop/gl.h"
+#include "app/desktop/model_library.h"
 #include "app/desktop/particle_renderer.h"
 #include "app/desktop/primitive_meshes.h"
 
 namespace velmora {
+class LightmapSettings;
 class Material;
 class MeshRenderer;
 class Scene;
@@ -67,7 +69,8 @@ private:
     enum class Shading { per_pixel, vertex_lit, baked, baked_unlit };
     static constexpr int shading_count = 4;
     struct DrawItem {
-        const Mesh* mesh;
+        GLuint vao;
+        // The triangles' corners it draws.
         MeshPart part;
         glm::mat4 model;
         const Material* material;
@@ -103,10 +106,12 @@ private:
     };
 
     const Mesh& mesh(const std::string& name, MeshDetail detail);
+    // Sorts one mesh (a primitive, or a surface of a model) into the frame's lists.
+    void add_item(DrawItem item, const MeshRenderer& renderer, bool closed, glm::vec3 eye, float near_plane,
+                  const LightmapSettings* lightmaps);
     void gather_lights(const Scene& scene, glm::vec3 eye);
     LightMask lights_reaching(glm::mat4 model, LightMask candidates) const;
-    static bool culls_back_faces(const std::string& mesh_name, const glm::mat4& model, glm::vec3 eye,
-                                 float near_plane);
+    static bool culls_back_faces(bool closed, const glm::mat4& model, glm::vec3 eye, float near_plane);
     void use_lights(LightMask mask);
     void use_program(Shading shading);
     void draw_items(const std::vector<DrawItem>& items, Pass pass);
@@ -115,6 +120,7 @@ private:
     // The shading program in use.
     Shading shading_ = Shading::per_pixel;
     ParticleRenderer particles_;
+    ModelLibrary models_;
     BakedLighting baked_;
     const LightmapLayout* layout_ = nullptr;
     // This frame's lights that shine, and those that add anything to a baked surface.

@@ -1,0 +1,79 @@
+#include "app/desktop/model_library.h"
+
+#include <cstddef>
+#include <fstream>
+#include <iterator>
+
+#include <iostream>
+
+namespace velmora::desktop {
+
+void describe_model_vertex() {
+    const auto stride = static_cast<GLsizei>(sizeof(ModelVertex));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(ModelVertex, normal)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(ModelVertex, uv)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(ModelVertex, tangent)));
+}
+
+ModelLibrary::~ModelLibrary() {
+    for (auto& [name, model] : models_) {
+        for (auto& surface : model.surfaces) {
+            glDeleteBuffers(1, &surface.vbo);
+            glDeleteVertexArrays(1, &surface.vao);
+        }
+    }
+}
+
+const UploadedModel* ModelLibrary::find(const std::filesystem::path& content_dir, const std::string& name) {
+    if (const auto found = models_.find(name); found != models_.end())
+        return &found->second;
+    if (failed_.count(name))
+        return nullptr;
+    const auto file = content_dir / "models" / (name + ".glb");
+    std::ifstream in(file, std::ios::binary);
+    std::string error = "cannot be opened";
+    std::optional<Model> model;
+    if (in) {
+        const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                              std::istreambuf_iterator<char>());
+        model = parse_glb(bytes, error);
+    }
+    if (!model) {
+        failed_[name] = true;
+        std::cerr << "velmora: the model " << file.string() << " " << (in ? "cannot be read: " : "") << error
+                  << "; it is drawn as its box\n";
+        return nullptr;
+    }
+    UploadedModel& uploaded = models_[name];
+    uploaded.min = model->min;
+    uploaded.max = model->max;
+    for (const ModelSurface& surface : model->surfaces) {
+        UploadedModel::Surface s;
+        glGenVertexArrays(1, &s.vao);
+        glGenBuffers(1, &s.vbo);
+        glBindVertexArray(s.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, s.vbo);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(surface.triangles.size() * sizeof(ModelVertex)),
+                     surface.triangles.data(), GL_STATIC_DRAW);
+        describe_model_vertex();
+        s.count = static_cast<GLsizei>(surface.triangles.size());
+        s.material = surface.material;
+        s.slot = surface.slot;
+        s.own_when_solid = surface.own_when_solid;
+        s.shown_with = surface.shown_with;
+        s.double_sided = surface.double_sided;
+        uploaded.surfaces.push_back(std::move(s));
+    }
+    glBindVertexArray(0);
+    return &uploaded;
+}
+
+}  // namespace velmora::desktop

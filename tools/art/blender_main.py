@@ -1,0 +1,33 @@
+"""Runs inside Blender (make art calls it through tools/art/make_art.py): builds one stage of the
+ward's art and writes it under content/.
+
+    blender -b --factory-startup -t 4 -P tools/art/blender_main.py -- STAGE CONTENT_DIR
+
+Stages: "models" (every model the scenes name, content/models/NAME.glb).
+"""
+
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+
+
+def main(argv):
+    args = argv[argv.index("--") + 1:] if "--" in argv else []
+    if len(args) != 2:
+        print("usage: blender -b -P blender_main.py -- STAGE CONTENT_DIR", file=sys.stderr)
+        return 2
+    stage, content = args
+    if stage == "models":
+        import stage_models
+        return stage_models.run(content)
+    print(f"blender_main: unknown stage {stage}", file=sys.stderr)
+    return 2
+
+
+if __name__ == "__main__":
+    code = main(sys.argv)
+    sys.stdout.flush()
+    # Blender keeps running after a script unless told to stop, and reports 0 whatever the script did.
+    os._exit(code)

@@ -1,0 +1,40 @@
+"""The models stage: every model the ward's scenes name, built at its size and written as
+content/models/NAME.glb; a model file no scene names any more is removed."""
+
+import os
+
+import models_ward
+import shapes
+from scene_models import builder_name, models_of, scene_files, ModelError
+
+BUILDERS = dict(models_ward.MODELS)
+
+
+def builder_for(name):
+    return BUILDERS.get(builder_name(name, BUILDERS))
+
+
+def run(content):
+    try:
+        wanted = models_of(scene_files(content))
+    except ModelError as e:
+        print(f"models: {e}")
+        return 1
+    out = os.path.join(content, "models")
+    os.makedirs(out, exist_ok=True)
+    missing = [name for name in wanted if builder_for(name) is None]
+    if missing:
+        print(f"models: no builder for {', '.join(missing)}")
+        return 1
+    for name, (size, users) in wanted.items():
+        shapes.reset()
+        obj = builder_for(name)(size)
+        shapes.finish(obj, size)
+        path = os.path.join(out, name + ".glb")
+        shapes.export(obj, path)
+        print(f"models: {name} {size} for {len(users)} object(s), {len(obj.data.polygons)} faces")
+    for stale in sorted(os.listdir(out)):
+        if stale.endswith(".glb") and stale[:-4] not in wanted:
+            os.remove(os.path.join(out, stale))
+            print(f"models: removed {stale}, which no scene names")
+    return 0
