@@ -19,6 +19,7 @@ sys.path.insert(0, HERE)
 from scene_builder import SceneBuilder, SceneError  # noqa: E402
 import ui_main  # noqa: E402
 import ui_menu  # noqa: E402
+import surfaces  # noqa: E402
 import ui_layout  # noqa: E402
 import ui_splash  # noqa: E402
 import world  # noqa: E402
@@ -58,14 +59,18 @@ def _load(name):
 
 
 def check(scenes):
+    materials = _load("materials.json")
     problems = world_facts.check_main(scenes[0])
-    problems += world_facts.check_content_names(scenes, _load("materials.json"), _load("sounds.json"))
+    problems += world_facts.check_content_names(scenes, materials, _load("sounds.json"))
     for b in scenes:
         problems += ui_layout.overlapping_controls(b)
         try:
-            b.to_dict()     # resolves every reference and checks ids, parents, tags and layers
+            scene = b.to_dict()     # resolves every reference and checks ids, parents, tags and layers
         except SceneError as e:
             problems.append(str(e))
+            continue
+        problems += [f"{b.scene_name}: {p}" for p in surfaces.coplanar_tops(
+            scene, materials, world_facts.EYE, world_facts.NEVER_SEEN_TOGETHER)]
     return problems
 
 

@@ -12,6 +12,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from scene_builder import Ref, SceneBuilder, SceneError, behaviour, comp  # noqa: E402
 import make_scenes  # noqa: E402
+import surfaces  # noqa: E402
 import ui_layout  # noqa: E402
 from ui_widgets import at, button, canvas, centred, fill, panel  # noqa: E402
 import world_facts  # noqa: E402
@@ -177,6 +178,41 @@ class ControlsSeenTogetherDoNotOverlap(unittest.TestCase):
         other = panel(b, "other_menu", b.find("low"), fill(), active=False)
         button(b, "same_place", other, centred((0, 100), (400, 90)), "1", "l_same")
         self.assertEqual(ui_layout.overlapping_controls(b), [])
+
+
+class TopsInOnePlane(unittest.TestCase):
+    """The flicker check of make_scenes: a table with a board on it and things laid on the board."""
+
+    MATERIALS = {"wood": {"color": [0.5, 0.3, 0.1, 1]}}
+
+    def problems(self, things, allowed=()):
+        b = SceneBuilder("t", 1)
+        table = b.obj("table", pos=(0, 0.5, 0)).add(comp("MeshRenderer", mesh="cube", size=[2, 1, 1],
+                                                         materials=["wood"]))
+        b.obj("board", table, pos=(0, 0.515, 0)).add(comp("MeshRenderer", mesh="cube", size=[2, 0.03, 1],
+                                                          materials=["wood"]))
+        for name, y, height, keys in things:
+            b.obj(name, table, pos=(0.2, y, 0), **keys).add(
+                comp("MeshRenderer", mesh="cube", size=[0.3, height, 0.2], materials=["wood"]))
+        return surfaces.coplanar_tops(b.to_dict(), self.MATERIALS, 1.6, allowed)
+
+    def test_a_thing_sunk_into_the_board_to_its_top_flickers(self):
+        problems = self.problems([("book", 0.515, 0.03, {})])
+        self.assertEqual(len(problems), 1, problems)
+        self.assertIn("board and book", problems[0])
+
+    def test_what_does_not_show_together_or_lies_on_top_is_left_alone(self):
+        cases = [("laid on the board, its underside on the board's top", [("book", 0.545, 0.03, {})]),
+                 ("a millimetre proud of the board", [("book", 0.516, 0.03, {})]),
+                 ("hidden as the scene starts", [("book", 0.515, 0.03, {"active": False})]),
+                 ("a pair that is never seen together", [("a", 0.56, 0.03, {}), ("b", 0.56, 0.03, {})])]
+        for label, things in cases:
+            with self.subTest(label):
+                self.assertEqual(self.problems(things, allowed=[("a", "b")]), [])
+
+    def test_tops_above_the_eyes_are_not_looked_down_on(self):
+        self.assertEqual(self.problems([("high", 1.2, 0.2, {}), ("higher", 1.2, 0.2, {})]), [])
+        self.assertEqual(len(self.problems([("low", 0.6, 0.2, {}), ("lower", 0.6, 0.2, {})])), 1)
 
 
 if __name__ == "__main__":

@@ -85,6 +85,10 @@ PLACED_ON = [
     ("cewek_2", "player"), ("bapak_1", "player"), ("anak_kecil", "player"), ("ibu", "player"),
 ] + [(name, f"lok_barang_di_meja_{i}") for i, (name, *_rest) in enumerate(DESK_PROPS, start=1)]
 
+# Things whose tops lie in one plane, never seen together: the two trays (and their loads) wait on one
+# marker inside the hatch, out of sight, and slide out one at a time.
+NEVER_SEEN_TOGETHER = [("nampan_obat", "nampan_infus"), ("isi_nampan_obat", "isi_nampan_infus")]
+
 # The child's lift-staging and the father's kick read positions in world space.
 AT_ORIGIN = ["Skenario"]
 

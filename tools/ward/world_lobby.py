@@ -12,9 +12,12 @@ import world_lift
 
 X0, X1, Z0, Z1 = 0.0, 8.0, -4.0, 4.0
 COUNTER_TOP = FL + 1.05
+BOARD_T = 0.03               # the board laid over the counter
+BOARD_TOP = COUNTER_TOP + BOARD_T
 NORTH_FACE = Z1 - 0.11       # where wall-mounted things on the north wall sit
 
-# Desk props and the markers they are put on when each night starts (entry i on marker i).
+# Desk props and the markers they are put on when each night starts (entry i on marker i); heights
+# from the top of the desk's board, on which they lie.
 DESK_PROPS = [
     ("map_rekam_medis", (6.3, 0.02, 1.35), (0.32, 0.04, 0.24), "m_map"),
     ("wadah_pulpen", (6.85, 0.06, 1.45), (0.08, 0.12, 0.08), "m_plastik_biru"),
@@ -47,10 +50,13 @@ def _desk(b):
     desk = b.obj("meja_lobby")
     solid(b, desk, "meja_depan", at(5.55, 0.525, 1.35), (4.7, 1.05, 0.7), "m_kayu", mesh="meja_depan")
     solid(b, desk, "meja_samping", at(3.55, 0.525, 2.35), (0.7, 1.05, 1.3), "m_kayu", mesh="meja_samping")
-    prop(b, desk, "papan_meja", (5.55, COUNTER_TOP + 0.015, 1.35), (4.8, 0.03, 0.8), "m_meja_atas",
+    # The board over the front counter, and the side counter's from where the front one ends: boards
+    # that overlapped would share their top and flicker in stripes.
+    front_back = 1.35 + 0.4
+    prop(b, desk, "papan_meja", (5.55, COUNTER_TOP + BOARD_T / 2, 1.35), (4.8, BOARD_T, 0.8), "m_meja_atas",
          static=True)
-    prop(b, desk, "papan_meja", (3.55, COUNTER_TOP + 0.015, 2.35), (0.8, 0.03, 1.3), "m_meja_atas",
-         static=True)
+    prop(b, desk, "papan_meja", (3.55, COUNTER_TOP + BOARD_T / 2, (front_back + 3.0) / 2),
+         (0.8, BOARD_T, 3.0 - front_back), "m_meja_atas", static=True)
     # Closes the way into the staff area behind the counter; the epilogue removes it.
     blocker(b, "box_collider_meja_lobby", at(3.55, 1.1, 3.45), (0.7, 2.2, 0.9))
     solid(b, desk, "kursi_perawat", at(5.0, 0.45, 2.4), (0.5, 0.9, 0.5), "m_kain_gelap")
@@ -72,11 +78,11 @@ def _desk(b):
         comp("AudioSource", clip="suara_keyboard", loop=False, volume=1.0, spatial=True,
              min_distance=1.0, max_distance=10.0),
     ])
-    prop(b, desk, "kaki_monitor", (5.6, COUNTER_TOP + 0.09, 1.42), (0.06, 0.18, 0.06), "m_plastik_gelap")
-    prop(b, desk, "keyboard", (5.6, COUNTER_TOP + 0.01, 1.15), (0.44, 0.02, 0.14), "m_plastik_gelap")
+    prop(b, desk, "kaki_monitor", (5.6, BOARD_TOP + 0.07, 1.42), (0.06, 0.14, 0.06), "m_plastik_gelap")
+    prop(b, desk, "keyboard", (5.6, BOARD_TOP + 0.01, 1.15), (0.44, 0.02, 0.14), "m_plastik_gelap")
 
     for i, (name, (x, h, z), size, mat) in enumerate(DESK_PROPS, start=1):
-        pos = (x, COUNTER_TOP + h, z)
+        pos = (x, BOARD_TOP + h, z)
         marker(b, f"lok_barang_di_meja_{i}", pos, parent=desk)
         prop(b, desk, name, pos, size, mat)
 
