@@ -110,6 +110,9 @@ SCREENSHOT = LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s '-screen 0 1280x720x24' $(BU
 screenshots: build
 	mkdir -p $(SCREENSHOT_DIR)
 	rm -rf $(BUILD_DIR)/screenshot-profile && mkdir -p $(BUILD_DIR)/screenshot-profile
+	$(SCREENSHOT) --scene scene_menu_awal --screenshot $(SCREENSHOT_DIR)/content_warning.png --at 2 \
+	    --profile $(BUILD_DIR)/screenshot-profile
+	echo '{"int": {"velmora.content_warning_shown": 1}}' > $(BUILD_DIR)/screenshot-profile/prefs.json
 	$(SCREENSHOT) --scene scene_menu_awal --screenshot $(SCREENSHOT_DIR)/start_menu.png --at 2 \
 	    --profile $(BUILD_DIR)/screenshot-profile
 	$(SCREENSHOT) --autoplay 0 --screenshot $(SCREENSHOT_DIR)/lobby.png --at 26

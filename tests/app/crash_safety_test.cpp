@@ -187,11 +187,8 @@ const std::vector<std::pair<std::string, int>> kFirstLaunchInts = {{"id_skenario
 Store played_profile() {
     Store store;
     store.strings["data_awal"] = "ada";
-    store.ints = {{"id_skenario", 3},
-                  {"id_bahasa", 1},
-                  {"rate_us", 1},
-                  {"jumlah_iklan_inter", 2},
-                  {"mouse_sensitivity", 40}};
+    store.ints = {{"id_skenario", 3},        {"id_bahasa", 1},          {"rate_us", 1},
+                  {"jumlah_iklan_inter", 2}, {"mouse_sensitivity", 40}, {"velmora.content_warning_shown", 1}};
     return store;
 }
 

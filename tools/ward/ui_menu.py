@@ -6,8 +6,8 @@ hidden when the night starts. Labels start in English; the menu sets them in the
 it opens.
 """
 
-from ui_widgets import (UI_LAYER, at, button, canvas, centred, ensure_ui_ids, fill, panel,
-                        photosensitive_toggle, rect, text, volume_controls)
+from ui_widgets import (DIM_WHITE, SMALL_FONT, UI_LAYER, at, button, canvas, centred, ensure_ui_ids,
+                        fill, panel, photosensitive_toggle, rect, setting_switch, text, volume_controls)
 from scene_builder import comp
 
 TITLE_RED = (0.82, 0.1, 0.1, 1)
@@ -22,6 +22,7 @@ def build_menu_ui(b):
     panel(b, "bg_menu_awal", c, fill(), color=(0.02, 0.02, 0.03, 0.55))
     _menu_panel(b, c)
     _decorations(b, c)
+    _content_warning(b, c)
 
 
 def _column(b, parent, first_y, entries):
@@ -70,6 +71,9 @@ def _decorations(b, c):
 
     button(b, "tombol_halaman_game", extras, at((0, 1), (40, -40), (300, 90)),
            "Game page / Halaman game", "text_halaman_game", label_size=24)
+    # Opens the content warning again; labelled by the warning's behaviour.
+    button(b, "tombol_buka_peringatan", extras, at((0, 1), (40, -140), (300, 90)), "Content warning",
+           "text_tombol_buka_peringatan", label_size=24)
 
     text(b, "Text_bonus_ending", extras, at((0, 0.5), (40, 70), (340, 200), pivot=(0, 0.5)),
          "You have seen every ending, the bonus ending too. Thank you for playing!\n"
@@ -123,3 +127,29 @@ def _rate_panel(b, extras):
            color=(0.82, 0.1, 0.1, 0.95))
     button(b, "tombol_close_rate_us", card, at((0.5, 0), (150, 36), (260, 90), pivot=(0.5, 0)),
            "Later / Nanti", "text_tombol_close_rate_us", label_size=26)
+
+
+# The switches of the content warning, each (button, the setting it steps).
+WARNING_SWITCHES = (("tombol_peringatan_peka_cahaya", "photosensitive"),
+                    ("tombol_peringatan_teks_suara", "captions"))
+
+
+def _content_warning(b, c):
+    """Over everything else of the menu, the rate pop-up too, until it is closed. The texts are set
+    by the warning's behaviour in the stored language (the English here is only what shows before)."""
+    cover = panel(b, "Panel_peringatan", c, fill(), color=(0.01, 0.01, 0.02, 0.96), raycast=True)
+    card = panel(b, "bg_peringatan", cover, centred((0, 0), (1100, 640)), color=(0.1, 0.1, 0.11, 0.96))
+    text(b, "text_judul_peringatan", card, at((0.5, 1), (0, -24), (1040, 60), pivot=(0.5, 1)),
+         "Content warning", size=44, color=TITLE_RED, align="center")
+    text(b, "text_isi_peringatan", card, at((0.5, 1), (0, -96), (1000, 130), pivot=(0.5, 1)), "",
+         valign="top")
+    for (name, _), line, y in zip(WARNING_SWITCHES, ("text_ket_peka_cahaya", "text_ket_teks_suara"),
+                                  (30, -80)):
+        setting_switch(b, name, card, centred((-310, y), (400, 90)))
+        text(b, line, card, centred((190, y), (580, 90)), "", size=SMALL_FONT, color=DIM_WHITE)
+    text(b, "text_catatan_peringatan", card, centred((0, -168), (1000, 60)), "", size=SMALL_FONT,
+         color=DIM_WHITE, align="center")
+    button(b, "tombol_bahasa_peringatan", card, at((0, 0), (40, 28), (340, 90)), "Bahasa Indonesia",
+           "text_tombol_bahasa_peringatan")
+    button(b, "tombol_lanjut_peringatan", card, at((1, 0), (-40, 28), (340, 90), pivot=(1, 0)),
+           "Continue", "text_tombol_lanjut_peringatan", color=(0.82, 0.1, 0.1, 0.95))

@@ -123,13 +123,16 @@ def volume_controls(b, parent, open_placement):
            "text_tutup_volume")
 
 
+# ---- a switch of one of the player's settings ----
+
+def setting_switch(b, name, parent, placement, label_size=SMALL_FONT):
+    """A button that steps one of the player's settings on; its label ("Captions: Off") is set by
+    the switch's behaviour, which the wiring puts on the button with the setting it steps."""
+    return button(b, name, parent, placement, "", "text_" + name, label_size=label_size)
+
+
 # ---- the photosensitivity switch, shared by the start menu and the pause panel ----
 
 def photosensitive_toggle(b, parent, placement):
-    """One button that turns the photosensitivity setting on and off; its label tells the state.
-
-    The label is set in the stored language and state by the toggle's behaviour; the English one
-    here is only what a scene shows before it runs.
-    """
-    button(b, "tombol_peka_cahaya", parent, placement, "Photosensitive: Off", "text_tombol_peka_cahaya",
-           label_size=SMALL_FONT)
+    """The switch that turns the photosensitivity setting on and off (a setting_switch)."""
+    setting_switch(b, "tombol_peka_cahaya", parent, placement)

@@ -55,6 +55,8 @@ Route menu_route(const std::string& language, MenuChoice choice, int night) {
     route.title = "start menu";
     // The menu sets its panels up in its first frame; a finger waits for it to show.
     route.steps.push_back(settle());
+    // The first time the menu opens on a profile, its content warning covers it until it is read.
+    route.steps.push_back(optional_tap("tombol_lanjut_peringatan"));
     route.steps.push_back(close_rate_pop_up());
     route.steps.push_back(step_of(K::tap, "tombol_bahasa"));
     route.steps.push_back(step_of(K::tap, language == "id" ? "tombol_indonesian" : "tombol_english"));

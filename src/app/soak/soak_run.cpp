@@ -174,8 +174,10 @@ bool SoakRun::save_holds(int expected_night, const std::string& when) {
 }
 
 bool SoakRun::enter_night_from_menu(int night) {
-    if (!play_step(step_of(Kind::wait, "", "", 0.5), night) || !dismiss_rate_us(night) ||
-        !play_step(step_of(Kind::tap, "tombol_bahasa"), night) ||
+    // The first time the menu opens on a profile its content warning covers it; a player reads it
+    // and goes on.
+    if (!play_step(step_of(Kind::wait, "", "", 0.5), night) || !dismiss(night, "tombol_lanjut_peringatan") ||
+        !dismiss(night, "tombol_close_rate_us") || !play_step(step_of(Kind::tap, "tombol_bahasa"), night) ||
         !play_step(step_of(Kind::tap, "tombol_english"), night))
         return false;
     long long loads = tail_->scene_loads();
@@ -190,7 +192,7 @@ bool SoakRun::enter_night_from_menu(int night) {
             !play_step(step_of(Kind::wait_text, "Text_skenario_skr", "ID:" + level), night) ||
             !play_step(step_of(Kind::wait, "", "", 1.5), night))
             return false;
-        if (!dismiss_rate_us(night))
+        if (!dismiss(night, "tombol_close_rate_us"))
             return false;
         loads = tail_->scene_loads();
         if (!play_step(step_of(Kind::tap, "tombol_continue_game"), night))
@@ -199,13 +201,11 @@ bool SoakRun::enter_night_from_menu(int night) {
     return await_load(loads, ward_scene, 30.0);
 }
 
-bool SoakRun::dismiss_rate_us(int night) {
-    // After a few nights the menu asks for a rating over its buttons; a player closes it.
-    GameObject* close = engine_->scene()->find("tombol_close_rate_us");
+bool SoakRun::dismiss(int night, const std::string& button) {
+    GameObject* close = engine_->scene()->find(button);
     if (!close || !close->active_in_hierarchy())
         return true;
-    return play_step(step_of(Kind::tap, "tombol_close_rate_us"), night) &&
-           play_step(step_of(Kind::wait, "", "", 0.5), night);
+    return play_step(step_of(Kind::tap, button), night) && play_step(step_of(Kind::wait, "", "", 0.5), night);
 }
 
 bool SoakRun::clear_level_field(int night) {

@@ -46,7 +46,9 @@ private:
     bool play_night(std::size_t index);
     bool enter_night_from_menu(int night);
     bool clear_level_field(int night);
-    bool dismiss_rate_us(int night);
+    // Taps `button` when it shows: the cover it closes (the rate pop-up after a few nights, the
+    // content warning the first time) lies over the menu's buttons.
+    bool dismiss(int night, const std::string& button);
     bool lead_on();
     bool await_load(long long loads_before, const std::string& scene, double limit);
     bool in_scene(const std::string& scene) const;

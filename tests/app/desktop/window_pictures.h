@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -112,9 +113,11 @@ inline Picture read_png(const std::string& file) {
 // a picture; `run` chooses what plays (a scene, or the autopilot's night) and may add options. The
 // windowed program loads the system's display, bus and GL driver libraries, whose own allocations at
 // exit are not ours to answer for: the leak check stays off for this one run (every other test keeps
-// it).
-inline Picture screenshot(const std::string& run, const std::string& at) {
+// it). `prefs_json`, when given, is the profile's store before the run (an empty profile otherwise).
+inline Picture screenshot(const std::string& run, const std::string& at, const std::string& prefs_json = "") {
     const TempDir dir;
+    if (!prefs_json.empty())
+        std::ofstream(dir.path() / "prefs.json") << prefs_json;
     const std::string png = (dir.path() / "shot.png").string();
     const std::string command =
         "ASAN_OPTIONS=detect_leaks=0 LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s '-screen 0 1280x720x24' " +

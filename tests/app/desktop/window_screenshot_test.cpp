@@ -36,7 +36,12 @@ struct Shot {
     // Where "beside" begins: text on a panel is looked for only on the panel, since the lit world
     // left of it may be as bright as the text.
     int beside_x0 = 0;
+    // The profile's store before the run; empty for a fresh profile.
+    const char* prefs_json = "";
 };
+
+// A profile that has read the content warning, so the menu shows its buttons.
+constexpr const char* warning_read = R"({"int": {"velmora.content_warning_shown": 1}})";
 
 class WindowScreenshot : public ::testing::TestWithParam<Shot> {};
 
@@ -44,7 +49,7 @@ TEST_P(WindowScreenshot, ShowsTheUiWhereTheSceneHasIt) {
     if (!window_build() || !virtual_display())
         GTEST_SKIP() << "needs the desktop build and xvfb-run";
     const Shot& shot = GetParam();
-    const Picture picture = screenshot(shot.run, shot.at);
+    const Picture picture = screenshot(shot.run, shot.at, shot.prefs_json);
     ASSERT_EQ(picture.width, 1280);
     ASSERT_EQ(picture.height, 720);
     const int area = (shot.x1 - shot.x0) * (shot.y1 - shot.y0);
@@ -60,7 +65,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Shot{"--scene splash", "1.0", 360, 270, 920, 370, red, "the red title of the splash",
                            "splash"},
                       Shot{"--scene scene_menu_awal", "2.0", 430, 195, 850, 285, bright,
-                           "the New Game button's label", "start_menu"},
+                           "the New Game button's label", "start_menu", 0, warning_read},
+                      // A fresh profile's first menu is covered by the content warning's red title.
+                      Shot{"--scene scene_menu_awal", "2.0", 450, 72, 830, 118, title_red,
+                           "the content warning's title", "content_warning", 100},
                       // The autopilot at the desk answers the first call.
                       Shot{"--autoplay 0", "44", 52, 500, 400, 530, bright,
                            "the caller's name in the dialogue box", "telephone_call", 24},

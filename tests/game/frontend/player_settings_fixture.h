@@ -9,6 +9,7 @@
 #include "engine/prefs/prefs.h"
 #include "engine/ui/graphic.h"
 #include "game/common/stored_keys.h"
+#include "game/frontend/switch_settings.h"
 #include "support/engine_fixture.h"
 #include "support/ui_press.h"
 
@@ -26,6 +27,7 @@ protected:
         engine_.prefs().set_int(keys::id_skenario, 1);
         engine_.prefs().set_int(keys::rate_us, 1);
         engine_.prefs().set_int(keys::id_bahasa, bahasa);
+        engine_.prefs().set_int(setting_keys::content_warning_shown, 1);
         std::string error;
         ASSERT_TRUE(engine_.load_scene_now(scene, &error)) << error;
         step(2, frame);

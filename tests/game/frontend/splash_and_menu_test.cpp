@@ -5,6 +5,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/input_field.h"
 #include "game/common/stored_keys.h"
+#include "game/frontend/switch_settings.h"
 #include "support/engine_fixture.h"
 #include "support/ui_press.h"
 
@@ -51,6 +52,7 @@ protected:
         engine_.prefs().set_int(keys::id_skenario, skenario);
         engine_.prefs().set_int(keys::rate_us, rate_us);
         engine_.prefs().set_int(keys::id_bahasa, bahasa);
+        engine_.prefs().set_int(setting_keys::content_warning_shown, 1);
         ASSERT_TRUE(engine_.load_scene_now("scene_menu_awal"));
         step();
     }

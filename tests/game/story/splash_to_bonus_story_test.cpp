@@ -137,6 +137,9 @@ void SplashToBonusStory::splash_to_the_first_night() {
     EXPECT_EQ(stored_night(), 0);
     ASSERT_TRUE(scene_opens("scene_menu_awal", 6));
     step(1, frame);
+    // The first menu of the profile opens under its content warning, which the player reads first.
+    ASSERT_TRUE(shown("Panel_peringatan"));
+    ASSERT_TRUE(press("tombol_lanjut_peringatan"));
     EXPECT_FALSE(component<Button>("tombol_continue_game").interactable()) << "nothing to continue yet";
     ASSERT_TRUE(into_the_ward("tombol_new_game"));
     EXPECT_EQ(stored_night(), 0);
