@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/prefs/prefs.h"
+#include "engine/prefs/prefs_file.h"
 #include "fuzz_check.h"
 #include "fuzz_scratch_folder.h"
 
@@ -16,16 +17,16 @@ namespace fs = std::filesystem;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static FuzzScratchFolder folder;
     const fs::path file = folder.path() / "prefs.json";
-    const fs::path aside = folder.path() / "prefs.json.corrupt";
     std::error_code ignored;
-    fs::remove(aside, ignored);
+    for (const auto& copy : velmora::prefs_file::set_aside_copies(file))
+        fs::remove(copy, ignored);
     std::ofstream(file, std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 
     std::vector<std::string> log;
     {
         velmora::Prefs prefs(file, [&log](const std::string& line) { log.push_back(line); });
-        const bool refused = fs::exists(aside);
+        const bool refused = !velmora::prefs_file::set_aside_copies(file).empty();
         fuzz_check(!refused || !log.empty(), "a progress file set aside is logged");
         prefs.set_int("fuzz_written", 7);
     }

@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/prefs/prefs_file.h"
 #include "support/engine_fixture.h"
 
 namespace velmora::testing {
@@ -303,7 +304,7 @@ TEST(CrashSafetyTest, AnEndingKilledAroundItsStoreLeavesTheOldNightOrTheNewOne) 
         const auto next = read_store(profile / "prefs.json", damage);
         ASSERT_TRUE(next) << "run " << run << ": " << damage;
         EXPECT_EQ(next->ints.at("id_skenario"), night) << "run " << run;
-        EXPECT_FALSE(fs::exists(profile / "prefs.json.corrupt")) << "run " << run;
+        EXPECT_TRUE(prefs_file::set_aside_copies(profile / "prefs.json").empty()) << "run " << run;
     }
     std::printf("ending store killed: %d with the old night, %d with the new one\n", old_night, new_night);
 }

@@ -13,6 +13,7 @@
 #include "engine/core/scene.h"
 #include "engine/platform/recording_platform.h"
 #include "engine/prefs/prefs.h"
+#include "engine/prefs/prefs_file.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/input_field.h"
 #include "game/common/stored_keys.h"
@@ -165,7 +166,7 @@ bool SoakRun::save_holds(int expected_night, const std::string& when) {
     } else if (doc["int"][game::keys::id_skenario].get<int>() != expected_night) {
         damage = "the progress file holds night " + doc["int"][game::keys::id_skenario].dump() + ", not " +
                  std::to_string(expected_night);
-    } else if (std::filesystem::exists(profile_ / "prefs.json.corrupt")) {
+    } else if (!prefs_file::set_aside_copies(file).empty()) {
         damage = "a progress file was kept aside as corrupt";
     }
     if (damage.empty())

@@ -1,15 +1,13 @@
 #include "engine/prefs/prefs.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <climits>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <system_error>
+#include <set>
+#include <vector>
+
+#include "engine/prefs/prefs_file.h"
 
 namespace velmora {
 namespace {
@@ -17,122 +15,36 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-std::string errno_message(int error) {
-    return std::generic_category().message(error);
-}
-
-fs::path with_suffix(const fs::path& file, const char* suffix) {
-    fs::path result = file;
-    result += suffix;
-    return result;
-}
-
-fs::path folder_of(const fs::path& file) {
-    return file.has_parent_path() ? file.parent_path() : fs::path(".");
-}
-
-// The text of a file, or the reason it cannot be had.
-struct FileText {
-    std::optional<std::string> text;
-    std::string error;
-};
-
-FileText read_whole_file(const fs::path& file) {
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return {std::nullopt, errno_message(errno)};
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        return {std::nullopt, "not a regular file"};
-    }
-    std::string text;
-    char buffer[8192];
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got == 0)
-            break;
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            const int error = errno;
-            ::close(fd);
-            return {std::nullopt, errno_message(error)};
-        }
-        text.append(buffer, static_cast<size_t>(got));
-    }
-    ::close(fd);
-    return {std::move(text), {}};
-}
-
-bool write_all(int fd, const std::string& text) {
-    size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t put = ::write(fd, text.data() + done, text.size() - done);
-        if (put < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        done += static_cast<size_t>(put);
-    }
-    return true;
-}
-
-// Replaces `file` by a file holding `text` so that, whatever moment the process dies, `file` holds
-// either its old contents or all of `text`. Returns the reason on failure; `file` is then untouched.
-std::optional<std::string> replace_file_durably(const fs::path& file, const std::string& text) {
-    const fs::path folder = folder_of(file);
-    std::error_code ec;
-    fs::create_directories(folder, ec);
-    if (ec)
-        return "cannot create folder " + folder.string() + ": " + ec.message();
-
-    const fs::path tmp = with_suffix(file, ".tmp");
-    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0)
-        return "cannot create " + tmp.string() + ": " + errno_message(errno);
-
-    const auto give_up = [&](const char* step, int error, bool still_open) {
-        if (still_open)
-            ::close(fd);
-        ::unlink(tmp.c_str());
-        return std::string(step) + " " + tmp.string() + ": " + errno_message(error);
-    };
-    if (!write_all(fd, text))
-        return give_up("cannot write", errno, true);
-    if (::fsync(fd) != 0)
-        return give_up("cannot sync", errno, true);
-    if (::close(fd) != 0)
-        return give_up("cannot close", errno, false);
-    if (::rename(tmp.c_str(), file.c_str()) != 0) {
-        const int error = errno;
-        ::unlink(tmp.c_str());
-        return "cannot rename " + tmp.string() + " to " + file.string() + ": " + errno_message(error);
-    }
-
-    // Syncing the folder makes the rename itself durable. Some file systems cannot sync a folder
-    // (EINVAL); the file is in place all the same there.
-    const int folder_fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder_fd < 0)
-        return "cannot open folder " + folder.string() + ": " + errno_message(errno);
-    const int synced = ::fsync(folder_fd);
-    const int sync_error = errno;
-    ::close(folder_fd);
-    if (synced != 0 && sync_error != EINVAL) {
-        return "cannot sync folder " + folder.string() + ": " + errno_message(sync_error);
-    }
-    return std::nullopt;
-}
-
 // Reads the store's JSON into the two maps; returns the reason when the text is not a store.
 std::optional<std::string> parse_store(const std::string& text, std::map<std::string, int, std::less<>>& ints,
                                        std::map<std::string, std::string, std::less<>>& strings) {
     if (text.empty())
         return "the file is empty";
-    const json doc = json::parse(text, nullptr, /*allow_exceptions=*/false);
+    // JSON lets a name repeat and the parser keeps the last; a store written by the game never has
+    // one twice, so a repeat is a damaged or hand-edited file whose meaning is not known.
+    std::optional<std::string> repeated;
+    std::vector<std::set<std::string>> names_seen;
+    std::string section;
+    const json::parser_callback_t find_repeats = [&](int depth, json::parse_event_t event, json& parsed) {
+        if (event == json::parse_event_t::object_start) {
+            names_seen.emplace_back();
+        } else if (event == json::parse_event_t::object_end) {
+            names_seen.pop_back();
+        } else if (event == json::parse_event_t::key && !names_seen.empty()) {
+            const std::string name = parsed.get<std::string>();
+            if (depth == 1)
+                section = name;
+            if (!names_seen.back().insert(name).second && !repeated)
+                repeated = depth == 1 ? "section \"" + name + "\" appears twice"
+                                      : "key \"" + name + "\" appears twice in section \"" + section + "\"";
+        }
+        return true;
+    };
+    const json doc = json::parse(text, find_repeats, /*allow_exceptions=*/false);
     if (doc.is_discarded())
         return "not valid JSON";
+    if (repeated)
+        return repeated;
     if (!doc.is_object())
         return "not a JSON object";
     for (const auto& [section, values] : doc.items()) {
@@ -194,7 +106,8 @@ bool assign(std::map<std::string, Value, std::less<>>& values,
 
 Prefs::Prefs(std::filesystem::path file, LogFunction log) : file_(std::move(file)), log_(std::move(log)) {
     std::error_code ignored;  // a folder that cannot be made is reported by the first write
-    fs::create_directories(folder_of(file_), ignored);
+    if (file_.has_parent_path())
+        fs::create_directories(file_.parent_path(), ignored);
     load();
 }
 
@@ -228,46 +141,63 @@ void Prefs::set_string(std::string_view key, std::string_view value) {
 }
 
 void Prefs::load() {
-    std::error_code ec;
-    const fs::path tmp = with_suffix(file_, ".tmp");
-    if (fs::exists(tmp, ec)) {
-        // A write that was cut short; the file it was meant to replace is still whole.
-        if (fs::remove(tmp, ec)) {
-            log("prefs: removed the unfinished write " + tmp.string());
-        } else {
-            log("prefs: cannot remove the unfinished write " + tmp.string() + ": " + ec.message());
-        }
-    }
+    if (const std::string removed = prefs_file::remove_unfinished_write(file_); !removed.empty())
+        log(removed);  // a write that was cut short; the file it was meant to replace is still whole
 
-    if (!fs::exists(file_, ec) && !ec)
-        return;  // first launch
-    const FileText contents = read_whole_file(file_);
-    if (!contents.text) {
-        keep_aside_as_corrupt("cannot read it: " + contents.error);
-        return;
+    const prefs_file::Contents contents = prefs_file::read(file_);
+    using Found = prefs_file::Contents::Found;
+    switch (contents.found) {
+        case Found::nothing:
+            return;  // first launch
+        case Found::unreadable:
+            // It may hold good progress that this run is not allowed to see: kept as it is, never
+            // overwritten with a fresh start.
+            stop_saving("cannot read " + file_.string() + " (" + contents.error + ")");
+            return;
+        case Found::not_regular:
+            keep_aside("it is " + contents.error);
+            return;
+        case Found::text:
+            break;
     }
     std::map<std::string, int, std::less<>> ints;
     std::map<std::string, std::string, std::less<>> strings;
-    if (const auto problem = parse_store(*contents.text, ints, strings)) {
-        keep_aside_as_corrupt(*problem);
+    if (const auto problem = parse_store(contents.text, ints, strings)) {
+        keep_aside(*problem);
         return;
     }
     ints_ = std::move(ints);
     strings_ = std::move(strings);
 }
 
-void Prefs::keep_aside_as_corrupt(const std::string& reason) {
-    const fs::path aside = with_suffix(file_, ".corrupt");
-    if (::rename(file_.c_str(), aside.c_str()) == 0) {
-        log("prefs: " + file_.string() + " is unusable (" + reason + "); moved it to " + aside.string() +
+void Prefs::keep_aside(const std::string& reason) {
+    std::string error;
+    if (const auto aside = prefs_file::set_aside(file_, copies_kept_aside, error)) {
+        log("prefs: " + file_.string() + " is unusable (" + reason + "); moved it to " + aside->string() +
             " and started from defaults");
     } else {
-        log("prefs: " + file_.string() + " is unusable (" + reason + ") and cannot be moved to " +
-            aside.string() + " (" + errno_message(errno) + "); started from defaults");
+        stop_saving(file_.string() + " is unusable (" + reason + ") and cannot be moved aside (" + error +
+                    ")");
     }
 }
 
+void Prefs::stop_saving(const std::string& problem) {
+    saving_ = false;
+    saving_problem_ = problem;
+    log("prefs: " + problem + "; it is left as it is, and this run starts from defaults and saves nothing");
+}
+
+std::optional<std::string> Prefs::unsaved() const {
+    if (disk_matches_memory_)
+        return std::nullopt;
+    return saving_ ? last_write_error_ : saving_problem_;
+}
+
 void Prefs::save() {
+    if (!saving_) {
+        disk_matches_memory_ = false;
+        return;
+    }
     json doc = {{"int", json::object()}, {"string", json::object()}};
     for (const auto& [key, value] : ints_)
         doc["int"][key] = value;
@@ -277,7 +207,7 @@ void Prefs::save() {
     // (as_stored_text); replacing bad bytes here only keeps an odd key from throwing.
     const std::string text = doc.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
 
-    if (const auto failure = replace_file_durably(file_, text)) {
+    if (const auto failure = prefs_file::replace_durably(file_, text)) {
         note_write_failure(*failure);
         return;
     }
@@ -290,6 +220,7 @@ void Prefs::save() {
 
 void Prefs::note_write_failure(const std::string& message) {
     disk_matches_memory_ = false;
+    last_write_error_ = message;
     if (!write_errors_logged_.insert(message).second)
         return;
     log("prefs: cannot save " + file_.string() + " (" + message +

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -16,9 +17,13 @@ namespace velmora {
 // same folder, synced, renamed over `<file>`, and the folder is synced, so a killed process or a
 // power cut leaves either the old file or the new one, never a torn one.
 //
-// Nothing here throws. A file that cannot be read is moved aside to `<file>.corrupt` and the store
-// starts from defaults; a write that fails keeps the value in memory, leaves the old file as it
-// was, logs the failure once and is retried with the next write.
+// Nothing here throws. A file that is not a store (malformed, a name given twice, or anything but a
+// regular file, which is never opened) is moved aside to `<file>.corrupt.N` (the newest few are
+// kept) and the store starts from defaults. A file that cannot be read (permissions), or a bad one
+// that cannot be moved aside, is left as it is: the store starts from defaults and saves nothing
+// for the rest of the run, so good progress it may hold is never overwritten. A write that fails
+// keeps the value in memory, leaves the old file as it was, logs the failure once and is retried
+// with the next write.
 //
 // Main thread only.
 class Prefs {
@@ -40,13 +45,17 @@ public:
     bool has_key(std::string_view key) const;
 
     const std::filesystem::path& file() const { return file_; }
+    // Why the values last written are not all on disk (a write failed, or the file found at start
+    // could not be read or moved aside, so nothing is written); nullopt when they are.
+    std::optional<std::string> unsaved() const;
 
     // Called after every set_*, with the value as text; the trace listens here.
     void set_write_observer(WriteObserver observer) { write_observer_ = std::move(observer); }
 
 private:
     void load();
-    void keep_aside_as_corrupt(const std::string& reason);
+    void keep_aside(const std::string& reason);
+    void stop_saving(const std::string& problem);
     void save();
     void note_write_failure(const std::string& message);
     void log(const std::string& line) const;
@@ -56,7 +65,12 @@ private:
     WriteObserver write_observer_;
     std::map<std::string, int, std::less<>> ints_;
     std::map<std::string, std::string, std::less<>> strings_;
+    // How many set-aside copies of bad files are kept.
+    static constexpr int copies_kept_aside = 5;
+    bool saving_ = true;
+    std::string saving_problem_;  // why saving_ is off
     bool disk_matches_memory_ = true;
+    std::string last_write_error_;
     std::set<std::string> write_errors_logged_;  // since the last write that succeeded
 };
 

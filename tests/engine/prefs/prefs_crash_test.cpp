@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/prefs/prefs.h"
+#include "engine/prefs/prefs_file.h"
 #include "engine/prefs/temp_folder.h"
 
 namespace velmora {
@@ -110,7 +111,7 @@ TEST(PrefsCrashTest, AWriterKilledAtAnyMomentLeavesAWholeFileWithTheOldOrTheNewV
 
         std::vector<std::string> log;
         Prefs prefs(file, [&](const std::string& line) { log.push_back(line); });
-        ASSERT_FALSE(fs::exists(file.string() + ".corrupt")) << "after kill " << kill;
+        ASSERT_TRUE(prefs_file::set_aside_copies(file).empty()) << "after kill " << kill;
         const int counter = prefs.get_int("counter");
         const std::string payload = prefs.get_string("payload");
         // The round after the last one reported may have landed in part (its payload) or whole.

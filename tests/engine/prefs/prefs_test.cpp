@@ -1,18 +1,24 @@
 #include "engine/prefs/prefs.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <climits>
 #include <fstream>
 #include <functional>
+#include <future>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "engine/prefs/prefs_file.h"
 #include "engine/prefs/temp_folder.h"
+#include "engine/prefs/unprivileged.h"
 
 namespace velmora {
 namespace {
@@ -142,12 +148,13 @@ TEST_F(PrefsTest, LeftoverTmpFromAKilledWriteIsIgnoredAndRemoved) {
     Prefs prefs(file(), logger());
     EXPECT_EQ(prefs.get_int("id_skenario"), 3);
     EXPECT_FALSE(fs::exists(tmp));
-    EXPECT_FALSE(fs::exists(file().string() + ".corrupt"));
+    EXPECT_TRUE(prefs_file::set_aside_copies(file()).empty());
 }
 
 struct CorruptCase {
     const char* name;
     const char* contents;
+    const char* reason = "";  // a part of the reason logged
 };
 void PrintTo(const CorruptCase& c, std::ostream* out) {
     *out << c.name;
@@ -155,10 +162,11 @@ void PrintTo(const CorruptCase& c, std::ostream* out) {
 
 class PrefsCorruptFileTest : public PrefsTest, public ::testing::WithParamInterface<CorruptCase> {};
 
-TEST_P(PrefsCorruptFileTest, IsKeptAsideLoggedOnceAndTheStoreStartsFromDefaults) {
+TEST_P(PrefsCorruptFileTest, IsKeptAsideBesideTheOlderCopyLoggedOnceAndTheStoreStartsFromDefaults) {
     fs::create_directories(file().parent_path());
-    const fs::path aside = file().string() + ".corrupt";
-    write_text(aside, "an older corrupt file");
+    const fs::path older = file().string() + ".corrupt.1";
+    const fs::path aside = file().string() + ".corrupt.2";
+    write_text(older, "an older corrupt file");
     write_text(file(), GetParam().contents);
 
     Prefs prefs(file(), logger());
@@ -167,13 +175,16 @@ TEST_P(PrefsCorruptFileTest, IsKeptAsideLoggedOnceAndTheStoreStartsFromDefaults)
     EXPECT_FALSE(prefs.has_key("id_skenario"));
     EXPECT_FALSE(fs::exists(file()));
     EXPECT_EQ(read_text(aside), GetParam().contents);
+    EXPECT_EQ(read_text(older), "an older corrupt file");
     ASSERT_EQ(log_.size(), 1u);
     EXPECT_NE(log_[0].find(file().string()), std::string::npos) << log_[0];
     EXPECT_NE(log_[0].find(aside.string()), std::string::npos) << log_[0];
+    EXPECT_NE(log_[0].find(GetParam().reason), std::string::npos) << log_[0];
 
     prefs.set_int("id_skenario", 2);
     EXPECT_EQ(Prefs(file()).get_int("id_skenario"), 2);
     EXPECT_EQ(read_text(aside), GetParam().contents);
+    EXPECT_FALSE(prefs.unsaved());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -191,13 +202,155 @@ INSTANTIATE_TEST_SUITE_P(
                       CorruptCase{"string_as_number", R"({"string": {"data_awal": 1}})"},
                       CorruptCase{"section_not_object", R"({"int": [1], "string": {}})"},
                       CorruptCase{"unknown_section", R"({"int": {}, "float": {"x": 1.5}})"},
-                      CorruptCase{"key_with_two_types", R"({"int": {"k": 1}, "string": {"k": "1"}})"}));
+                      CorruptCase{"key_with_two_types", R"({"int": {"k": 1}, "string": {"k": "1"}})"},
+                      CorruptCase{"section_twice",
+                                  R"({"int": {"id_skenario": 4}, "int": {"id_skenario": 5}})",
+                                  "section \"int\" appears twice"},
+                      CorruptCase{"int_key_twice", R"({"int": {"id_skenario": 4, "id_skenario": 5}})",
+                                  "key \"id_skenario\" appears twice in section \"int\""},
+                      CorruptCase{"string_key_twice",
+                                  R"({"int": {}, "string": {"data_awal": "ada", "data_awal": ""}})",
+                                  "key \"data_awal\" appears twice in section \"string\""}));
 
-TEST_F(PrefsTest, AFileThatIsAFolderIsUnreadableAndReportedWithoutACrash) {
-    fs::create_directories(file());
+TEST_F(PrefsTest, EachBadFileIsKeptAsideUnderItsOwnNumberAndOnlyTheNewestFewStay) {
+    fs::create_directories(file().parent_path());
+    for (int bad = 1; bad <= 7; ++bad) {
+        write_text(file(), "bad file " + std::to_string(bad));
+        Prefs prefs(file(), logger());
+        if (bad == 3) {
+            for (int kept = 1; kept <= 3; ++kept)
+                EXPECT_EQ(read_text(file().string() + ".corrupt." + std::to_string(kept)),
+                          "bad file " + std::to_string(kept));
+        }
+    }
+    // The five newest are kept, each with what it held.
+    const std::vector<fs::path> copies = prefs_file::set_aside_copies(file());
+    ASSERT_EQ(copies.size(), 5u);
+    for (int kept = 3; kept <= 7; ++kept) {
+        EXPECT_EQ(copies[static_cast<std::size_t>(kept - 3)].string(),
+                  file().string() + ".corrupt." + std::to_string(kept));
+        EXPECT_EQ(read_text(copies[static_cast<std::size_t>(kept - 3)]), "bad file " + std::to_string(kept));
+    }
+}
+
+// Anything but a regular file at the store's name: never opened (a named pipe would hold the game
+// up for good), moved aside like a malformed file, and a regular file takes its place.
+struct NotAFileCase {
+    const char* name;
+    const char* kind;  // as the log line names it
+    std::function<void(const fs::path& file, const fs::path& elsewhere)> make;
+};
+void PrintTo(const NotAFileCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class PrefsNotAFileTest : public PrefsTest, public ::testing::WithParamInterface<NotAFileCase> {};
+
+TEST_P(PrefsNotAFileTest, IsNeverOpenedButKeptAsideAndReplacedByARegularFile) {
+    fs::create_directories(file().parent_path());
+    const fs::path elsewhere = folder_.path() / "elsewhere.json";
+    write_text(elsewhere, R"({"int": {"id_skenario": 6}})");
+    GetParam().make(file(), elsewhere);
+
+    auto loading = std::async(std::launch::async, [&] { return std::make_unique<Prefs>(file(), logger()); });
+    if (loading.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+        // Let the stuck reader go, so that the test can end.
+        ::close(::open(file().c_str(), O_WRONLY | O_NONBLOCK));
+        FAIL() << "the store waited on " << GetParam().name;
+    }
+    const std::unique_ptr<Prefs> prefs = loading.get();
+    EXPECT_EQ(prefs->get_int("id_skenario"), 0);
+    ASSERT_EQ(log_.size(), 1u);
+    EXPECT_NE(log_[0].find(GetParam().kind), std::string::npos) << log_[0];
+    const fs::path aside = file().string() + ".corrupt.1";
+    EXPECT_NE(log_[0].find(aside.string()), std::string::npos) << log_[0];
+
+    prefs->set_int("id_skenario", 2);
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file()))) << "the store is a regular file again";
+    EXPECT_EQ(Prefs(file()).get_int("id_skenario"), 2);
+    EXPECT_EQ(read_text(elsewhere), R"({"int": {"id_skenario": 6}})") << "a link's target is left alone";
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, PrefsNotAFileTest,
+                         ::testing::Values(NotAFileCase{"named_pipe", "a named pipe",
+                                                        [](const fs::path& file, const fs::path&) {
+                                                            ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0);
+                                                        }},
+                                           NotAFileCase{"link_to_a_store", "a link",
+                                                        [](const fs::path& file, const fs::path& elsewhere) {
+                                                            fs::create_symlink(elsewhere, file);
+                                                        }},
+                                           NotAFileCase{"folder", "a folder",
+                                                        [](const fs::path& file, const fs::path&) {
+                                                            fs::create_directory(file);
+                                                        }}));
+
+TEST_F(PrefsTest, ALinkPlantedAtTheUnfinishedWriteIsNeverWrittenThrough) {
     Prefs prefs(file(), logger());
-    EXPECT_EQ(prefs.get_int("id_skenario"), 0);
-    EXPECT_EQ(log_.size(), 1u);
+    prefs.set_int("id_skenario", 1);
+    const fs::path victim = folder_.path() / "victim.txt";
+    write_text(victim, "not the game's");
+    const fs::path tmp = file().string() + ".tmp";
+    fs::create_symlink(victim, tmp);
+
+    prefs.set_int("id_skenario", 4);
+    EXPECT_EQ(read_text(victim), "not the game's");
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file())));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(tmp)));
+    EXPECT_EQ(Prefs(file()).get_int("id_skenario"), 4);
+
+    // One there when the game starts is removed, not followed.
+    fs::create_symlink(victim, tmp);
+    Prefs again(file(), logger());
+    again.set_int("id_skenario", 5);
+    EXPECT_EQ(read_text(victim), "not the game's");
+    EXPECT_EQ(Prefs(file()).get_int("id_skenario"), 5);
+}
+
+// A good store that this run may not read is not damaged: it stays as it is and the run saves
+// nothing over it. So does a bad one that cannot be moved aside.
+TEST_F(PrefsTest, AStoreThatCannotBeReadIsLeftAloneAndNothingIsSaved) {
+    fs::create_directories(file().parent_path());
+    const std::string stored = R"({"int": {"id_skenario": 7}})";
+    write_text(file(), stored);
+    const std::string outcome = testing_support::as_unprivileged_user(folder_.path(), [&]() -> std::string {
+        if (::chmod(file().c_str(), 0) != 0)
+            return "cannot chmod";
+        Prefs prefs(file(), logger());
+        prefs.set_int("id_skenario", 0);
+        prefs.set_string("data_awal", "ada");
+        if (log_.size() != 1 || log_[0].find("cannot read") == std::string::npos ||
+            log_[0].find("Permission denied") == std::string::npos ||
+            log_[0].find("saves nothing") == std::string::npos)
+            return "logged: " + (log_.empty() ? std::string("nothing") : log_[0]);
+        if (!prefs.unsaved())
+            return "unsaved() says every value is on disk";
+        if (prefs.get_int("id_skenario") != 0 || prefs.get_string("data_awal") != "ada")
+            return "the values do not live on in memory";
+        return "";
+    });
+    EXPECT_EQ(outcome, "");
+    ASSERT_EQ(::chmod(file().c_str(), 0644), 0);
+    EXPECT_EQ(read_text(file()), stored);
+    EXPECT_TRUE(prefs_file::set_aside_copies(file()).empty());
+}
+
+TEST_F(PrefsTest, ABadStoreThatCannotBeMovedAsideIsNeverOverwritten) {
+    fs::create_directories(file().parent_path());
+    write_text(file(), "not a store");
+    const std::string outcome = testing_support::as_unprivileged_user(folder_.path(), [&]() -> std::string {
+        if (::chmod(file().parent_path().c_str(), 0500) != 0)
+            return "cannot chmod";
+        Prefs prefs(file(), logger());
+        prefs.set_int("id_skenario", 3);
+        if (log_.size() != 1 || log_[0].find("cannot be moved aside") == std::string::npos ||
+            log_[0].find("saves nothing") == std::string::npos)
+            return "logged: " + (log_.empty() ? std::string("nothing") : log_[0]);
+        return prefs.unsaved() ? "" : "unsaved() says every value is on disk";
+    });
+    EXPECT_EQ(outcome, "");
+    ASSERT_EQ(::chmod(file().parent_path().c_str(), 0700), 0);
+    EXPECT_EQ(read_text(file()), "not a store");
 }
 
 // Ways to make the next writes fail while the old file stays in place.
