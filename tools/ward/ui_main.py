@@ -109,6 +109,9 @@ def _end_screen(b, hud):
     card = panel(b, "bg_hitam_tanggal", hud, fill(), color=BLACK, raycast=True)
     text(b, "text_tanggal", card, centred((0, 0), (1100, 80)), "September 18 2018, 07.30 pm",
          size=40, align="center")
+    # Empty unless no night has the stored number: how to get back to the menu from under the card.
+    text(b, "text_cara_kembali_ke_menu", card, centred((0, -100), (1000, 90)), "", color=DIM_WHITE,
+         align="center")
 
     panel(b, "bg_merah", hud, fill(), color=RED_SCREEN, raycast=True, active=False)
     panel(b, "bg_Panel_hitam", hud, fill(), color=BLACK, raycast=True, active=False)

@@ -81,6 +81,7 @@ def wire_main(b):
 
         bg_hitam_tanggal=Ref("bg_hitam_tanggal"),
         text_tanggal=Ref("text_tanggal"),
+        text_cara_kembali_ke_menu=Ref("text_cara_kembali_ke_menu"),
         bg_hitam_taskbar=Ref("bg_hitam_taskbar"),
         text_taskbar=Ref("text_taskbar"),
 

@@ -21,6 +21,9 @@
 namespace velmora::desktop {
 namespace {
 
+// The size of an input field's text, in reference pixels.
+constexpr float field_font_size = 24.0f;
+
 const char* vertex_shader = R"(
 layout(location = 0) in vec2 a_position;
 layout(location = 1) in vec2 a_uv;
@@ -344,8 +347,18 @@ void UiRenderer::draw_object(const GameObject& object, float scale, float opacit
             const std::string shown = field->text() + (field->focused() ? "|" : "");
             ScreenRect inner = rect;
             inner.min.x += 8.0f * scale;
-            draw_string(shown, false, {0.1f, 0.1f, 0.1f, 1.0f}, 24.0f, "left", "middle", inner, scale,
-                        opacity);
+            if (field->all_selected()) {
+                // The selection behind the text, as wide as the text: what is typed next replaces it.
+                const int pixel_size = std::max(4, static_cast<int>(std::lround(field_font_size * scale)));
+                float width = 0.0f;
+                for (char c : field->text())
+                    width += font_.glyph(static_cast<unsigned char>(c), pixel_size).advance;
+                const float mid = inner.center().y, half = 0.5f * font_.line_height(pixel_size);
+                quad({inner.min.x, mid - half}, {inner.min.x + width, mid + half},
+                     {0.45f, 0.65f, 1.0f, 0.9f * opacity}, flat);
+            }
+            draw_string(shown, false, {0.1f, 0.1f, 0.1f, 1.0f}, field_font_size, "left", "middle", inner,
+                        scale, opacity);
         }
     }
     for (const GameObject* child : object.children())

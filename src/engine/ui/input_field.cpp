@@ -1,6 +1,7 @@
 #include "engine/ui/input_field.h"
 
 #include <cctype>
+#include <utility>
 
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
@@ -19,31 +20,58 @@ std::string InputField::read_on_submit(const nlohmann::json& value, BindContext&
 }
 
 void InputField::set_text(const std::string& text) {
+    all_selected_ = false;
     text_.clear();
     type_text(text);
 }
 
+void InputField::focus() {
+    focused_ = true;
+    all_selected_ = !text_.empty();
+}
+
+void InputField::on_pointer_down(const PointerEventData&) {
+    if (focused_)
+        all_selected_ = false;
+    else
+        focus();
+}
+
 void InputField::type_text(const std::string& typed) {
+    // What is selected goes only once something typed is taken in its place: a letter refused by
+    // a number field leaves the selection as it was.
+    std::string edited = all_selected_ ? std::string() : text_;
+    bool took = false;
     for (char c : typed) {
-        if (character_limit_ > 0 && static_cast<int>(text_.size()) >= character_limit_)
+        if (character_limit_ > 0 && static_cast<int>(edited.size()) >= character_limit_)
             break;
         if (integer_only()) {
             const bool digit = std::isdigit(static_cast<unsigned char>(c)) != 0;
-            const bool leading_minus = c == '-' && text_.empty();
+            const bool leading_minus = c == '-' && edited.empty();
             if (!digit && !leading_minus)
                 continue;
         }
-        text_.push_back(c);
+        edited.push_back(c);
+        took = true;
+    }
+    if (took) {
+        text_ = std::move(edited);
+        all_selected_ = false;
     }
 }
 
 void InputField::erase_last() {
-    if (!text_.empty())
+    if (all_selected_) {
+        text_.clear();
+        all_selected_ = false;
+    } else if (!text_.empty()) {
         text_.pop_back();
+    }
 }
 
 void InputField::submit() {
     focused_ = false;
+    all_selected_ = false;
     auto& trace = scene().engine().trace();
     if (trace.enabled())
         trace.emit("input_submitted", &game_object(), {{"text", text_}});

@@ -10,8 +10,11 @@
 
 namespace velmora {
 
-// A one-line text field. A press focuses it; typed text goes in; Enter (or submit()) ends the edit and
-// calls its bindings with the text. An integer field takes only an optional minus and digits.
+// A one-line text field. A press focuses it and selects its whole text, so that what is typed first
+// replaces it (as a pre-filled number field is expected to behave); a press on the field while it has
+// the focus lets go of the selection, and what is typed then goes on the end. Enter (or submit())
+// ends the edit and calls its bindings with the text. An integer field takes only an optional minus
+// and digits.
 class InputField : public Component, public PointerHandler {
 public:
     static void describe(TypeBuilder<InputField>& type);
@@ -19,13 +22,15 @@ public:
     const std::string& text() const { return text_; }
     void set_text(const std::string& text);
     bool focused() const { return focused_; }
-    void focus() { focused_ = true; }
+    // The whole text is selected: typing or erasing replaces all of it.
+    bool all_selected() const { return all_selected_; }
+    void focus();
     void type_text(const std::string& typed);
     void erase_last();
     void submit();
     bool integer_only() const { return content_ == "integer"; }
     void set_content(const std::string& content) { content_ = content; }
-    void on_pointer_down(const PointerEventData&) override { focused_ = true; }
+    void on_pointer_down(const PointerEventData&) override;
 
 private:
     std::string read_on_submit(const nlohmann::json& value, BindContext& context);
@@ -34,6 +39,7 @@ private:
     std::string content_ = "standard";
     int character_limit_ = 0;
     bool focused_ = false;
+    bool all_selected_ = false;
     std::vector<UiBinding> on_submit_;
 };
 

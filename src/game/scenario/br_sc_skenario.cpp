@@ -107,6 +107,15 @@ void br_sc_skenario::start() {
 
     text_tanggal->set_text(prefs().get_int(keys::id_bahasa) != 0 ? "18 September 2018, pukul 19.30 WIB"
                                                                  : "September 18 2018, 07.30 pm");
+    // Past the epilogue no night follows: the card stays up with no ride to take it away, and only the
+    // pause panel leads on. It says so, with the buttons' own words.
+    text_cara_kembali_ke_menu->set_text(
+        id_skenario > 9
+            ? choose(prefs(), Bilingual{"No night has this number. To go back to the menu, press the "
+                                        "pause button II, then \"Main menu\".",
+                                        "Tidak ada malam dengan nomor ini. Untuk kembali ke menu, "
+                                        "tekan tombol jeda II, lalu \"Menu utama\"."})
+            : "");
     inter_Admob->LoadInterstitialAd();
     jarum_jam_dinding_mati->set_active(false);
 
@@ -612,6 +621,7 @@ void br_sc_skenario::describe(TypeBuilder<br_sc_skenario>& t) {
 
         .field("bg_hitam_tanggal", &br_sc_skenario::bg_hitam_tanggal)
         .field("text_tanggal", &br_sc_skenario::text_tanggal)
+        .field("text_cara_kembali_ke_menu", &br_sc_skenario::text_cara_kembali_ke_menu)
         .field("bg_hitam_taskbar", &br_sc_skenario::bg_hitam_taskbar)
         .field("text_taskbar", &br_sc_skenario::text_taskbar)
 

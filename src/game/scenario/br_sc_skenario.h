@@ -127,6 +127,8 @@ public:
     // Date card and taskbar.
     GameObject* bg_hitam_tanggal = nullptr;
     Text* text_tanggal = nullptr;
+    // Under the date, on a night with no number of the story: the way back to the start menu.
+    Text* text_cara_kembali_ke_menu = nullptr;
     GameObject* bg_hitam_taskbar = nullptr;
     Text* text_taskbar = nullptr;
 

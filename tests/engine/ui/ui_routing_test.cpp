@@ -1,3 +1,6 @@
+#include <string>
+#include <vector>
+
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/input_field.h"
@@ -169,6 +172,55 @@ TEST_F(UiRoutingTest, TheLevelFieldTakesDigitsAndSubmitsOnEnter) {
 
 namespace velmora::testing {
 namespace {
+
+// A field that already holds a number is a pre-filled field: the press that gives it the focus
+// selects the number, so what is typed first replaces it instead of going on its end.
+TEST_F(UiRoutingTest, ThePressThatFocusesAFieldSelectsItsTextSoTypingReplacesIt) {
+    const struct {
+        const char* what;
+        int presses;
+        std::vector<std::string> typed;  // "<-" is a backspace
+        const char* shown;
+    } cases[] = {
+        {"one press, then a digit", 1, {"2"}, "2"},
+        {"one press, digits over frames", 1, {"2", "7"}, "27"},
+        {"one press, backspace clears it all", 1, {"<-", "3"}, "3"},
+        {"a letter the number field refuses keeps the selection", 1, {"x", "4"}, "4"},
+        {"a second press lets go of the selection", 2, {"2"}, "52"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto& scene = new_scene();
+        auto& root = canvas(scene, 0);
+        auto& field_object = element(scene, root, "inputField", {640, 360}, {300, 80});
+        field_object.add_component<Image>();
+        auto& field = field_object.add_component<InputField>();
+        field.set_content("integer");
+        field.set_text("5");
+        start();
+        EXPECT_FALSE(field.all_selected()) << "nothing is selected before the press";
+        for (int i = 0; i < c.presses; ++i) {
+            press(1, {640, 360});
+            release(1, {640, 360});
+            step();
+        }
+        EXPECT_EQ(field.all_selected(), c.presses == 1);
+        for (const std::string& typed : c.typed) {
+            if (typed == "<-") {
+                engine_.input().queue_key(Key::backspace, true);
+                step();
+                engine_.input().queue_key(Key::backspace, false);
+            } else {
+                engine_.input().queue_text(typed);
+            }
+            step();
+        }
+        EXPECT_EQ(field.text(), c.shown);
+        engine_.input().queue_key(Key::enter, true);
+        step();
+        EXPECT_FALSE(field.all_selected()) << "Enter ends the edit";
+    }
+}
 
 TEST_F(UiRoutingTest, BackspaceClearsTheFocusedFieldSoAStoredNumberCanBeReplaced) {
     auto& scene = new_scene();

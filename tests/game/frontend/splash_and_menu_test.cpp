@@ -153,12 +153,13 @@ TEST_F(MenuTest, RatingHidesThePanelForGoodAndOpensTheStorePage) {
     EXPECT_FALSE(shown("Panel_rate_us"));
 }
 
+// The field shows the stored number; the tap that gives it the keyboard selects it, so the digits
+// typed replace it (with 1 stored, typing 12 stores 12, not 112).
 TEST_F(MenuTest, TheLevelFieldStoresWhatIsTypedShowsItAndReloadsTheMenu) {
     open_menu(1);
     auto* field = engine_.scene()->find("inputField")->get_component<InputField>();
     EXPECT_EQ(field->text(), "1");
     tap(engine_, "inputField");
-    field->set_text("");
     engine_.input().queue_text("12");
     engine_.input().queue_key(Key::enter, true);
     step();

@@ -94,6 +94,33 @@ TEST_F(DirectorTest, EachNightRidesTheLiftItsOwnWay) {
     }
 }
 
+// A stored night past the epilogue (typed into the menu's level field) plays no ride and leaves the
+// date card up; the card says how to get back to the menu, naming the buttons as they are labelled.
+TEST_F(DirectorTest, TheDateCardOfANightWithNoNumberSaysHowToGoBackToTheMenu) {
+    const struct {
+        int skenario, bahasa;
+        bool told;
+    } nights[] = {{10, 0, true}, {52, 1, true}, {9, 0, false}, {0, 1, false}, {-3, 0, false}};
+    for (const auto& night : nights) {
+        SCOPED_TRACE("scenario " + std::to_string(night.skenario));
+        OPEN_NIGHT(night.skenario, night.bahasa);
+        run(15);
+        const std::string line = component<Text>("text_cara_kembali_ke_menu").text();
+        if (!night.told) {
+            EXPECT_EQ(line, "");
+            continue;
+        }
+        EXPECT_TRUE(object("bg_hitam_tanggal").active_in_hierarchy()) << "the card stays up";
+        // The pause button's label and the language's half of the menu button's "English / Indonesian".
+        const std::string menu_label = component<Text>("text_menu_awal").text();
+        const std::string menu_words = night.bahasa == 1 ? menu_label.substr(menu_label.find(" / ") + 3)
+                                                         : menu_label.substr(0, menu_label.find(" / "));
+        EXPECT_NE(line.find(" " + component<Text>("text_pause").text() + ","), std::string::npos) << line;
+        EXPECT_NE(line.find("\"" + menu_words + "\""), std::string::npos) << line;
+        EXPECT_NE(line.find(night.bahasa == 1 ? "kembali" : "go back"), std::string::npos) << line;
+    }
+}
+
 TEST_F(DirectorTest, SceneStartResetsTheWardToItsEvening) {
     OPEN_NIGHT(3);
     EXPECT_TRUE(logged("skenario:3"));
