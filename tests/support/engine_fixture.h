@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/engine.h"
+#include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 
 namespace velmora::testing {
@@ -32,6 +33,17 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+// The first component of kind T in the scene, on an active object or not: tests reach characters
+// that wait hidden until their night needs them, which the scene's own lookups leave out.
+template <class T>
+T* component_anywhere(const Scene& scene) {
+    for (auto* object : scene.objects()) {
+        if (auto* found = object->get_component<T>())
+            return found;
+    }
+    return nullptr;
+}
 
 // An engine with its own empty profile, a fixed seed and the trace recorded in memory.
 class EngineTest : public ::testing::Test {

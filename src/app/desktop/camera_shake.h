@@ -5,7 +5,9 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/components/impulse_record.h"
 #include "engine/components/impulse_source.h"
+#include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 
@@ -20,9 +22,12 @@ inline constexpr float camera_shake_turn = 0.02f;
 // impulse, so the same moment of the story shows the same shake.
 inline glm::mat4 camera_shake(const Scene& scene) {
     const double now = scene.time().time();
+    const auto* record = scene.find_system<ImpulseRecord>();
+    if (!record)
+        return glm::mat4(1.0f);
     float pitch = 0.0f, yaw = 0.0f, roll = 0.0f;
-    for (const auto* impulse : scene.find_components<ImpulseSource>()) {
-        if (impulse->impulse_count() == 0 || !(impulse->duration() > 0.0f))
+    for (const auto* impulse : record->fired()) {
+        if (impulse->game_object().is_destroyed() || !(impulse->duration() > 0.0f))
             continue;
         const double since = now - impulse->last_impulse_at();
         if (since < 0.0 || since >= impulse->duration())

@@ -18,8 +18,9 @@ void BodyPart::describe(TypeBuilder<BodyPart>& type) {
 }
 
 void BodyPart::on_loaded() {
-    if (auto* own = game_object().get_component<MeshRenderer>())
-        own_ = own->materials();
+    renderer_ = game_object().get_component<MeshRenderer>();
+    if (renderer_)
+        own_ = renderer_->materials();
 }
 
 void BodyPart::on_enable() {
@@ -32,16 +33,21 @@ void BodyPart::on_disable() {
 }
 
 void BodyPart::refresh() {
-    auto* mine = game_object().get_component<MeshRenderer>();
+    if (!renderer_)
+        renderer_ = game_object().get_component<MeshRenderer>();
+    MeshRenderer* mine = renderer_;
     if (!mine || !source_)
         return;
     Material* worn = source_->material(slot_);
     const bool see_through = worn && (worn->transparent || worn->color.a < 1.0f);
-    std::vector<Material*> wanted = own_;
-    if (worn && (!keep_own_when_solid_ || see_through))
-        wanted.assign(1, worn);
-    if (wanted != mine->materials())
-        mine->set_materials(wanted);
+    const bool wears_source = worn && (!keep_own_when_solid_ || see_through);
+    const auto& current = mine->material_slots();
+    if (wears_source) {
+        if (current.size() != 1 || current.front() != worn)
+            mine->set_materials({worn});
+    } else if (current != own_) {
+        mine->set_materials(own_);
+    }
     if (!shown_with_.empty()) {
         const bool shown = std::find(shown_with_.begin(), shown_with_.end(), worn) != shown_with_.end();
         if (mine->enabled() != shown)

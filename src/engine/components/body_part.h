@@ -33,6 +33,7 @@ private:
     bool keep_own_when_solid_ = false;
     std::vector<Material*> shown_with_;
     std::vector<Material*> own_;
+    MeshRenderer* renderer_ = nullptr;  // its own, found once: components stay on their object
 };
 
 }  // namespace velmora

@@ -1,5 +1,6 @@
 #include "engine/components/impulse_source.h"
 
+#include "engine/components/impulse_record.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
 
@@ -12,6 +13,7 @@ void ImpulseSource::describe(TypeBuilder<ImpulseSource>& type) {
 void ImpulseSource::generate_impulse() {
     ++count_;
     last_at_ = scene().time().time();
+    scene().system<ImpulseRecord>().note(*this);
     auto& trace = scene().engine().trace();
     if (trace.enabled())
         trace.emit("impulse", &game_object());

@@ -19,6 +19,8 @@ public:
     static void describe(TypeBuilder<MeshRenderer>& type);
 
     std::vector<Material*> materials() const { return materials_; }
+    // The same list without the copy, for the engine's and the front end's reading.
+    const std::vector<Material*>& material_slots() const { return materials_; }
     void set_materials(const std::vector<Material*>& materials);
     Material* material(int slot) const;
 

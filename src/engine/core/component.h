@@ -24,6 +24,8 @@ public:
     bool enabled() const { return enabled_; }
     void set_enabled(bool enabled);
     bool is_active_and_enabled() const;
+    // Its place among its object's components, in the order they were added.
+    int index_on_object() const { return index_; }
 
     // Called once the whole scene is loaded and every field is bound, before any on_enable.
     virtual void on_loaded() {}
@@ -42,6 +44,7 @@ private:
 
     GameObject* object_ = nullptr;
     const TypeInfo* type_ = nullptr;
+    int index_ = 0;
     bool enabled_ = true;
     bool effective_ = false;
 };

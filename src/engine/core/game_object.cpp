@@ -105,11 +105,12 @@ void GameObject::refresh_hierarchy_activity(bool notify) {
     const bool now = active_self_ && parent_active && !destroy_pending_;
     const bool changed = now != active_in_hierarchy_;
     active_in_hierarchy_ = now;
+    if (changed)
+        scene_->on_activity_changed(*this);
     if (changed && notify && loaded_) {
         if (now) {
             for (auto& component : components_) {
-                if (auto* behaviour = dynamic_cast<Behaviour*>(component.get());
-                    behaviour && !behaviour->awoken_) {
+                if (auto* behaviour = as_kind<Behaviour>(*component); behaviour && !behaviour->awoken_) {
                     behaviour->awoken_ = true;
                     behaviour->awake();
                 }
@@ -244,13 +245,17 @@ Component& GameObject::add_component(const TypeInfo& type) {
     auto component = type.create();
     component->object_ = this;
     component->type_ = &type;
+    component->index_ = static_cast<int>(components_.size());
     Component& added = *component;
     components_.push_back(std::move(component));
-    if (auto* behaviour = dynamic_cast<Behaviour*>(&added))
+    auto* behaviour = as_kind<Behaviour>(added);
+    if (behaviour)
         scene_->register_behaviour(*behaviour);
+    if (active_in_hierarchy_)
+        scene_->on_component_added(added);
     if (loaded_) {
         added.on_loaded();
-        if (auto* behaviour = dynamic_cast<Behaviour*>(&added); behaviour && active_in_hierarchy_) {
+        if (behaviour && active_in_hierarchy_) {
             behaviour->awoken_ = true;
             behaviour->awake();
         }

@@ -9,6 +9,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/component.h"
+#include "engine/core/component_kind.h"
 #include "engine/core/layers.h"
 
 namespace velmora {
@@ -38,6 +39,8 @@ public:
     void set_active(bool active);
 
     bool is_destroyed() const { return destroy_pending_; }
+    // Its place in scene order: an object made earlier comes first.
+    std::uint64_t scene_order() const { return scene_order_; }
 
     // What the scene file says, set before the scene finishes loading (nothing is traced or notified).
     void set_initial_state(const std::string& tag, int layer, bool active, const glm::vec3& position,
@@ -78,7 +81,7 @@ public:
     template <class T>
     T* get_component() const {
         for (const auto& component : components_) {
-            if (auto* typed = dynamic_cast<T*>(component.get()))
+            if (auto* typed = as_kind<T>(*component))
                 return typed;
         }
         return nullptr;
@@ -87,7 +90,7 @@ public:
     std::vector<T*> get_components() const {
         std::vector<T*> found;
         for (const auto& component : components_) {
-            if (auto* typed = dynamic_cast<T*>(component.get()))
+            if (auto* typed = as_kind<T>(*component))
                 found.push_back(typed);
         }
         return found;
@@ -118,6 +121,7 @@ private:
 
     Scene* scene_;
     int id_;
+    std::uint64_t scene_order_ = 0;
     std::string name_;
     std::string tag_ = "Untagged";
     int layer_ = layers::default_layer;

@@ -43,6 +43,7 @@ Scene::~Scene() {
         for (auto& component : object->components_)
             component->on_destroy();
     }
+    systems_by_kind_.clear();
     systems_.clear();
     system_order_.clear();
 }
@@ -59,8 +60,10 @@ GameObject& Scene::create_object(const std::string& name, int id, GameObject* pa
     }
     storage_.push_back(std::make_unique<GameObject>(*this, id, name));
     GameObject& object = *storage_.back();
+    object.scene_order_ = next_scene_order_++;
     order_.push_back(&object);
     by_id_[id] = &object;
+    by_name_[name].push_back(&object);
     if (parent) {
         object.parent_ = parent;
         parent->children_.push_back(&object);
@@ -78,8 +81,11 @@ GameObject* Scene::object_by_id(int id) const {
 }
 
 GameObject* Scene::find(const std::string& name) const {
-    for (auto* object : order_) {
-        if (object->active_in_hierarchy() && object->name() == name)
+    const auto named = by_name_.find(name);
+    if (named == by_name_.end())
+        return nullptr;
+    for (auto* object : named->second) {
+        if (object->active_in_hierarchy())
             return object;
     }
     return nullptr;
@@ -93,6 +99,17 @@ void Scene::destroy(GameObject* object) {
 
 void Scene::register_behaviour(Behaviour& behaviour) {
     behaviours_.push_back(&behaviour);
+}
+
+void Scene::on_activity_changed(GameObject& object) {
+    if (object.active_in_hierarchy())
+        components_.object_activated(object);
+    else
+        components_.object_deactivated(object);
+}
+
+void Scene::on_component_added(Component& component) {
+    components_.component_added(component);
 }
 
 void Scene::finish_loading() {
@@ -114,8 +131,7 @@ void Scene::finish_loading() {
         if (!object->active_in_hierarchy())
             continue;
         for (auto& component : object->components_) {
-            if (auto* behaviour = dynamic_cast<Behaviour*>(component.get());
-                behaviour && !behaviour->awoken_) {
+            if (auto* behaviour = as_kind<Behaviour>(*component); behaviour && !behaviour->awoken_) {
                 behaviour->awoken_ = true;
                 behaviour->awake();
             }
@@ -391,8 +407,10 @@ void Scene::destroy_now(GameObject& object) {
     const bool was_active = object.active_in_hierarchy_;
     object.destroy_pending_ = true;
     object.active_in_hierarchy_ = false;
-    if (was_active)
+    if (was_active) {
+        components_.object_deactivated(object);
         on_object_deactivated(object);
+    }
     for (auto& component : object.components_) {
         if (component->effective_) {
             component->effective_ = false;
@@ -401,7 +419,7 @@ void Scene::destroy_now(GameObject& object) {
     }
     for (auto& component : object.components_) {
         component->on_destroy();
-        if (auto* behaviour = dynamic_cast<Behaviour*>(component.get()))
+        if (auto* behaviour = as_kind<Behaviour>(*component))
             on_behaviour_destroyed(*behaviour);
     }
     kill_tweens_of(object);
@@ -412,6 +430,8 @@ void Scene::destroy_now(GameObject& object) {
     // The object itself stays allocated until the scene goes, so a stale reference never dangles.
     order_.erase(std::remove(order_.begin(), order_.end(), &object), order_.end());
     by_id_.erase(object.id_);
+    auto& named = by_name_[object.name_];
+    named.erase(std::remove(named.begin(), named.end(), &object), named.end());
 }
 
 void Scene::run_destroys() {

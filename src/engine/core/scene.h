@@ -7,10 +7,12 @@
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include <glm/glm.hpp>
 
+#include "engine/core/component_lists.h"
 #include "engine/core/scene_system.h"
 #include "engine/core/sequence.h"
 #include "engine/core/time.h"
@@ -55,8 +57,11 @@ public:
     // Destroyed at the end of the frame, with its children.
     void destroy(GameObject* object);
 
+    // The first component of kind T (its class or a base) on an object active in the hierarchy, in
+    // scene order; enabled or not.
     template <class T>
     T* find_component() const;
+    // Every such component in scene order: a copy, so the scene may change while it is walked.
     template <class T>
     std::vector<T*> find_components() const;
 
@@ -96,6 +101,8 @@ public:
     void run_frame();
 
     // Bookkeeping called by objects and components.
+    void on_activity_changed(GameObject& object);
+    void on_component_added(Component& component);
     void on_object_deactivated(GameObject& object);
     void on_behaviour_destroyed(Behaviour& behaviour);
     void on_transform_changed() { ++transform_epoch_; }
@@ -132,7 +139,11 @@ private:
     bool loaded_ = false;
     std::vector<std::unique_ptr<GameObject>> storage_;
     std::vector<GameObject*> order_;
-    std::map<int, GameObject*> by_id_;
+    std::unordered_map<int, GameObject*> by_id_;
+    // Every live object of each name, in scene order.
+    std::unordered_map<std::string, std::vector<GameObject*>> by_name_;
+    mutable ComponentLists components_{order_};
+    std::uint64_t next_scene_order_ = 0;
     int next_free_id_ = 1'000'000;
     std::vector<Behaviour*> behaviours_;
     std::vector<GameObject*> destroy_queue_;
@@ -146,7 +157,9 @@ private:
     std::vector<std::unique_ptr<Tween>> tweens_;
     std::uint64_t tween_serial_ = 0;
 
+    // Owned in the order of their C++ type, which breaks ties of order() when they are sorted.
     std::map<std::type_index, std::unique_ptr<SceneSystem>> systems_;
+    std::vector<SceneSystem*> systems_by_kind_;
     std::vector<SceneSystem*> system_order_;
     std::uint64_t transform_epoch_ = 1;
 
@@ -162,37 +175,38 @@ namespace velmora {
 
 template <class T>
 T* Scene::find_component() const {
-    for (auto* object : order_) {
-        if (auto* found = object->get_component<T>())
-            return found;
-    }
-    return nullptr;
+    const auto& listed = components_.of<T>();
+    return listed.empty() ? nullptr : as_kind<T>(*listed.front());
 }
 
 template <class T>
 std::vector<T*> Scene::find_components() const {
+    const auto& listed = components_.of<T>();
     std::vector<T*> found;
-    for (auto* object : order_) {
-        for (auto* component : object->get_components<T>())
-            found.push_back(component);
-    }
+    found.reserve(listed.size());
+    for (auto* component : listed)
+        found.push_back(as_kind<T>(*component));
     return found;
 }
 
 template <class T>
 T& Scene::system() {
+    const KindId kind = kind_id<T>();
+    if (kind < systems_by_kind_.size() && systems_by_kind_[kind])
+        return static_cast<T&>(*systems_by_kind_[kind]);
     auto& slot = systems_[typeid(T)];
-    if (!slot) {
-        slot = std::make_unique<T>(*this);
-        sort_systems();
-    }
+    slot = std::make_unique<T>(*this);
+    if (kind >= systems_by_kind_.size())
+        systems_by_kind_.resize(kind + 1, nullptr);
+    systems_by_kind_[kind] = slot.get();
+    sort_systems();
     return static_cast<T&>(*slot);
 }
 
 template <class T>
 T* Scene::find_system() const {
-    auto found = systems_.find(typeid(T));
-    return found == systems_.end() ? nullptr : static_cast<T*>(found->second.get());
+    const KindId kind = kind_id<T>();
+    return kind < systems_by_kind_.size() ? static_cast<T*>(systems_by_kind_[kind]) : nullptr;
 }
 
 }  // namespace velmora

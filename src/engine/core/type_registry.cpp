@@ -29,25 +29,23 @@ TypeRegistry& TypeRegistry::instance() {
 }
 
 const TypeInfo* TypeRegistry::find(std::string_view name) const {
-    for (const auto& type : types_) {
-        if (type->name == name)
-            return type.get();
-    }
-    return nullptr;
+    const auto found = by_name_.find(name);
+    return found == by_name_.end() ? nullptr : found->second;
 }
 
 const TypeInfo* TypeRegistry::find(std::type_index type) const {
-    for (const auto& candidate : types_) {
-        if (candidate->cpp_type == type)
-            return candidate.get();
-    }
-    return nullptr;
+    const auto found = by_type_.find(type);
+    return found == by_type_.end() ? nullptr : found->second;
 }
 
 TypeInfo& TypeRegistry::add(TypeInfo info) {
     if (find(info.name) != nullptr)
         throw std::logic_error("component type registered twice: " + info.name);
     types_.push_back(std::make_unique<TypeInfo>(std::move(info)));
+    const TypeInfo& added = *types_.back();
+    // The name's characters live in the TypeInfo, which never moves.
+    by_name_.emplace(added.name, &added);
+    by_type_.emplace(added.cpp_type, &added);
     return *types_.back();
 }
 

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <type_traits>
 #include <typeindex>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/component.h"
+#include "engine/core/component_kind.h"
 
 namespace velmora {
 
@@ -60,6 +62,7 @@ struct TypeInfo {
     std::function<std::unique_ptr<Component>()> create;
     std::vector<FieldInfo> fields;
     std::vector<MethodInfo> methods;
+    KindTable kinds;
 
     const FieldInfo* field(std::string_view field_name) const;
     const MethodInfo* method(std::string_view method_name) const;
@@ -75,6 +78,8 @@ public:
 
 private:
     std::vector<std::unique_ptr<TypeInfo>> types_;
+    std::unordered_map<std::string_view, const TypeInfo*> by_name_;
+    std::unordered_map<std::type_index, const TypeInfo*> by_type_;
 };
 
 struct FieldFlags {

@@ -145,7 +145,7 @@ void PhysicsWorld::add(Collider& collider) {
     collider.filter_dirty_ = true;
     colliders_.push_back(&collider);
     ++geometry_version_;
-    if (auto* controller = dynamic_cast<CharacterController*>(&collider))
+    if (auto* controller = as_kind<CharacterController>(collider))
         controllers_.push_back(controller);
     dirty_ = true;
 }
@@ -185,7 +185,7 @@ void PhysicsWorld::remove(RigidBody& body) {
 }
 
 bool PhysicsWorld::is_body(const Collider& collider) const {
-    if (dynamic_cast<const CharacterController*>(&collider))
+    if (as_kind<const CharacterController>(collider))
         return true;
     const GameObject* object = &collider.game_object();
     return std::any_of(bodies_.begin(), bodies_.end(),

@@ -18,8 +18,7 @@ bool takes_pointers(const GameObject& object) {
     for (const auto& component : object.components()) {
         if (!component->enabled())
             continue;
-        if (const auto* graphic = dynamic_cast<const Graphic*>(component.get());
-            graphic && graphic->raycast_target()) {
+        if (const auto* graphic = as_kind<const Graphic>(*component); graphic && graphic->raycast_target()) {
             return true;
         }
     }

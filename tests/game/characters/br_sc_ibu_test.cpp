@@ -19,7 +19,7 @@ protected:
         engine_.prefs().set_int(keys::id_skenario, skenario);
         EXPECT_TRUE(engine_.load_scene_now("Scene_fps_fix"));
         step();
-        auto* ibu = engine_.scene()->find_component<br_sc_ibu>();
+        auto* ibu = component_anywhere<br_sc_ibu>(*engine_.scene());
         EXPECT_TRUE(ibu);
         engine_.trace().clear_recorded();
         return *ibu;

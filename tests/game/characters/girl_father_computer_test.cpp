@@ -41,7 +41,7 @@ protected:
 
 TEST_F(WardCharacterTest, TheGirlIsSeenArrivingOnlyAfterTheFirstSecondAndTheLiftClosesFiveSecondsLater) {
     ward(5);
-    auto* girl = engine_.scene()->find_component<br_sc_gerakan_cewek_penunggu_nenek>();
+    auto* girl = component_anywhere<br_sc_gerakan_cewek_penunggu_nenek>(*engine_.scene());
     ASSERT_TRUE(girl);
     const double t0 = engine_.time().time();
     girl->cewek_pergi_ke_lift();
@@ -62,7 +62,7 @@ TEST_F(WardCharacterTest, TheGirlIsSeenArrivingOnlyAfterTheFirstSecondAndTheLift
 
 TEST_F(WardCharacterTest, TheFathersKicksCome1sAfterTheSingleKickThenEvery107sUntilTheBeatingEnds) {
     ward(9);
-    auto* father = engine_.scene()->find_component<br_sc_gerakan_bapak>();
+    auto* father = component_anywhere<br_sc_gerakan_bapak>(*engine_.scene());
     ASSERT_TRUE(father);
     father->game_object().set_active(true);
     const double t0 = engine_.time().time();
@@ -96,7 +96,7 @@ class ComputerAdverts : public WardCharacterTest, public ::testing::WithParamInt
 
 TEST_P(ComputerAdverts, FollowTheNightAndTheUseCount) {
     ward(GetParam().skenario);
-    auto* computer = engine_.scene()->find_component<br_sc_komputer>();
+    auto* computer = component_anywhere<br_sc_komputer>(*engine_.scene());
     ASSERT_TRUE(computer);
     for (int i = 0; i < GetParam().uses; ++i) {
         computer->memakai_komputer();
@@ -124,7 +124,7 @@ TEST_F(WardCharacterTest, TheNextCallRings15sAfterIdleOr3sAfterASkippedCallAndPr
     for (auto [hurried, proses, expected] :
          {std::tuple{false, 0, 15.0}, std::tuple{true, 0, 3.0}, std::tuple{false, 1, -1.0}}) {
         ward(2);
-        auto* computer = engine_.scene()->find_component<br_sc_komputer>();
+        auto* computer = component_anywhere<br_sc_komputer>(*engine_.scene());
         computer->durasi_dipercepat = hurried;
         computer->id_proses = proses;
         const double t0 = engine_.time().time();
