@@ -122,7 +122,9 @@ def _end_screen(b, hud):
                  extra=[comp("Animator", controller="panel_game_over", params={"aksi": 0})])
     text(b, "text_judul_ending_1", over, centred((0, 80), (1000, 120)), "Velmora", size=88,
          color=TITLE_RED, align="center")
-    text(b, "text_ending_ke_brp", over, centred((0, -30), (900, 70)), "", size=48, align="center")
+    # The ending's caption is not the panel's: it shows from the moment the ending sets it, on the red or
+    # black screen, seconds before the panel comes in beneath it.
+    text(b, "text_ending_ke_brp", hud, centred((0, -30), (900, 70)), "", size=48, align="center")
 
     button(b, "text_to_back_menu", hud, at((0.5, 0), (0, 140), (480, 96)),
            "Go to next story", "textnya_to_back_menu", label_size=30,

@@ -100,4 +100,33 @@ TEST(WindowWardPictures, TheComputersScreenIsLitWhileSheUsesIt) {
     EXPECT_GT(lit, area * 9 / 10) << "of " << area << " pixels of the screen";
 }
 
+// The first night (seed 1) ends when the boy turns his head: the screen goes black with "Ending 1/9"
+// on it at 231.9 s of the story, and the game-over panel, with the title above the caption, comes in
+// 3 s later. At 244 s of the program (about 233 s of the story) the caption is on the black screen
+// and the title is not; at 249 s both are.
+TEST(WindowWardPictures, TheEndingsCaptionShowsOnTheBlackScreenBeforeThePanel) {
+    if (!can_take_pictures())
+        GTEST_SKIP() << "needs the desktop build and xvfb-run";
+    const Patch caption{500, 365, 780, 415};
+    const Patch title{440, 240, 840, 320};
+    auto white = [](int r, int g, int b) {
+        return r > 200 && g > 200 && b > 200;
+    };
+    auto red = [](int r, int g, int b) {
+        return r > 150 && g < 80 && b < 80;
+    };
+    auto count = [](const Frame& frame, const Patch& patch, auto test) {
+        return frame.picture.count(patch.x0, patch.y0, patch.x1, patch.y1, test);
+    };
+    const Frame before = frame_of(0, "244");
+    const Frame after = frame_of(0, "249");
+    ASSERT_TRUE(whole_window(before.picture));
+    ASSERT_TRUE(whole_window(after.picture));
+    EXPECT_LT(before.luminance(title), 5.0) << "the black screen, before the panel";
+    EXPECT_GT(count(before, caption, white), 500) << "the caption's letters on the black screen";
+    EXPECT_EQ(count(before, title, red), 0) << "no title before the panel";
+    EXPECT_GT(count(after, title, red), 500) << "the panel's title";
+    EXPECT_GT(count(after, caption, white), 500) << "the caption stays with the panel";
+}
+
 }  // namespace
