@@ -3,7 +3,8 @@ ward's art and writes it under content/.
 
     blender -b --factory-startup -t 4 -P tools/art/blender_main.py -- STAGE CONTENT_DIR
 
-Stages: "models" (every model the scenes name, content/models/NAME.glb).
+Stages: "textures" (the surfaces' pictures, content/textures/) and "models" (every model the scenes
+name, content/models/NAME.glb).
 """
 
 import os
@@ -19,6 +20,9 @@ def main(argv):
         print("usage: blender -b -P blender_main.py -- STAGE CONTENT_DIR", file=sys.stderr)
         return 2
     stage, content = args
+    if stage == "textures":
+        import stage_textures
+        return stage_textures.run(content)
     if stage == "models":
         import stage_models
         return stage_models.run(content)

@@ -153,13 +153,16 @@ def bathroom_tiles(n):
 
 
 def wood(n):
-    """Lacquered wood: grain along the rows, growth rings as slow waves, darker knots."""
-    fibres = streaks(n, 51, along=1, blur_passes=30)
-    rings = value_noise(n, 3, 52, octaves=2)
-    waves = np.sin((np.arange(n)[:, None] / n * 14 + rings * 6) * 2 * np.pi) * 0.5 + 0.5
-    colour = mix(paint(rgb(0.55, 0.38, 0.24), n), paint(rgb(0.38, 0.24, 0.14), n), waves * 0.5 + fibres * 0.3)
-    height = 0.5 + fibres * 0.2 + waves * 0.05
-    rough = 0.35 + fibres * 0.15
+    """Lacquered wood veneer, the grain running up the picture (a door's, a cupboard's): fine fibres,
+    long growth lines wandering across them, darker late wood."""
+    fibres = streaks(n, 51, along=0, blur_passes=30)
+    wander = value_noise(n, 2, 52, octaves=3)
+    cols = np.arange(n)[None, :] / n
+    lines = np.sin((cols * 18 + wander * 2.5) * 2 * np.pi) * 0.5 + 0.5
+    late = np.clip((lines - 0.55) * 2.0, 0, 1) * (0.6 + 0.4 * value_noise(n, 6, 53))
+    colour = mix(paint(rgb(0.58, 0.41, 0.27), n), paint(rgb(0.44, 0.29, 0.18), n), late * 0.6 + fibres * 0.3)
+    height = 0.5 + fibres * 0.08 - late * 0.02
+    rough = 0.32 + fibres * 0.12 + late * 0.08
     return colour, height, rough
 
 

@@ -31,29 +31,70 @@ const glm::vec3 fog_color(0.01f, 0.012f, 0.02f);
 constexpr int max_lights_per_mesh = 16;
 constexpr std::size_t max_frame_lights = 64;
 
-// What every vertex stage takes: a primitive's vertex and where the object stands.
+// What every vertex stage takes: a vertex and where the object stands. A model's vertex brings its
+// texture's uv and tangent; a primitive's texture is laid on it from the world, on the plane its face
+// looks along most (walls upright, the floor from above), so that neighbouring boxes meet seamlessly.
 const char* vertex_inputs = R"(
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
+layout(location = 2) in vec2 a_uv;
+layout(location = 3) in vec4 a_tangent;
 uniform mat4 u_model;
 uniform mat4 u_view_projection;
 uniform mat3 u_normal_matrix;
+uniform vec3 u_surface;   // x: 1 a model's own uv, 0 a primitive's from the world; yz: repeats a metre
 invariant gl_Position;
+out vec2 v_uv;
+out vec4 v_tangent;
+void lay_texture(vec3 world, vec3 normal) {
+    vec3 a = abs(normal);
+    vec2 planar;
+    vec3 along;
+    if (a.x >= a.y && a.x >= a.z) {
+        planar = vec2(normal.x > 0.0 ? world.z : -world.z, -world.y);
+        along = vec3(0.0, 0.0, normal.x > 0.0 ? 1.0 : -1.0);
+    } else if (a.y >= a.z) {
+        planar = vec2(world.x, -world.z);
+        along = vec3(1.0, 0.0, 0.0);
+    } else {
+        planar = vec2(normal.z > 0.0 ? -world.x : world.x, -world.y);
+        along = vec3(normal.z > 0.0 ? -1.0 : 1.0, 0.0, 0.0);
+    }
+    vec3 model_along = mat3(u_model) * a_tangent.xyz;
+    v_uv = mix(planar, a_uv, u_surface.x) * u_surface.yz;
+    v_tangent = mix(vec4(along, -1.0), vec4(model_along, a_tangent.w), u_surface.x);
+}
 )";
 
 // The depth pass and the shading pass share this vertex stage, so both put every vertex at exactly
-// the same depth and the shading pass can test for equality.
+// the same depth and the shading pass can test for equality. A static surface of the bake finds its
+// lightmap texel here: the atlas chart of the face of its box its normal points along most, which is
+// linear across each of its triangles.
 const char* vertex_shader = R"(
+uniform vec4 u_lightmap_faces[6];   // per face (axis * 2 + side): uv offset, uv scale
 out vec3 v_world;
 out vec3 v_normal;
-out vec3 v_local;
-out vec3 v_local_normal;
+out vec2 v_lightmap_uv;
 void main() {
     vec4 world = u_model * vec4(a_position, 1.0);
     v_world = world.xyz;
     v_normal = u_normal_matrix * a_normal;
-    v_local = a_position;
-    v_local_normal = a_normal;
+    lay_texture(world.xyz, normalize(v_normal));
+    vec3 a = abs(a_normal);
+    vec3 p = clamp(a_position + 0.5, 0.0, 1.0);
+    vec4 face;
+    vec2 along;
+    if (a.x >= a.y && a.x >= a.z) {
+        face = a_normal.x > 0.0 ? u_lightmap_faces[1] : u_lightmap_faces[0];
+        along = p.yz;
+    } else if (a.y >= a.z) {
+        face = a_normal.y > 0.0 ? u_lightmap_faces[3] : u_lightmap_faces[2];
+        along = p.zx;
+    } else {
+        face = a_normal.z > 0.0 ? u_lightmap_faces[5] : u_lightmap_faces[4];
+        along = p.xy;
+    }
+    v_lightmap_uv = face.xy + along * face.zw;
     gl_Position = u_view_projection * world;
 }
 )";
@@ -108,23 +149,64 @@ vec3 exposed(vec3 light) {
     vec3 over = max(light - knee, 0.0);
     return min(light, vec3(knee)) + (1.0 - knee) * (1.0 - exp(-over / (1.0 - knee)));
 }
-void shade(vec3 light) {
-    vec3 color = u_color.rgb * exposed(light) + u_emission;
+void shade(vec4 surface, vec3 light) {
+    vec3 color = surface.rgb * exposed(light) + u_emission;
     float fog_distance = u_fog_density * length(v_world - u_eye);
     float fog = 1.0 - exp(-fog_distance * fog_distance);
-    o_color = vec4(mix(color, u_fog_color, clamp(fog, 0.0, 1.0)), u_color.a);
+    o_color = vec4(mix(color, u_fog_color, clamp(fog, 0.0, 1.0)), surface.a);
 }
 )";
 
-// The lights worked out for every pixel, from the surface's interpolated normal (both sides lit).
-const char* pixel_light = R"(
+// The surface at a pixel: its colour map, and its normal map (the roughness in its alpha) turned
+// into the world by the interpolated normal and tangent; both sides of an open surface are lit.
+const char* surface_maps = R"(
 in vec3 v_normal;
-in vec3 v_local;
-in vec3 v_local_normal;
-vec3 realtime_light() {
+in vec2 v_uv;
+in vec4 v_tangent;
+uniform sampler2D u_colour_map;
+uniform sampler2D u_normal_map;
+struct Surface {
+    vec4 colour;
+    vec3 normal;
+    float roughness;
+};
+Surface surface_here() {
+    Surface s;
+    s.colour = u_color * texture(u_colour_map, v_uv);
+    vec4 nr = texture(u_normal_map, v_uv);
     vec3 n = normalize(v_normal);
     if (!gl_FrontFacing) n = -n;
-    return light_at(v_world, n);
+    vec3 t = normalize(v_tangent.xyz - n * dot(n, v_tangent.xyz) + vec3(1e-5));
+    vec3 b = cross(n, t) * v_tangent.w;
+    vec3 m = nr.xyz * 2.0 - 1.0;
+    s.normal = normalize(t * m.x + b * m.y + n * max(m.z, 0.05));
+    s.roughness = nr.a;
+    return s;
+}
+// The sheen of a light seen off a surface: Blinn-Phong, narrower and brighter the smoother it is.
+float sheen(vec3 n, vec3 to_light, vec3 to_eye, float roughness) {
+    float smooth_ = 1.0 - roughness;
+    float power = exp2(1.0 + 9.0 * smooth_);
+    float h = max(dot(n, normalize(to_light + to_eye)), 0.0);
+    return smooth_ * smooth_ * pow(h, power) * (power + 2.0) * 0.04;
+}
+vec3 realtime_light(Surface s) {
+    vec3 to_eye = normalize(u_eye - v_world);
+    vec3 light = vec3(0.0);
+    for (int i = 0; i < 16; ++i) {
+        if (i >= u_light_count) break;
+        vec3 to_light = u_light_position[i].xyz - v_world;
+        float d2 = dot(to_light, to_light);
+        float k = clamp(1.0 - d2 * u_light_position[i].w, 0.0, 1.0);
+        vec3 l = to_light * inversesqrt(max(d2, 1e-8));
+        float edge = u_light_color[i].w;
+        float cone = smoothstep(edge, mix(edge, 1.0, 0.3), dot(-l, u_light_direction[i]));
+        float facing = dot(s.normal, l);
+        float diffuse = max(facing, 0.0) * 0.85 + 0.15;
+        float shine = facing > 0.0 ? sheen(s.normal, l, to_eye, s.roughness) : 0.0;
+        light += u_light_color[i].rgb * (k * k * cone * (diffuse + shine / max(s.colour.g, 0.05)));
+    }
+    return light;
 }
 )";
 
@@ -139,51 +221,49 @@ out vec3 v_light;
 void main() {
     vec4 world = u_model * vec4(a_position, 1.0);
     v_world = world.xyz;
-    v_light = u_ambient + light_at(world.xyz, normalize(u_normal_matrix * a_normal));
+    vec3 normal = normalize(u_normal_matrix * a_normal);
+    v_light = u_ambient + light_at(world.xyz, normal);
+    lay_texture(world.xyz, normal);
     gl_Position = u_view_projection * world;
 }
 )";
 
 const char* vertex_lit_fragment_shader = R"(
 in vec3 v_light;
+in vec2 v_uv;
+uniform sampler2D u_colour_map;
 void main() {
-    shade(v_light);
+    shade(u_color * texture(u_colour_map, v_uv), v_light);
 }
 )";
 
 const char* fragment_shader = R"(
 void main() {
-    shade(u_ambient + realtime_light());
+    Surface s = surface_here();
+    shade(s.colour, u_ambient + realtime_light(s));
 }
 )";
 
-// A static surface of the bake: its light is the atlas texel of the face it is on (the one its
-// normal points along most, which serves a cylinder's side as well as a box's), plus the real-time
-// lights the bake does not hold.
+// A static surface of the bake: its light is its atlas texel (found in the vertex stage), shaded by
+// its normal map as if the light came from the lamps overhead, with their sheen off the smooth
+// surfaces (a polished floor, glazed tiles), plus the real-time lights the bake does not hold.
 const char* baked_fragment_shader = R"(
 uniform sampler2D u_lightmap;
-uniform vec4 u_lightmap_faces[6];   // per face (axis * 2 + side): uv offset, uv scale
 uniform float u_colour_range;
+in vec2 v_lightmap_uv;
 void main() {
-    vec3 a = abs(v_local_normal);
-    vec3 p = clamp(v_local + 0.5, 0.0, 1.0);
-    vec4 face;
-    vec2 along;
-    if (a.x >= a.y && a.x >= a.z) {
-        face = v_local_normal.x > 0.0 ? u_lightmap_faces[1] : u_lightmap_faces[0];
-        along = p.yz;
-    } else if (a.y >= a.z) {
-        face = v_local_normal.y > 0.0 ? u_lightmap_faces[3] : u_lightmap_faces[2];
-        along = p.zx;
-    } else {
-        face = v_local_normal.z > 0.0 ? u_lightmap_faces[5] : u_lightmap_faces[4];
-        along = p.xy;
-    }
-    vec3 baked = texture(u_lightmap, face.xy + along * face.zw).rgb * u_colour_range;
+    Surface s = surface_here();
+    vec3 baked = texture(u_lightmap, v_lightmap_uv).rgb * u_colour_range;
+    vec3 n = normalize(v_normal);
+    vec3 overhead = vec3(0.0, 1.0, 0.0);
+    float relief = (0.6 + 0.4 * dot(s.normal, overhead)) / (0.6 + 0.4 * dot(n, overhead));
+    vec3 to_eye = normalize(u_eye - v_world);
+    vec3 from_lamps = normalize(overhead * 2.0 + n);
+    vec3 light = baked * (relief + sheen(s.normal, from_lamps, to_eye, s.roughness) / max(s.colour.g, 0.05));
 #if REALTIME_LIGHTS
-    shade(max(baked + realtime_light(), 0.0));
+    shade(s.colour, max(light + realtime_light(s), 0.0));
 #else
-    shade(baked);
+    shade(s.colour, light);
 #endif
 }
 )";
@@ -241,7 +321,7 @@ bool outside(const std::array<glm::vec4, 6>& planes, glm::vec3 centre, float rad
 
 bool SceneRenderer::init(std::string& error) {
     const std::string surface_vertex = std::string(vertex_inputs) + vertex_shader;
-    const std::string per_pixel = std::string(light_loop) + shading + pixel_light;
+    const std::string per_pixel = std::string(light_loop) + shading + surface_maps;
     // In the order of Shading.
     const std::pair<std::string, std::string> sources[shading_count] = {
         {surface_vertex, per_pixel + fragment_shader},
@@ -267,6 +347,9 @@ bool SceneRenderer::init(std::string& error) {
         uniforms.emission = at("u_emission");
         uniforms.ambient = at("u_ambient");
         uniforms.eye = at("u_eye");
+        uniforms.surface = at("u_surface");
+        uniforms.colour_map = at("u_colour_map");
+        uniforms.normal_map = at("u_normal_map");
         uniforms.fog_color = at("u_fog_color");
         uniforms.fog_density = at("u_fog_density");
         uniforms.light_count = at("u_light_count");
@@ -459,6 +542,7 @@ void SceneRenderer::use_program(Shading shading) {
 void SceneRenderer::draw_items(const std::vector<DrawItem>& items, Pass pass) {
     GLuint bound = 0;
     GLuint bound_atlas = 0;
+    const SurfaceMaps* bound_maps = nullptr;
     for (const DrawItem& item : items) {
         if (!pass.draws(item.shading))
             continue;
@@ -479,6 +563,16 @@ void SceneRenderer::draw_items(const std::vector<DrawItem>& items, Pass pass) {
             glUniformMatrix4fv(uniforms.model, 1, GL_FALSE, glm::value_ptr(item.model));
             glUniformMatrix3fv(uniforms.normal_matrix, 1, GL_FALSE, glm::value_ptr(normal_matrix));
             glUniform4fv(uniforms.color, 1, glm::value_ptr(colour));
+            const glm::vec2 tile = item.material ? item.material->tile : glm::vec2(1.0f);
+            glUniform3f(uniforms.surface, item.model_uv ? 1.0f : 0.0f, 1.0f / tile.x, 1.0f / tile.y);
+            if (item.maps && item.maps != bound_maps) {
+                bound_maps = item.maps;
+                glActiveTexture(GL_TEXTURE1);
+                glBindTexture(GL_TEXTURE_2D, item.maps->colour);
+                glActiveTexture(GL_TEXTURE2);
+                glBindTexture(GL_TEXTURE_2D, item.maps->normal);
+                glActiveTexture(GL_TEXTURE0);
+            }
             glUniform3fv(uniforms.emission, 1, glm::value_ptr(emission));
             use_lights(item.lights);
         } else {
@@ -505,6 +599,8 @@ void SceneRenderer::add_item(DrawItem item, const MeshRenderer& renderer, bool c
     const Material* material = item.material;
     const bool hand = object.layer() == layers::tangan;
     item.cull = culls_back_faces(closed, item.model, eye, near_plane);
+    item.maps = &textures_.maps(renderer.scene().engine().content_dir(),
+                                material ? material->texture : std::string());
     const bool transparent = material && (material->transparent || material->color.a < 1.0f);
     const LightmapCharts* charts = layout_ && renderer.is_static() && !hand && !transparent
                                        ? layout_->charts_of(object.id(), object.name())
@@ -589,8 +685,9 @@ void SceneRenderer::draw(const Scene& scene, glm::ivec2 viewport) {
                 const Material* worn = surface_material(*renderer, surface, scene.materials());
                 if (!worn)
                     continue;
-                add_item({surface.vao, {0, surface.count}, model, worn, distance, 0}, *renderer,
-                         !surface.double_sided, eye, camera->near_plane, lightmaps);
+                DrawItem item{surface.vao, {0, surface.count}, model, worn, distance, 0};
+                item.model_uv = true;
+                add_item(item, *renderer, !surface.double_sided, eye, camera->near_plane, lightmaps);
             }
             continue;
         }
@@ -646,6 +743,8 @@ void SceneRenderer::draw(const Scene& scene, glm::ivec2 viewport) {
         glUniform1f(uniforms.fog_density, 0.09f);
         glUniform3fv(uniforms.ambient, 1, glm::value_ptr(ambient));
         glUniform1i(uniforms.lightmap, 0);
+        glUniform1i(uniforms.colour_map, 1);
+        glUniform1i(uniforms.normal_map, 2);
         if (layout_)
             glUniform1f(uniforms.colour_range, layout_->colour_range());
     }

@@ -12,6 +12,7 @@
 #include "app/desktop/model_library.h"
 #include "app/desktop/particle_renderer.h"
 #include "app/desktop/primitive_meshes.h"
+#include "app/desktop/surface_textures.h"
 
 namespace velmora {
 class LightmapSettings;
@@ -50,6 +51,7 @@ private:
         GLint model = -1, view_projection = -1, normal_matrix = -1, color = -1, emission = -1, ambient = -1,
               eye = -1, fog_color = -1, fog_density = -1, light_count = -1, light_position = -1,
               light_color = -1, light_direction = -1;
+        GLint surface = -1, colour_map = -1, normal_map = -1;
         // The baked surfaces' program only.
         GLint lightmap = -1, lightmap_faces = -1, colour_range = -1;
     };
@@ -82,6 +84,9 @@ private:
         GLuint atlas = 0;
         // Drawn with its back faces culled.
         bool cull = false;
+        // A model's surface has its own texture coordinates; a primitive's are laid from the world.
+        bool model_uv = false;
+        const SurfaceMaps* maps = nullptr;
     };
     // Which items a pass draws: those of one shading, the depth of all but the people (who lay down
     // their own), or every item in the list's order with its own program (what is blended, the hands).
@@ -121,6 +126,7 @@ private:
     Shading shading_ = Shading::per_pixel;
     ParticleRenderer particles_;
     ModelLibrary models_;
+    SurfaceTextures textures_;
     BakedLighting baked_;
     const LightmapLayout* layout_ = nullptr;
     // This frame's lights that shine, and those that add anything to a baked surface.

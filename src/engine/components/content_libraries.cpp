@@ -61,6 +61,9 @@ std::string MaterialLibrary::load_text(const std::string& text, const std::strin
                 ok = value.is_boolean();
                 if (ok)
                     material.transparent = value.get<bool>();
+            } else if (key == "tile") {
+                ok = read_numbers(value, &material.tile[0], 2) && material.tile.x > 0.0f &&
+                     material.tile.y > 0.0f;
             } else if (key == "texture") {
                 ok = value.is_string();
                 if (ok)

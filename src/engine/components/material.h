@@ -15,7 +15,10 @@ struct Material {
     glm::vec4 color{1.0f};
     glm::vec3 emission{0.0f};
     bool transparent = false;
+    // The surface's pictures (content/textures/, made by make art) and the metres one repeat of them
+    // covers along u and v.
     std::string texture;
+    glm::vec2 tile{1.0f};
 };
 
 // The scene's materials, read from content/materials.json when the scene loads.

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <set>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -85,6 +86,32 @@ TEST(ModelContent, NoModelFileIsLeftThatNoSceneNames) {
     for (const auto& entry : std::filesystem::directory_iterator(content / "models"))
         EXPECT_TRUE(named.count(entry.path().stem().string()))
             << entry.path().filename() << " is named by no scene";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TextureContent, EveryTextureAMaterialNamesIsThereAndTheSetFitsAPhone) {
+    const auto materials = read_json(content / "materials.json");
+    std::set<std::string> named;
+    for (const auto& [name, material] : materials.items()) {
+        const std::string texture = material.value("texture", "");
+        if (texture.empty())
+            continue;
+        named.insert(texture);
+        for (const char* map : {"_colour.png", "_normal.png"})
+            EXPECT_TRUE(std::filesystem::is_regular_file(content / "textures" / (texture + map)))
+                << name << " names the texture " << texture << ", which has no " << map << " (make art)";
+    }
+    std::uintmax_t bytes = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(content / "textures")) {
+        bytes += entry.file_size();
+        const std::string file = entry.path().filename().string();
+        const std::string stem = file.substr(0, file.rfind('_'));
+        EXPECT_TRUE(named.count(stem)) << file << " belongs to no material's texture";
+    }
+    EXPECT_LT(bytes, 24u * 1024 * 1024) << "the texture set is " << bytes << " bytes";
 }
 
 }  // namespace
