@@ -117,7 +117,20 @@ def door_handle(size):
     return p.build()
 
 
+def door_frame(size):
+    """A door frame (slot 0): two jambs and a head round the opening, with a stop moulding inside."""
+    w, h, d = size
+    p = Part("kusen_pintu")
+    jamb = 0.08
+    for sx in (-1, 1):
+        p.box((sx * (w / 2 - jamb / 2), -0.01, 0), (jamb, h - 0.02, d), "slot_0", bevel=0.006)
+        p.box((sx * (w / 2 - jamb - 0.01), -0.02, 0), (0.02, h - 0.1, 0.04), "slot_0", bevel=0.004)
+    p.box((0, h / 2 - jamb / 2, 0), (w, jamb, d), "slot_0", bevel=0.006)
+    return p.build()
+
+
 MODELS = {
+    "kusen_pintu": door_frame,
     "ranjang": bed,
     "meja_depan": desk_front,
     "meja_samping": desk_side,

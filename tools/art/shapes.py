@@ -7,10 +7,16 @@ the object's renderer, any other name is a material of content/materials.json.
 """
 
 import math
+import os
 
 import bmesh
 import bpy
 from mathutils import Matrix, Vector
+
+
+# The game's own type (content/fonts/), for the signs.
+FONT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content", "fonts",
+                                     "DejaVuSans-Bold.ttf"))
 
 
 def blender(v):
@@ -105,6 +111,46 @@ class Part:
             self._take(bm, Matrix.Translation((pa + pb) / 2) @ rot, material_name)
         self._smooth_last(None)
 
+    def sheet(self, bm, material_name):
+        """Adds faces built directly in Blender's frame (a curtain's cloth)."""
+        self._take(bm, Matrix.Identity(4), material_name)
+
+    def text(self, body, height, depth, width, material_name, turned=False, front=0.0):
+        """Raised letters in the game's own type, centred on the origin, `height` metres tall for a
+        capital, at most `width` wide, standing out `depth` from `front` metres before the origin on
+        both faces (+z and -z, or +x and -x when `turned`)."""
+        curve = bpy.data.curves.new("text", type='FONT')
+        curve.body = body
+        curve.font = bpy.data.fonts.load(FONT, check_existing=True)
+        curve.size = 1.0
+        curve.extrude = 0.5
+        curve.resolution_u = 2
+        curve.align_x = 'CENTER'
+        curve.align_y = 'CENTER'
+        holder = bpy.data.objects.new("text", curve)
+        bpy.context.scene.collection.objects.link(holder)
+        mesh = bpy.data.meshes.new_from_object(holder.evaluated_get(bpy.context.evaluated_depsgraph_get()))
+        bpy.data.objects.remove(holder)
+        bpy.data.curves.remove(curve)
+        xs = [v.co.x for v in mesh.vertices]
+        ys = [v.co.y for v in mesh.vertices]
+        scale = min(height / max(max(ys) - min(ys), 1e-6), width / max(max(xs) - min(xs), 1e-6))
+        centre = Vector(((max(xs) + min(xs)) / 2, (max(ys) + min(ys)) / 2, 0.0))
+        for face in (1, -1):
+            bm = bmesh.new()
+            bm.from_mesh(mesh)
+            # Flat in x-y, extruded 0.5 either side of z: scaled, stood up facing Blender's +y (the
+            # game's +z), read from the right way round, then turned for the back face and a side wall.
+            shift = Matrix.Translation(-centre)
+            size_m = Matrix.Diagonal((scale, scale, depth, 1.0))
+            stand = Matrix.Rotation(math.pi, 4, 'Z') @ Matrix.Rotation(math.pi / 2, 4, 'X')
+            out = Matrix.Translation((0.0, front + depth / 2, 0.0))
+            flip = Matrix.Rotation(0.0 if face > 0 else math.pi, 4, 'Z')
+            side = Matrix.Rotation(-math.pi / 2, 4, 'Z') if turned else Matrix.Identity(4)
+            bm.transform(side @ flip @ out @ stand @ size_m @ shift)
+            self._take(bm, Matrix.Identity(4), material_name)
+        bpy.data.meshes.remove(mesh)
+
     def _smooth_last(self, _):
         # Round pieces are shaded smooth; their faces were added last.
         pass
@@ -146,6 +192,12 @@ def uv_in_metres(obj):
                 uv[li].uv = (-p.x if n[1] > 0 else p.x, p.z)
             else:
                 uv[li].uv = (p.x, p.y)
+
+
+def turn(obj, yaw):
+    """Turns a built model about the game's y by `yaw` degrees (as an object's yaw turns it)."""
+    if yaw:
+        obj.data.transform(Matrix.Rotation(-math.radians(yaw), 4, 'Z'))
 
 
 def finish(obj, size, auto_smooth=35.0):

@@ -3,11 +3,12 @@ content/models/NAME.glb; a model file no scene names any more is removed."""
 
 import os
 
+import models_furniture
 import models_ward
 import shapes
 from scene_models import builder_name, models_of, scene_files, ModelError
 
-BUILDERS = dict(models_ward.MODELS)
+BUILDERS = {**models_ward.MODELS, **models_furniture.MODELS}
 
 
 def builder_for(name):
@@ -29,6 +30,7 @@ def run(content):
     for name, (size, users) in wanted.items():
         shapes.reset()
         obj = builder_for(name)(size)
+        shapes.turn(obj, models_furniture.TURNS.get(name, 0))
         shapes.finish(obj, size)
         path = os.path.join(out, name + ".glb")
         shapes.export(obj, path)

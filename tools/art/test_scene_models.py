@@ -5,6 +5,7 @@ import json
 import os
 import sys
 import tempfile
+import types
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -47,13 +48,14 @@ class ModelsOfScenes(unittest.TestCase):
         self.assertIn("door_1", str(caught.exception))
 
     def test_every_model_the_ward_names_has_a_builder(self):
-        # The builders need Blender to run, not to be listed: read their names from the module's text.
-        with open(os.path.join(ROOT, "tools", "art", "models_ward.py"), encoding="utf-8") as f:
-            text = f.read()
-        registry = text[text.index("MODELS = {"):]
-        builders = {line.split('"')[1] for line in registry.splitlines() if line.strip().startswith('"')}
+        # The builders run in Blender; listing them needs only stand-ins for its modules.
+        for name in ("bpy", "bmesh", "mathutils"):
+            stand_in = types.ModuleType(name)
+            stand_in.Matrix = stand_in.Vector = object
+            sys.modules.setdefault(name, stand_in)
+        import stage_models
         for name in models_of(scene_files(os.path.join(ROOT, "content"))):
-            self.assertIsNotNone(builder_name(name, builders), f"no builder for the model {name}")
+            self.assertIsNotNone(builder_name(name, stage_models.BUILDERS), f"no builder for the model {name}")
 
 
 if __name__ == "__main__":

@@ -180,7 +180,7 @@ def ceiling_lamp(b, parent, name, x, z, intensity=1.2, rng=6.0, color=(1.0, 0.97
     """
     if frame:
         prop(b, parent, "rangka_lampu", (x, CEIL_Y - 0.015, z), (0.66, 0.03, 0.66), "m_lampu_mati",
-             static=True)
+             static=True, mesh="rangka_lampu")
     return b.obj(name, parent, pos=(x, CEIL_Y - 0.04, z), active=active, components=[
         point_light(intensity, rng, color),
         renderer("cube", (0.6, 0.02, 0.6), [panel_material]),

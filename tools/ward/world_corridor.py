@@ -47,9 +47,9 @@ def build(b):
     wall_along_z(b, hall, "tembok", -3.0, -4.0, Z0, "m_tembok_rs")
     prop(b, hall, "pintu_gudang", at(-1.5, 1.05, Z0 - 0.11), (0.9, 2.1, 0.03), "m_pintu_kayu", static=True)
     prop(b, hall, "papan_nama_gudang", at(-1.5, 2.3, Z0 - 0.11), (0.5, 0.14, 0.02), "m_papan_nama",
-         static=True)
+         static=True, mesh="papan_nama_gudang")
     prop(b, hall, "papan_nama_mawar", at(-4.1, 2.3, Z0 + 0.11), (0.5, 0.14, 0.02), "m_papan_nama",
-         static=True)
+         static=True, mesh="papan_nama_mawar")
 
     _window(b, hall)
     _medicine_room(b)
@@ -81,7 +81,7 @@ def _medicine_room(b):
         solid(b, room, "rak_obat", at(x, 1.0, 6.05), (0.9, 2.0, 0.45), "m_rak_obat")
     ceiling_lamp(b, room, "lampu_ruang_obat", HATCH_X, 5.0, intensity=1.0, rng=5.0)
     prop(b, room, "papan_farmasi", at(HATCH_X, 1.85, Z1 - 0.12), (0.8, 0.18, 0.02), "m_papan_nama",
-         static=True)
+         static=True, mesh="papan_farmasi")
 
     # The hatch's ledge in the corridor; the trays slide out onto it and stop at its south end.
     solid(b, room, "meja_loket_obat", at(HATCH_X, 0.475, 3.025), (1.4, 0.95, 0.55), "m_meja_atas")
@@ -95,7 +95,7 @@ def _medicine_room(b):
     marker(b, "Cube_lokasi_nampan", start)
     for name, load in (("nampan_obat", "m_obat"), ("nampan_infus", "m_botol_infus")):
         tray = b.obj(name, None, pos=start, components=[
-            renderer("cube", (0.45, 0.03, 0.32), ["m_nampan"]),
+            renderer("nampan_45x32", (0.45, 0.03, 0.32), ["m_nampan"]),
             box_collider((0.45, 0.08, 0.32), center=(0, 0.03, 0), trigger=True),
             comp("RigidBody", kinematic=True, use_gravity=False),
         ])
@@ -119,7 +119,10 @@ def _far_end(b, hall):
         box_collider((0.3, 1.0, 1.6), nav="obstacle"),
     ])
     prop(b, hall, "papan_nama_melati", at(x_end + 0.11, 2.4, zc), (0.02, 0.18, 0.9), "m_papan_nama",
-         static=True)
+         static=True, mesh="papan_nama_melati")
+    # The lit exit sign over the way out, in the ward's two languages.
+    prop(b, hall, "papan_keluar", at(x_end + 0.11, 2.62, zc), (0.02, 0.16, 0.6), "m_sign_keluar",
+         mesh="papan_keluar")
     landing = b.obj("ruang_depan_melati")
     floor_slab(b, landing, "lantai_ruang_depan_melati", -18.0, x_end, Z0, Z1, "m_lantai_keramik")
     ceiling_slab(b, landing, "plafon_ruang_depan_melati", -18.0, x_end, Z0, Z1, "m_plafon")

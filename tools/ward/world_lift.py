@@ -76,7 +76,7 @@ def _doors(b):
         def leaf_at(x):
             return (side * x, 1.1, 0.0)
         b.obj(name, doors, pos=leaf_at(LEAF_CLOSED), components=[
-            renderer("cube", (LEAF_W, 2.2, 0.05), ["m_pintu_lift"]),
+            renderer("daun_pintu_lift", (LEAF_W, 2.2, 0.05), ["m_pintu_lift"]),
             box_collider((LEAF_W, 2.2, 0.05)),
             pose_tween(1, "position", leaf_at(LEAF_OPEN), 1.2),
             pose_tween(2, "position", leaf_at(LEAF_CLOSED), 1.2),
@@ -92,6 +92,7 @@ def _doors(b):
 
 def _panel(b, car):
     prop(b, car, "panel_tombol_lift", at(PANEL_X, 1.4, PANEL_Z + 0.005), (0.3, 1.0, 0.01), "m_logam",
+         mesh="panel_lift", rot=(0, 180, 0),
          static=True)
     b.obj("tombol_lift_dalam", car, pos=at(PANEL_X, 1.72, PANEL_Z), components=[
         renderer("cube", (0.22, 0.3, 0.015), ["m_lift_tombol_mati"]),

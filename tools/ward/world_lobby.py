@@ -59,16 +59,16 @@ def _desk(b):
          (0.8, BOARD_T, 3.0 - front_back), "m_meja_atas", static=True)
     # Closes the way into the staff area behind the counter; the epilogue removes it.
     blocker(b, "box_collider_meja_lobby", at(3.55, 1.1, 3.45), (0.7, 2.2, 0.9))
-    solid(b, desk, "kursi_perawat", at(5.0, 0.45, 2.4), (0.5, 0.9, 0.5), "m_kain_gelap")
-    solid(b, desk, "lemari_arsip", at(7.5, 0.65, 3.55), (0.8, 1.3, 0.5), "m_logam")
+    solid(b, desk, "kursi_perawat", at(5.0, 0.45, 2.4), (0.5, 0.9, 0.5), "m_kain_gelap", mesh="kursi_kantor")
+    solid(b, desk, "lemari_arsip", at(7.5, 0.65, 3.55), (0.8, 1.3, 0.5), "m_logam", mesh="lemari_arsip")
 
     phone = b.obj("telepon", desk, pos=(4.3, COUNTER_TOP + 0.05, 1.25), components=[
-        renderer("cube", (0.22, 0.08, 0.2), ["m_telepon"]),
+        renderer("telepon", (0.22, 0.08, 0.2), ["m_telepon"]),
         box_collider((0.34, 0.24, 0.32), center=(0, 0.06, 0)),
         comp("AudioSource", clip="suara_telepon", loop=True, volume=1.0, spatial=True, play_on_enable=True,
              min_distance=1.5, max_distance=25.0, enabled=False),
     ])
-    prop(b, phone, "gagang_telepon", (0, 0.06, -0.02), (0.2, 0.05, 0.06), "m_telepon")
+    prop(b, phone, "gagang_telepon", (0, 0.06, -0.02), (0.2, 0.05, 0.06), "m_telepon", mesh="gagang_telepon")
     audio(b, "audio_gagang_telepon", phone, clip="suara_angkat_telepon")
     audio(b, "audio_suara_penelepon", phone, pos=(0, 0.1, 0), clip="suara_nafas")
 
@@ -78,8 +78,10 @@ def _desk(b):
         comp("AudioSource", clip="suara_keyboard", loop=False, volume=1.0, spatial=True,
              min_distance=1.0, max_distance=10.0),
     ])
-    prop(b, desk, "kaki_monitor", (5.6, BOARD_TOP + 0.07, 1.42), (0.06, 0.14, 0.06), "m_plastik_gelap")
-    prop(b, desk, "keyboard", (5.6, BOARD_TOP + 0.01, 1.15), (0.44, 0.02, 0.14), "m_plastik_gelap")
+    prop(b, desk, "kaki_monitor", (5.6, BOARD_TOP + 0.07, 1.42), (0.2, 0.14, 0.16), "m_plastik_gelap",
+         mesh="kaki_monitor")
+    prop(b, desk, "keyboard", (5.6, BOARD_TOP + 0.01, 1.15), (0.44, 0.02, 0.14), "m_plastik_gelap",
+         mesh="keyboard")
 
     for i, (name, (x, h, z), size, mat) in enumerate(DESK_PROPS, start=1):
         pos = (x, BOARD_TOP + h, z)
@@ -92,25 +94,26 @@ def _furniture(b, lobby):
     # The collider takes in the backrest against the wall: the seat alone lies too low to be looked at
     # within the reach of 1.5 and the look limit of 45 degrees down.
     b.obj("kursi_lobby", lobby, pos=at(7.55, 0.25, -2.3), components=[
-        renderer("cube", (0.55, 0.5, 1.6), ["m_kain_gelap"]),
+        renderer("bangku_sofa", (0.55, 0.5, 1.6), ["m_kain_gelap"]),
         box_collider((0.6, 0.9, 1.65), center=(0, 0.2, 0), nav="obstacle"),
     ])
-    prop(b, lobby, "sandaran_kursi_lobby", at(7.75, 0.8, -2.3), (0.12, 0.6, 1.6), "m_kain_gelap")
+    prop(b, lobby, "sandaran_kursi_lobby", at(7.75, 0.8, -2.3), (0.12, 0.6, 1.6), "m_kain_gelap",
+         mesh="sandaran_sofa")
     prop(b, lobby, "tas", at(7.55, 0.65, -2.6), (0.4, 0.3, 0.22), "m_tas", active=False)
     b.obj("dispenser", lobby, pos=at(7.6, 0.6, 0.3), components=[
-        renderer("cube", (0.34, 1.2, 0.34), ["m_plastik_putih"]),
+        renderer("dispenser", (0.34, 1.2, 0.34), ["m_plastik_putih"]),
         box_collider((0.36, 1.2, 0.36), nav="obstacle"),
     ])
-    prop(b, lobby, "galon_dispenser", at(7.6, 1.38, 0.3), (0.26, 0.36, 0.26), "m_kaca", mesh="cylinder")
+    prop(b, lobby, "galon_dispenser", at(7.6, 1.38, 0.3), (0.26, 0.36, 0.26), "m_galon", mesh="galon")
     b.obj("tempat_sampah", lobby, pos=at(7.6, 0.3, -0.4), components=[
-        renderer("cylinder", (0.34, 0.6, 0.34), ["m_tempat_sampah"]),
+        renderer("tempat_sampah", (0.34, 0.6, 0.34), ["m_tempat_sampah"]),
         box_collider((0.36, 0.6, 0.36), nav="obstacle"),
     ])
     b.obj("kursi_roda", lobby, pos=at(0.8, 0.45, -3.2), rot=(0, 30, 0), components=[
-        renderer("cube", (0.62, 0.9, 0.85), ["m_kursi_roda"]),
+        renderer("kursi_roda", (0.62, 0.9, 0.85), ["m_kursi_roda"]),
         box_collider((0.65, 0.9, 0.9), nav="obstacle"),
     ])
-    solid(b, lobby, "kursi_tunggu", at(0.35, 0.25, -1.2), (0.5, 0.5, 1.8), "m_kain_gelap")
+    solid(b, lobby, "kursi_tunggu", at(0.35, 0.25, -1.2), (0.5, 0.5, 1.8), "m_kain_gelap", mesh="bangku")
     solid(b, lobby, "pot_tanaman", at(7.6, 0.4, -3.6), (0.45, 0.8, 0.45), "m_pot", mesh="cylinder")
     prop(b, lobby, "tanaman", at(7.6, 1.1, -3.6), (0.6, 0.7, 0.6), "m_daun", mesh="sphere")
 
@@ -119,6 +122,7 @@ def _wall_things(b, lobby):
     prop(b, lobby, "mesh_banner", at(7.88, 1.75, -2.3), (0.02, 0.9, 2.2), ["m_banner_logo", "m_banner_inggris"],
          rot=(0, 0, 0))
     prop(b, lobby, "sign_staff_only", at(3.55, 2.45, NORTH_FACE), (0.5, 0.16, 0.02), "m_sign_staff_only",
+         mesh="papan_staff",
          rot=(0, 180, 0))
     prop(b, lobby, "papan_pengumuman", at(1.8, 1.5, NORTH_FACE), (1.2, 0.8, 0.02), "m_papan_pengumuman",
          rot=(0, 180, 0), static=True)

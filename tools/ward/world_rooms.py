@@ -32,6 +32,9 @@ def hinged_door(b, name, hinge_pos, hinge_yaw, width, material):
         pose_tween(1, "rotation", (0, 90, 0), 1.0),
         pose_tween(2, "rotation", (0, 0, 0), 1.0),
     ])
+    # The frame round the opening stays on the hinge line as the door swings.
+    prop(b, hinge, "kusen_pintu", (width / 2, 1.1, 0), (width + 0.16, 2.2, 0.26), "m_kusen",
+         mesh=f"kusen_pintu_{round(width * 100)}")
     prop(b, door, "daun_pintu", (width / 2, 1.05, 0), (width, 2.1, 0.05), material,
          mesh=f"daun_pintu_{round(width * 100)}")
     prop(b, door, "gagang_pintu", (width - 0.1, 1.0, 0.05), (0.13, 0.1, 0.045), "m_logam", mesh="gagang_pintu")
@@ -74,33 +77,35 @@ def _mawar(b):
     # The grandmother's bed against the south wall, her daughter's chair on its west side.
     solid(b, room, "tempat_tidur_nenek", at(-5.6, BED_H / 2, -2.85), (0.95, BED_H, 2.1), "m_seprai", mesh="ranjang")
     prop(b, room, "kepala_tempat_tidur", at(-5.6, 0.55, -3.88), (1.0, 1.1, 0.05), "m_logam", static=True)
-    solid(b, room, "kursi_penunggu", at(-6.75, 0.23, -2.5), (0.45, 0.46, 0.45), "m_kain_gelap")
-    solid(b, room, "meja_samping_tempat_tidur", at(-6.6, 0.3, -3.5), (0.45, 0.6, 0.45), "m_kayu")
-    solid(b, room, "lemari_kamar_mawar", at(-7.6, 0.9, 0.3), (0.5, 1.8, 0.8), "m_kayu")
+    solid(b, room, "kursi_penunggu", at(-6.75, 0.23, -2.5), (0.45, 0.46, 0.45), "m_kain_gelap", mesh="kursi_rendah")
+    solid(b, room, "meja_samping_tempat_tidur", at(-6.6, 0.3, -3.5), (0.45, 0.6, 0.45), "m_kayu", mesh="nakas")
+    solid(b, room, "lemari_kamar_mawar", at(-7.6, 0.9, 0.3), (0.5, 1.8, 0.8), "m_kayu", mesh="lemari")
 
     # The trays the nurse leaves on the bedside table (the second one 1.5 cm higher, set at start).
     tray_top = FL + BED_H + 0.02
     for name in ("nampan_di_meja_1", "nampan_di_meja_2"):
-        t = prop(b, room, name, (-6.6, tray_top, -3.5), (0.42, 0.03, 0.3), "m_nampan", active=False)
+        t = prop(b, room, name, (-6.6, tray_top, -3.5), (0.42, 0.03, 0.3), "m_nampan", active=False,
+                 mesh="nampan_42x30")
         prop(b, t, "isi_" + name, (0, 0.05, 0), (0.16, 0.07, 0.1), "m_obat")
 
     # The over-bed table with the meal tray, full or eaten.
-    solid(b, room, "meja_makan_nenek", at(-4.75, 0.4, -1.95), (0.5, 0.8, 0.7), "m_kayu")
+    solid(b, room, "meja_makan_nenek", at(-4.75, 0.4, -1.95), (0.5, 0.8, 0.7), "m_kayu", mesh="meja_makan")
     for name, food, active in (("nampan_makan", "m_makanan", True), ("nampan_udah_makan", "m_makanan_habis", False)):
-        t = prop(b, room, name, at(-4.75, 0.82, -1.95), (0.42, 0.03, 0.32), "m_nampan", active=active)
+        t = prop(b, room, name, at(-4.75, 0.82, -1.95), (0.42, 0.03, 0.32), "m_nampan", active=active,
+                 mesh="nampan_42x32")
         prop(b, t, "isi_" + name, (0, 0.04, 0), (0.3, 0.05, 0.2), food)
 
     # The infusion stand at the head of the bed; the bottle (child) is taken down while a task runs.
-    prop(b, room, "tiang_infus", at(-4.85, 0.95, -3.45), (0.05, 1.9, 0.05), "m_logam", mesh="cylinder",
+    prop(b, room, "tiang_infus", at(-4.85, 0.95, -3.45), (0.55, 1.9, 0.55), "m_logam", mesh="tiang_infus",
          collider=box_collider((0.3, 1.9, 0.3), nav="obstacle"))
     bottle = b.obj("botol_infus_dan_selangnya", room, pos=at(-4.85, 1.65, -3.45), components=[
         renderer("cube", (0.01, 0.9, 0.01), ["m_selang_infus"]),
         box_collider((0.36, 0.6, 0.36), center=(0, 0.15, 0), trigger=True),
     ])
-    prop(b, bottle, "botol_infus", (0, 0.3, 0), (0.1, 0.22, 0.1), "m_botol_infus", mesh="cylinder")
+    prop(b, bottle, "botol_infus", (0, 0.3, 0), (0.1, 0.22, 0.1), "m_botol_infus", mesh="botol_infus")
 
     # The heart monitor on its cart, with its sound.
-    solid(b, room, "troli_detak_jantung", at(-4.0, 0.45, -3.55), (0.5, 0.9, 0.45), "m_logam")
+    solid(b, room, "troli_detak_jantung", at(-4.0, 0.45, -3.55), (0.5, 0.9, 0.45), "m_logam", mesh="troli")
     b.obj("mesin_detak_jantung", room, pos=at(-4.0, 1.08, -3.55), rot=(0, 300, 0), components=[
         renderer("screen_box", (0.36, 0.3, 0.16), ["m_plastik_gelap", "m_layar_detak_jantung"]),
         comp("AudioSource", clip="suara_detak_jantung_1", loop=True, volume=0.8, spatial=True,
@@ -111,10 +116,10 @@ def _mawar(b):
     # floor), the short one gathered at the west wall.
     prop(b, room, "rel_tirai", (-5.8, CEIL_Y - 0.05, -1.2), (4.3, 0.03, 0.03), "m_logam", static=True)
     b.obj("tirai_panjang_depan_ruang_nenek", room, pos=at(-5.8, 1.15, -1.2), active=False, components=[
-        renderer("cube", (4.2, 2.2, 0.04), ["m_tirai"]),
+        renderer("tirai_420", (4.2, 2.2, 0.12), ["m_tirai"]),
         box_collider((4.2, 2.2, 0.1)),
     ])
-    prop(b, room, "tirai_pendek_ruang_nenek", at(-7.7, 1.15, -1.2), (0.35, 2.2, 0.3), "m_tirai")
+    prop(b, room, "tirai_pendek_ruang_nenek", at(-7.7, 1.15, -1.2), (0.35, 2.2, 0.3), "m_tirai", mesh="tirai_35")
 
     ceiling_lamp(b, room, "lampu_kamar_mawar", -5.5, -0.6)
     b.obj("penerangan_orang", room, pos=(-5.6, CEIL_Y - 0.25, -2.3), rot=(90, 0, 0), components=[
@@ -156,11 +161,12 @@ def _kosong(b):
     # its cloth is its child. The solid box in the opening keeps the nurse out while it is drawn.
     curtain = b.obj("tirai_panjang_depan_kosong", room, pos=at(ox, 1.1, hall.Z0 + 0.16), components=[
         box_collider((ox1 - ox0, 2.2, 0.12), trigger=True)])
-    prop(b, curtain, "tirai_panjang_kamar_kosong_1", (0, 0, 0), (ox1 - ox0, 2.15, 0.04), "m_tirai")
+    prop(b, curtain, "tirai_panjang_kamar_kosong_1", (0, 0, 0), (ox1 - ox0, 2.15, 0.1), "m_tirai",
+         mesh=f"tirai_{round((ox1 - ox0) * 100)}")
     blocker(b, "Cube_penghalang_masuk_ke_kamar_kosong", at(ox, 1.1, hall.Z0), (ox1 - ox0, 2.2, 0.2),
             parent=room)
     short = b.obj("tirai_pendek_kamar_kosong", room, pos=at(ox0 + 0.15, 1.1, 0.75), active=False)
-    prop(b, short, "tirai_panjang_kamar_kosong_2", (0, 0, 0), (0.3, 2.15, 0.25), "m_tirai")
+    prop(b, short, "tirai_panjang_kamar_kosong_2", (0, 0, 0), (0.3, 2.15, 0.25), "m_tirai", mesh="tirai_30")
     prop(b, room, "rel_tirai", (ox, CEIL_Y - 0.6, hall.Z0 + 0.16), (ox1 - ox0 + 0.2, 0.03, 0.03), "m_logam",
          static=True)
 
@@ -178,10 +184,10 @@ def _kosong(b):
     solid(b, room, "tempat_tidur_kamar_kosong", at(ox, BED_H / 2, -2.85), (0.95, BED_H, 2.1), "m_seprai",
           mesh="ranjang")
     prop(b, room, "kepala_tempat_tidur", at(ox, 0.55, -3.88), (1.0, 1.1, 0.05), "m_logam", static=True)
-    solid(b, room, "kursi_ibu", at(-9.0, 0.45, -2.6), (0.5, 0.9, 0.5), "m_kain_gelap", active=False,
+    solid(b, room, "kursi_ibu", at(-9.0, 0.45, -2.6), (0.5, 0.9, 0.5), "m_kain_gelap", active=False, mesh="kursi",
           static=False)
-    solid(b, room, "meja_kamar_kosong", at(-11.0, 0.3, -3.5), (0.45, 0.6, 0.45), "m_kayu")
-    solid(b, room, "lemari_kamar_kosong", at(-11.7, 0.9, 0.3), (0.5, 1.8, 0.8), "m_kayu")
+    solid(b, room, "meja_kamar_kosong", at(-11.0, 0.3, -3.5), (0.45, 0.6, 0.45), "m_kayu", mesh="nakas")
+    solid(b, room, "lemari_kamar_kosong", at(-11.7, 0.9, 0.3), (0.5, 1.8, 0.8), "m_kayu", mesh="lemari")
 
     _black_cover(b, room)
     prop(b, room, "tembok_berdarah", at(ox, 1.4, z0 + 0.13), (1.4, 1.0, 0.01), "m_darah_tembok", active=False)
@@ -247,7 +253,7 @@ def _mandi(b):
 
     hinged_door(b, "pintu_kamar_mandi", at(dx1, 0, z0), 180, dx1 - dx0, "m_pintu_kayu")
     prop(b, room, "papan_nama_kamar_mandi", at((dx0 + dx1) / 2, 2.3, z0 - 0.11), (0.4, 0.14, 0.02),
-         "m_papan_nama", static=True)
+         "m_papan_nama", static=True, mesh="papan_nama_kamar_mandi")
     # The switch outside the door, on the corridor side of the wall.
     wall_switch(b, room, "Cube_tombol_on_off_kamar_mandi", at(dx0 - 0.4, 1.35, z0 - 0.14))
 
