@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <sstream>
+
+#include "engine/core/printable.h"
 
 namespace velmora::app {
 
@@ -22,6 +25,18 @@ std::optional<double> parse_number(const std::string& text) {
     if (text.empty() || error != std::errc() || stop != end || !std::isfinite(value))
         return std::nullopt;
     return value;
+}
+
+std::string quoted(const std::string& text) {
+    return "'" + printable(text) + "'";
+}
+
+std::optional<std::string> autoplay_conflict(const CommandLine& line, AutoplayIn where) {
+    if (where == AutoplayIn::headless && (line.seconds || line.frames))
+        return "--autoplay plays each night to its ending: leave out --seconds and --frames";
+    if (!line.scene.empty())
+        return "--autoplay starts from the splash: leave out --scene";
+    return std::nullopt;
 }
 
 std::string usage() {
@@ -44,6 +59,16 @@ std::optional<CommandLine> parse_command_line(const std::vector<std::string>& ar
             out = arguments[++i];
             return true;
         };
+        // An empty name would quietly mean the default (for --profile, the player's own progress).
+        auto name = [&](std::string& out, const char* what) {
+            if (!value(out))
+                return false;
+            if (out.empty()) {
+                error = flag + " takes " + what + ", not an empty value";
+                return false;
+            }
+            return true;
+        };
         std::string text;
         if (flag == "--headless") {
             line.headless = true;
@@ -52,22 +77,22 @@ std::optional<CommandLine> parse_command_line(const std::vector<std::string>& ar
         } else if (flag == "--help" || flag == "-h") {
             line.help = true;
         } else if (flag == "--scene") {
-            if (!value(line.scene))
+            if (!name(line.scene, "a scene's name"))
                 return std::nullopt;
         } else if (flag == "--frames") {
             if (!value(text))
                 return std::nullopt;
             line.frames = parse_integer(text);
             if (!line.frames || *line.frames < 0) {
-                error = "--frames takes a whole number of frames, not '" + text + "'";
+                error = "--frames takes a whole number of frames, not " + quoted(text);
                 return std::nullopt;
             }
         } else if (flag == "--seconds") {
             if (!value(text))
                 return std::nullopt;
             line.seconds = parse_number(text);
-            if (!line.seconds || *line.seconds < 0) {
-                error = "--seconds takes a number of seconds, not '" + text + "'";
+            if (!line.seconds || *line.seconds < 0 || *line.seconds > longest_run_seconds) {
+                error = "--seconds takes a number of seconds from 0 to 86400 (a day), not " + quoted(text);
                 return std::nullopt;
             }
         } else if (flag == "--fps") {
@@ -75,7 +100,7 @@ std::optional<CommandLine> parse_command_line(const std::vector<std::string>& ar
                 return std::nullopt;
             const auto fps = parse_number(text);
             if (!fps || *fps < 1 || *fps > 1000) {
-                error = "--fps takes a frame rate from 1 to 1000, not '" + text + "'";
+                error = "--fps takes a frame rate from 1 to 1000, not " + quoted(text);
                 return std::nullopt;
             }
             line.fps = *fps;
@@ -84,18 +109,18 @@ std::optional<CommandLine> parse_command_line(const std::vector<std::string>& ar
                 return std::nullopt;
             const auto seed = parse_integer(text);
             if (!seed || *seed < 0) {
-                error = "--seed takes a whole number, not '" + text + "'";
+                error = "--seed takes a whole number, not " + quoted(text);
                 return std::nullopt;
             }
             line.seed = static_cast<std::uint64_t>(*seed);
         } else if (flag == "--profile") {
-            if (!value(line.profile_dir))
+            if (!name(line.profile_dir, "a folder"))
                 return std::nullopt;
         } else if (flag == "--trace") {
-            if (!value(line.trace_file))
+            if (!name(line.trace_file, "a file"))
                 return std::nullopt;
         } else if (flag == "--content") {
-            if (!value(line.content_dir))
+            if (!name(line.content_dir, "a folder"))
                 return std::nullopt;
         } else if (flag == "--autoplay") {
             if (!value(text))
@@ -107,14 +132,14 @@ std::optional<CommandLine> parse_command_line(const std::vector<std::string>& ar
             } else if (night && *night >= 0 && *night <= 9) {
                 line.autoplay = static_cast<int>(*night);
             } else {
-                error = "--autoplay takes all or a night from 0 to 9, not '" + text + "'";
+                error = "--autoplay takes all or a night from 0 to 9, not " + quoted(text);
                 return std::nullopt;
             }
         } else if (flag == "--lang") {
             if (!value(line.language))
                 return std::nullopt;
             if (line.language != "en" && line.language != "id") {
-                error = "--lang takes en or id, not '" + line.language + "'";
+                error = "--lang takes en or id, not " + quoted(line.language);
                 return std::nullopt;
             }
         } else if (flag == "--skip") {
@@ -124,7 +149,7 @@ std::optional<CommandLine> parse_command_line(const std::vector<std::string>& ar
                 return std::nullopt;
             const auto seeds = parse_integer(text);
             if (!seeds || *seeds < 1 || *seeds > 10000) {
-                error = "--soak takes a number of seeds from 1 to 10000, not '" + text + "'";
+                error = "--soak takes a number of seeds from 1 to 10000, not " + quoted(text);
                 return std::nullopt;
             }
             line.soak = static_cast<int>(*seeds);
@@ -136,14 +161,14 @@ std::optional<CommandLine> parse_command_line(const std::vector<std::string>& ar
                 const std::size_t comma = std::min(text.find(',', start), text.size());
                 const auto night = parse_integer(text.substr(start, comma - start));
                 if (!night || *night < 0 || *night > 9) {
-                    error = "--soak-nights takes nights from 0 to 9 apart by commas, not '" + text + "'";
+                    error = "--soak-nights takes nights from 0 to 9 apart by commas, not " + quoted(text);
                     return std::nullopt;
                 }
                 line.soak_nights.push_back(static_cast<int>(*night));
                 start = comma + 1;
             }
         } else {
-            error = "unknown argument '" + flag + "'";
+            error = "unknown argument " + quoted(flag);
             return std::nullopt;
         }
     }
@@ -165,6 +190,24 @@ std::optional<CommandLine> parse_command_line(const std::vector<std::string>& ar
     }
     if (line.frames && line.seconds) {
         error = "give --frames or --seconds, not both";
+        return std::nullopt;
+    }
+    // A frame count beyond a day of frames would also overflow the runner's count of frames.
+    if (line.frames && static_cast<double>(*line.frames) / line.fps > longest_run_seconds) {
+        std::ostringstream most;
+        most << "--frames takes at most a day of frames (" << std::llround(longest_run_seconds * line.fps)
+             << " at " << line.fps << " fps), not " << *line.frames;
+        error = most.str();
+        return std::nullopt;
+    }
+    if (line.autoplay) {
+        if (const auto conflict = autoplay_conflict(line, AutoplayIn::headless)) {
+            error = *conflict;
+            return std::nullopt;
+        }
+    }
+    if (line.soak && (line.seconds || line.frames || !line.scene.empty())) {
+        error = "--soak plays the routes' nights to their endings: leave out --seconds, --frames and --scene";
         return std::nullopt;
     }
     return line;

@@ -30,12 +30,24 @@ struct CommandLine {
     std::vector<int> soak_nights;
 };
 
+// The longest run the command line asks for, in scene time (--seconds, --frames, --at): a day.
+constexpr double longest_run_seconds = 24.0 * 60.0 * 60.0;
+
 // Parses the program's arguments; on a problem returns nullopt and sets error to one clear line.
 std::optional<CommandLine> parse_command_line(const std::vector<std::string>& arguments, std::string& error);
 
 // Whole-string number parsing: "12" yes, "12x", "", " 1" and out-of-range values no.
 std::optional<long long> parse_integer(const std::string& text);
 std::optional<double> parse_number(const std::string& text);
+
+// Why the autopilot's run cannot take the rest of the line, or nullopt. It plays from the splash;
+// headless it plays each night to its ending, while the window's night can end at --seconds or
+// --frames (a measuring run, a look at the story so far).
+enum class AutoplayIn { headless, window };
+std::optional<std::string> autoplay_conflict(const CommandLine& line, AutoplayIn where);
+
+// A command-line value as an error message quotes it: 'text', control characters escaped.
+std::string quoted(const std::string& text);
 
 std::string usage();
 

@@ -46,10 +46,6 @@ int main(int argc, char** argv) {
         int exit_code = 0;
         if (velmora::desktop::run_desktop(*line, *desktop, exit_code) == velmora::desktop::DesktopStart::ran)
             return exit_code;
-        if (!desktop->screenshot_file.empty()) {
-            std::cerr << "velmora: --screenshot needs a display\n";
-            return 1;
-        }
     }
 #endif
     return velmora::app::run_headless(*line);

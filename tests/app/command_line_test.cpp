@@ -44,6 +44,60 @@ INSTANTIATE_TEST_SUITE_P(Cases, CommandLineRefuses,
                                            BadArguments{{"--frames", "1", "--seconds", "1"}, "not both"},
                                            BadArguments{{"--fly"}, "unknown argument '--fly'"}));
 
+// A run is at most a day of scene time: beyond it a frame count overflows (1.6e17 s ran no frame)
+// or the run goes on for ever (1e17 s, a million).
+INSTANTIATE_TEST_SUITE_P(
+    RunLength, CommandLineRefuses,
+    ::testing::Values(BadArguments{{"--seconds", "1e17"},
+                                   "--seconds takes a number of seconds from 0 to 86400 (a day), not '1e17'"},
+                      BadArguments{{"--seconds", "1.6e17"}, "from 0 to 86400 (a day), not '1.6e17'"},
+                      BadArguments{{"--seconds", "86400.5"}, "from 0 to 86400"},
+                      BadArguments{{"--frames", "5184001"},
+                                   "--frames takes at most a day of frames (5184000 at 60 fps), not 5184001"},
+                      BadArguments{{"--frames", "2000000", "--fps", "20"}, "(1728000 at 20 fps)"}));
+
+// Options the run would quietly go without are refused.
+INSTANTIATE_TEST_SUITE_P(
+    CannotGoTogether, CommandLineRefuses,
+    ::testing::Values(BadArguments{{"--headless", "--autoplay", "0", "--seconds", "30"},
+                                   "leave out --seconds and --frames"},
+                      BadArguments{{"--headless", "--autoplay", "all", "--frames", "100"},
+                                   "leave out --seconds and --frames"},
+                      BadArguments{{"--headless", "--autoplay", "3", "--scene", "splash"},
+                                   "--autoplay starts from the splash: leave out --scene"},
+                      BadArguments{{"--headless", "--soak", "2", "--seconds", "30"},
+                                   "--soak plays the routes' nights"}));
+
+// An empty value would quietly mean the default: for --profile, the player's own progress.
+INSTANTIATE_TEST_SUITE_P(
+    EmptyValues, CommandLineRefuses,
+    ::testing::Values(BadArguments{{"--profile", ""}, "--profile takes a folder, not an empty value"},
+                      BadArguments{{"--scene", ""}, "--scene takes a scene's name, not an empty value"},
+                      BadArguments{{"--trace", ""}, "--trace takes a file, not an empty value"},
+                      BadArguments{{"--content", ""}, "--content takes a folder, not an empty value"}));
+
+TEST(CommandLine, EchoesAValueWithItsControlCharactersEscaped) {
+    std::string error;
+    EXPECT_FALSE(parse_command_line({"--lang", "\x1b]2;owned\x07\x1b[2J"}, error));
+    EXPECT_EQ(error, "--lang takes en or id, not '\\x1b]2;owned\\x07\\x1b[2J'");
+    EXPECT_FALSE(parse_command_line({"--fly\r\xe2\x80\xa6\xc2\x9b"}, error));
+    EXPECT_EQ(error, "unknown argument '--fly\\x0d\xe2\x80\xa6\\xc2\\x9b'")
+        << "an ellipsis stays, a C1 control does not";
+}
+
+TEST(CommandLine, TakesADayAndTheWindowsAutoplayEndingAtSeconds) {
+    std::string error;
+    EXPECT_TRUE(parse_command_line({"--seconds", "86400"}, error)) << error;
+    EXPECT_TRUE(parse_command_line({"--frames", "5184000"}, error)) << error;
+    // The window's night (its --autoplay never reaches this parser) may end at --seconds.
+    CommandLine window_night;
+    window_night.seconds = 30;
+    EXPECT_FALSE(autoplay_conflict(window_night, AutoplayIn::window));
+    EXPECT_TRUE(autoplay_conflict(window_night, AutoplayIn::headless));
+    window_night.scene = "splash";
+    EXPECT_TRUE(autoplay_conflict(window_night, AutoplayIn::window));
+}
+
 TEST(CommandLine, NumbersParseOnlyWhole) {
     EXPECT_EQ(parse_integer("42"), 42);
     EXPECT_EQ(parse_integer("-7"), -7);

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <iostream>
 #include <memory>
+#include <optional>
 
 #include <SDL.h>
 
@@ -143,23 +144,36 @@ DesktopStart run_desktop(const app::CommandLine& line, const DesktopOptions& opt
     const auto started = Clock::now();
     const auto content_dir =
         line.content_dir.empty() ? default_content_dir() : std::filesystem::path(line.content_dir);
-    DesktopWindow window;
     std::string error;
+    // The autopilot's line is checked before a window opens for it.
+    std::optional<app::CommandLine> autopilot;
+    if (!options.autoplay.empty() && !(autopilot = autopilot_settings(line, options, error))) {
+        std::cerr << "velmora: " << error << '\n';
+        exit_code = 2;
+        return DesktopStart::ran;
+    }
+    DesktopWindow window;
     switch (window.open(options, content_dir, error)) {
         case DesktopWindow::Opened::no_display:
-            std::cerr << "velmora: " << error << ", running headless\n";
-            // With no screen the autopilot's night is played as --headless plays it.
-            if (!options.autoplay.empty() && options.screenshot_file.empty()) {
-                const auto settings = autopilot_settings(line, options, error);
-                if (!settings) {
-                    std::cerr << "velmora: " << error << '\n';
-                    exit_code = 2;
-                } else {
-                    exit_code = app::autopilot::run_autoplay(*settings);
-                }
+            // A picture or a measure of the window cannot be had without one; all else runs headless.
+            if (!options.screenshot_file.empty() || options.frame_times_from) {
+                std::cerr << "velmora: " << error << ": "
+                          << (options.screenshot_file.empty() ? "--frame-times" : "--screenshot")
+                          << " needs a display\n";
+                exit_code = 1;
                 return DesktopStart::ran;
             }
-            return DesktopStart::no_display;
+            std::cerr << "velmora: " << error << ", running headless\n";
+            if (!autopilot)
+                return DesktopStart::no_display;
+            // The autopilot's night is played as --headless plays it.
+            if (const auto conflict = app::autoplay_conflict(*autopilot, app::AutoplayIn::headless)) {
+                std::cerr << "velmora: " << *conflict << '\n';
+                exit_code = 2;
+            } else {
+                exit_code = app::autopilot::run_autoplay(*autopilot);
+            }
+            return DesktopStart::ran;
         case DesktopWindow::Opened::failed:
             std::cerr << "velmora: " << error << '\n';
             exit_code = 1;

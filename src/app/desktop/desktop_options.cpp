@@ -28,18 +28,16 @@ std::optional<DesktopOptions> take_desktop_options(std::vector<std::string>& arg
         }
         if (flag == "--screenshot") {
             options.screenshot_file = arguments[++i];
-        } else if (flag == "--at") {
-            const std::string text = arguments[++i];
-            options.shot_at = app::parse_number(text);
-            if (!options.shot_at || *options.shot_at < 0) {
-                error = "--at takes a number of seconds, not '" + text + "'";
+            if (options.screenshot_file.empty()) {
+                error = "--screenshot takes a file, not an empty value";
                 return std::nullopt;
             }
-        } else if (flag == "--frame-times") {
+        } else if (flag == "--at" || flag == "--frame-times") {
             const std::string text = arguments[++i];
-            options.frame_times_from = app::parse_number(text);
-            if (!options.frame_times_from || *options.frame_times_from < 0) {
-                error = "--frame-times takes a number of seconds, not '" + text + "'";
+            auto& seconds = flag == "--at" ? options.shot_at : options.frame_times_from;
+            seconds = app::parse_number(text);
+            if (!seconds || *seconds < 0 || *seconds > app::longest_run_seconds) {
+                error = flag + " takes a number of seconds from 0 to 86400 (a day), not " + app::quoted(text);
                 return std::nullopt;
             }
         } else if (flag == "--autoplay" && !headless) {
@@ -48,7 +46,7 @@ std::optional<DesktopOptions> take_desktop_options(std::vector<std::string>& arg
             const std::string text = arguments[++i];
             const auto speed = app::parse_number(text);
             if (!speed || *speed < 0.1 || *speed > 1000) {
-                error = "--speed takes a number from 0.1 to 1000, not '" + text + "'";
+                error = "--speed takes a number from 0.1 to 1000, not " + app::quoted(text);
                 return std::nullopt;
             }
             options.speed = *speed;
@@ -56,7 +54,7 @@ std::optional<DesktopOptions> take_desktop_options(std::vector<std::string>& arg
             const std::string text = arguments[++i];
             options.render_scale = RenderScale::parse(text);
             if (!options.render_scale) {
-                error = "--render-scale takes auto or a number from 0.25 to 1, not '" + text + "'";
+                error = "--render-scale takes auto or a number from 0.25 to 1, not " + app::quoted(text);
                 return std::nullopt;
             }
         } else if (flag == "--window") {
@@ -65,7 +63,7 @@ std::optional<DesktopOptions> take_desktop_options(std::vector<std::string>& arg
             const auto w = x == std::string::npos ? std::nullopt : app::parse_integer(text.substr(0, x));
             const auto h = x == std::string::npos ? std::nullopt : app::parse_integer(text.substr(x + 1));
             if (!w || !h || *w < 64 || *h < 64 || *w > 16384 || *h > 16384) {
-                error = "--window takes a size like 1280x720, not '" + text + "'";
+                error = "--window takes a size like 1280x720, not " + app::quoted(text);
                 return std::nullopt;
             }
             options.width = static_cast<int>(*w);
@@ -81,6 +79,17 @@ std::optional<DesktopOptions> take_desktop_options(std::vector<std::string>& arg
     if (options.shot_at && options.screenshot_file.empty()) {
         error = "--at goes with --screenshot FILE";
         return std::nullopt;
+    }
+    // These draw or pace the window; a headless run has none and would quietly do without them.
+    if (headless) {
+        for (const auto& [given, flag] : {std::pair{!options.screenshot_file.empty(), "--screenshot"},
+                                          std::pair{options.frame_times_from.has_value(), "--frame-times"},
+                                          std::pair{options.speed != 1.0, "--speed"}}) {
+            if (given) {
+                error = std::string(flag) + " needs the window: leave out --headless";
+                return std::nullopt;
+            }
+        }
     }
     arguments = std::move(rest);
     return options;

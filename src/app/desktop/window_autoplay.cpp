@@ -46,7 +46,8 @@ public:
           window_(window),
           sound_(std::move(sound)),
           dt_(1.0 / line.fps),
-          run_seconds_(line.seconds) {}
+          run_seconds_(line.frames ? std::optional<double>(static_cast<double>(*line.frames) / line.fps)
+                                   : line.seconds) {}
 
     ~AutopilotWindow() {
         if (options_.frame_times_from)
@@ -56,6 +57,8 @@ public:
 
     void after_frame(Engine& engine) {
         story_time_ += dt_;
+        // --seconds / --frames end the window's night early, drawn or measured up to there.
+        const bool last_frame = run_seconds_ && story_time_ + 1e-9 >= *run_seconds_;
         if (!render_scale_chosen_) {
             window_.set_render_scale(chosen_render_scale(options_, engine.prefs()));
             render_scale_chosen_ = true;
@@ -69,6 +72,8 @@ public:
             return;
         if (options_.frame_times_from) {
             measure(engine, *scene);
+            if (last_frame)
+                throw StopPlaying{0};
             return;
         }
         if (!options_.screenshot_file.empty()) {
@@ -93,6 +98,8 @@ public:
         last_drawn_ = seconds_since_start();
         if (due > last_drawn_)
             SDL_Delay(static_cast<Uint32>((due - last_drawn_) * 1000.0));
+        if (last_frame)
+            throw StopPlaying{0};
     }
 
 private:
@@ -109,8 +116,6 @@ private:
                     std::chrono::duration<double, std::milli>(Clock::now() - last_frame_end_).count());
         }
         last_frame_end_ = Clock::now();
-        if (run_seconds_ && story_time_ + 1e-9 >= *run_seconds_)
-            throw StopPlaying{0};
     }
 
     double seconds_since_start() const {
@@ -175,6 +180,10 @@ std::optional<app::CommandLine> autopilot_settings(const app::CommandLine& line,
     const auto night = app::parse_command_line({"--headless", "--autoplay", options.autoplay}, error);
     if (!night)
         return std::nullopt;
+    if (const auto conflict = app::autoplay_conflict(line, app::AutoplayIn::window)) {
+        error = *conflict;
+        return std::nullopt;
+    }
     app::CommandLine settings = line;
     settings.headless = true;
     settings.autoplay = night->autoplay;

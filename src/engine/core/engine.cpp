@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/core/printable.h"
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
 #include "engine/platform/recording_platform.h"
@@ -78,7 +79,7 @@ bool Engine::scene_exists(const std::string& name) const {
 
 bool Engine::load_scene(const std::string& name) {
     if (!scene_exists(name)) {
-        log_.write("no scene named '" + name + "'; staying in the current scene");
+        log_.write("no scene named '" + printable(name) + "'; staying in the current scene");
         return false;
     }
     pending_scene_ = name;
@@ -88,7 +89,7 @@ bool Engine::load_scene(const std::string& name) {
 bool Engine::load_scene_now(const std::string& name, std::string* error) {
     std::string problem;
     if (!scene_exists(name)) {
-        problem = "no scene named '" + name + "' in " + (content_dir_ / "scenes").string();
+        problem = "no scene named '" + printable(name) + "' in " + (content_dir_ / "scenes").string();
     } else {
         auto loaded = load_scene_file(*this, scene_file(name), problem);
         if (loaded) {
@@ -96,9 +97,13 @@ bool Engine::load_scene_now(const std::string& name, std::string* error) {
             return true;
         }
     }
-    log_.write(problem);
-    if (error)
+    // A caller that asks for the reason says it; otherwise the log does (never both, or an echoed
+    // log would say it twice).
+    if (error) {
         *error = problem;
+    } else {
+        log_.write(problem);
+    }
     return false;
 }
 
@@ -123,7 +128,7 @@ void Engine::switch_to_pending_scene() {
     std::string problem;
     auto loaded = load_scene_file(*this, scene_file(name), problem);
     if (!loaded) {
-        log_.write("cannot load scene '" + name + "': " + problem);
+        log_.write("cannot load scene '" + printable(name) + "': " + problem);
         return;
     }
     adopt_scene(std::move(loaded));
