@@ -9,6 +9,7 @@ import world_characters
 import world_corridor
 import world_lift
 import world_lobby
+import world_room_tone
 import world_rooms
 
 
@@ -29,6 +30,7 @@ def build_main(b):
     world_corridor.build(b)
     world_rooms.build(b)
     world_characters.build(b)
+    world_room_tone.build(b)
 
 
 def _backdrop_corridor(b, room_name, lamp_intensity):
@@ -67,4 +69,6 @@ def build_menu(b):
 def build_splash(b):
     """splash: the same corridor, darker, while the game starts."""
     _backdrop_corridor(b, "latar_splash", 0.35)
-    _backdrop_camera(b, "kamera_splash")
+    cam = _backdrop_camera(b, "kamera_splash")
+    # "Best played with headphones": a low swell and a slow heartbeat under the title.
+    audio(b, "audio_splash", cam, clip="suara_splash", volume=0.7, spatial=False, play_on_enable=True)

@@ -29,6 +29,10 @@ void to_openal(const glm::vec3& v, ALfloat out[3]) {
     out[2] = -v.z;
 }
 
+// The master bus stays this far under full scale, so the loudest moments of the story (a scream over
+// the music and the heart monitor) reach the output limiter's ceiling rarely, and never clip.
+constexpr float master_headroom = 0.84f;  // -1.5 dB
+
 bool is_music(const nlohmann::json& entry) {
     return entry.is_object() && entry.value("group", std::string()) == "music";
 }
@@ -81,7 +85,7 @@ void AudioOutput::update(const Scene& scene, double) {
     }
     place_listener(scene);
     const VolumeSettings volume = VolumeSettings::read(scene.engine().prefs());
-    alListenerf(AL_GAIN, volume.master);
+    alListenerf(AL_GAIN, volume.master * master_headroom);
 
     std::set<const AudioSource*> seen;
     if (const auto* system = scene.find_system<AudioSystem>()) {

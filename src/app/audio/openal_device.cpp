@@ -38,13 +38,9 @@ std::unique_ptr<OpenAlDevice> OpenAlDevice::open_loopback(int sample_rate, std::
         error = "the loopback sound device could not be opened";
         return nullptr;
     }
-    const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT,
-                                 ALC_STEREO_SOFT,
-                                 ALC_FORMAT_TYPE_SOFT,
-                                 ALC_FLOAT_SOFT,
-                                 ALC_FREQUENCY,
-                                 sample_rate,
-                                 0};
+    const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
+                                 ALC_FLOAT_SOFT,           ALC_FREQUENCY,   sample_rate,
+                                 ALC_OUTPUT_LIMITER_SOFT,  ALC_TRUE,        0};
     if (!device->make_context(attributes, error))
         return nullptr;
     device->render_ = render;
@@ -53,7 +49,10 @@ std::unique_ptr<OpenAlDevice> OpenAlDevice::open_loopback(int sample_rate, std::
 }
 
 bool OpenAlDevice::make_context(const ALCint* attributes, std::string& error) {
-    context_ = alcCreateContext(device_, attributes);
+    // The master bus goes through the library's limiter, so sounds that pile up (a scream over the
+    // music and a heartbeat) are held under full scale instead of clipping.
+    static const ALCint limited[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
+    context_ = alcCreateContext(device_, attributes ? attributes : limited);
     if (!context_ || !alcMakeContextCurrent(context_)) {
         error = "no sound context could be made on the sound device";
         return false;

@@ -11,7 +11,8 @@ namespace velmora::audio {
 
 // An OpenAL Soft device and its context, made current while it lives. Either the system's default
 // output, or a loopback device that mixes only when asked, so a check can step the game and the
-// mix in lockstep and read exactly what would have been heard.
+// mix in lockstep and read exactly what would have been heard. Both mix through the library's output
+// limiter, so the sum of the sounds never clips.
 class OpenAlDevice {
 public:
     static std::unique_ptr<OpenAlDevice> open_default(std::string& error);

@@ -15,6 +15,9 @@ namespace velmora::audio {
 namespace {
 
 constexpr int rate = 32000;  // 500 frames a step of 1/64 s
+// The room tone lies between -70 and -40 dBFS.
+constexpr double room_tone_floor = 3.2e-4;
+constexpr double room_tone_ceiling = 0.01;
 
 class FirstNightAudioCheck : public game::testing::WardNight {
 protected:
@@ -92,15 +95,19 @@ TEST_F(FirstNightAudioCheck, TheLiftTheBellAndTheRingAtTheirTimes) {
     play_until(left_lift + 13.0);
     write_wav(std::filesystem::path(VELMORA_TEST_BINARY_DIR) / "first_night.wav");
 
-    // Silence before the ride, the lift's motor from 1.25 s to the end of its 11 s.
-    EXPECT_LT(level(0.1, 1.24), 1e-4);
+    // Only the lift's room tone before the ride (quiet, but never digital silence), the lift's motor
+    // from 1.25 s to the end of its 11 s.
+    EXPECT_GT(level(0.1, 1.24), room_tone_floor);
+    EXPECT_LT(level(0.1, 1.24), room_tone_ceiling);
     EXPECT_GT(level(1.26, 1.5), 0.01);
     EXPECT_GT(level(2.0, 11.0), 0.1);
     // The bell at 11.25 s, bright over the motor's low hum.
     EXPECT_LT(brightness(11.0, 11.24), 0.01);
     EXPECT_GT(brightness(11.26, 11.4), 0.03);
-    // Nothing between the end of the ride and the ring; the ring 12 s after the nurse leaves the lift.
-    EXPECT_LT(level(12.8, left_lift + 11.99), 1e-4);
+    // Only the lobby's room tone between the end of the ride and the ring; the ring 12 s after the
+    // nurse leaves the lift.
+    EXPECT_GT(level(12.8, left_lift + 11.99), room_tone_floor);
+    EXPECT_LT(level(12.8, left_lift + 11.99), room_tone_ceiling);
     EXPECT_GT(level(left_lift + 12.01, left_lift + 13.0), 0.05);
     EXPECT_GT(brightness(left_lift + 12.01, left_lift + 13.0), 0.02);
 }

@@ -1,3 +1,4 @@
+#include "engine/components/audio_clip.h"
 #include "engine/components/audio_source.h"
 #include "engine/platform/recording_platform.h"
 #include "engine/prefs/prefs.h"
@@ -15,6 +16,21 @@ namespace {
 using namespace velmora::game;
 
 class SplashTest : public EngineTest {};
+
+// "Best played with headphones": the splash has a sound of its own, heard from its first frame and
+// over before the menu's music.
+TEST_F(SplashTest, TheSplashPlaysItsOwnSoundOnceFromItsFirstFrame) {
+    ASSERT_TRUE(engine_.load_scene_now("splash"));
+    std::vector<std::string> played;
+    for (const auto& event : engine_.trace().recorded()) {
+        if (event.kind == "sound_play")
+            played.push_back(event.detail["clip"]);
+    }
+    EXPECT_EQ(played, std::vector<std::string>{"suara_splash"});
+    const AudioSource* sound = engine_.scene()->find("audio_splash")->get_component<AudioSource>();
+    EXPECT_FALSE(sound->loop());
+    EXPECT_LE(sound->clip()->length, 5.5);
+}
 
 TEST_F(SplashTest, FirstLaunchInitialisesTheStoreAndLaterLaunchesOnlyResetTheAdvertCounter) {
     ASSERT_TRUE(engine_.load_scene_now("splash"));
