@@ -56,8 +56,9 @@ TEST_F(RoomToneInTheWard, ThePartSheStandsInIsHeardAndItsNeighboursAsSheNearsThe
             power += share * share;
         EXPECT_NEAR(power, 1.0, 1e-4) << c.where << ": the beds' powers add up to one bed's";
         EXPECT_GE(share_of(shares, c.loudest), c.at_least - 1e-4f) << c.where;
-        if (*c.also)
+        if (*c.also) {
             EXPECT_GT(share_of(shares, c.also), 0.15f) << c.where;
+        }
     }
 }
 
