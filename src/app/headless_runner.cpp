@@ -6,6 +6,9 @@
 #include "engine/core/scene.h"
 #include "engine/platform/recording_platform.h"
 #include "engine/scene/scene_loader.h"
+#include "game/dialogue/br_sc_dialog_depan_tirai.h"
+#include "game/dialogue/curtain_prompts.h"
+#include "game/dialogue/dialogue_library.h"
 #include "game/frontend/game_settings.h"
 
 namespace velmora::app {
@@ -74,6 +77,17 @@ int run_check_content(const CommandLine& line) {
         std::cerr << error << '\n';
         return 1;
     }
+    const auto dialogue = game::DialogueLibrary::load_folder(engine.content_dir() / "dialogue", error);
+    if (!dialogue) {
+        std::cerr << error << '\n';
+        return 1;
+    }
+    const auto cut = game::curtain_prompts::lines_cut_by_their_prompt(
+        *dialogue, game::br_sc_dialog_depan_tirai::durasi1_biasa);
+    for (const std::string& problem : cut)
+        std::cerr << problem << '\n';
+    if (!cut.empty())
+        return 1;
     std::cout << "content ok\n";
     return 0;
 }

@@ -9,6 +9,7 @@
 #include "game/common/language.h"
 #include "game/common/stored_keys.h"
 #include "game/dialogue/br_sc_anim_text_dialog.h"
+#include "game/dialogue/curtain_prompts.h"
 #include "game/dialogue/dialogue_box.h"
 #include "game/dialogue/dialogue_library.h"
 #include "game/dialogue/dialogue_steps.h"
@@ -153,7 +154,7 @@ void br_sc_dialog_depan_tirai::tampilkan_baris(const Conversation* isi, float du
         dialogue_box::show_speaker(*text_nama_orang, *text_dialog, *pembicara, prefs());
     animasikan_textnya(durasi);
     if (langkah == 0)
-        invoke("muncul_text_enter_pertama", 1.0);
+        invoke("muncul_text_enter_pertama", curtain_prompts::typed_at_once.prompt_at);
 }
 
 void br_sc_dialog_depan_tirai::animasikan_textnya(float durasi) {
@@ -207,9 +208,10 @@ void br_sc_dialog_depan_tirai::delay_jumpscare_2() {
 // --- the conversations --------------------------------------------------------------------------------
 
 void br_sc_dialog_depan_tirai::lihat_ranjang_kosong(const std::string& textnya) {
-    start_sequence("dialog_ada_delay", dialog_ada_delay(textnya, 1.5f));
+    start_sequence("dialog_ada_delay",
+                   dialog_ada_delay(textnya, curtain_prompts::empty_bed_look.line_starts));
     text_nama_orang->set_color(dialogue_box::color_player);
-    invoke("muncul_text_enter_pertama", 2.5);
+    invoke("muncul_text_enter_pertama", curtain_prompts::empty_bed_look.prompt_at);
     sc_Player_Melihat_Target->melihat_target(tempat_tidur_kamar_kosong, 2.0f);
     prefs().set_int(keys::ada_suara_di_kamar_mandi, 0);
 }

@@ -94,7 +94,9 @@ public:
     bool jumpscare2_aktif = false;
     std::string text_dialognya;
     float durasi_munculnya_enter = 0.0f;
-    float durasi1 = 0.035f;
+    // The normal typing delay, seconds a character, as the scene sets it.
+    static constexpr float durasi1_biasa = 0.035f;
+    float durasi1 = durasi1_biasa;
 
 private:
     void pembukaan();

@@ -17,6 +17,7 @@
 #include "game/dialogue/br_sc_anim_text_dialog.h"
 #include "game/dialogue/br_sc_dialog_depan_tirai.h"
 #include "game/dialogue/dialogue_box.h"
+#include "game/dialogue/dialogue_library.h"
 #include "game/interaction/br_sc_player_melihat_target.h"
 #include "game/interaction/br_sc_raycast.h"
 #include "game/interaction/sc_buka_pintu.h"
@@ -95,6 +96,27 @@ TEST_F(CurtainConversation, OpeningTakesTheBoxAndAFirstLineWaitsOneSecondForItsP
     EXPECT_TRUE(tirai().ada_dialog);
 }
 
+// A first line's prompt comes after a fixed time, not after its own typing: by then the line must be
+// typed out, or the press the prompt invites replaces it half typed. Each night's first lines, in both
+// languages, as the player sees them when the prompt comes.
+TEST_F(CurtainConversation, EveryFirstLineIsTypedOutWhenItsPromptComes) {
+    const struct { int skenario, id; } firsts[] = {{0, 0}, {0, 1}, {3, 2}, {1, 1}, {2, 37}};
+    for (const auto& first : firsts) {
+        for (int bahasa : {0, 1}) {
+            SCOPED_TRACE("scenario " + std::to_string(first.skenario) + ", conversation " +
+                         std::to_string(first.id) + ", language " + std::to_string(bahasa));
+            begin(first.skenario, first.id, bahasa);
+            const Conversation* c = dialogue_box::lines_of(*engine_.scene())
+                                        .find("br_sc_dialog_depan_tirai", first.id, first.skenario);
+            ASSERT_NE(c, nullptr);
+            for (int i = 0; i < 4 * 60 && prompt().empty(); ++i)
+                step(1, frame);
+            ASSERT_EQ(prompt(), dialogue_box::prompt_next);
+            EXPECT_EQ(line(), DialogueLibrary::text(c->lines[0], bahasa));
+        }
+    }
+}
+
 TEST_F(CurtainConversation, NoPressAdvancesWhileThePausePanelIsUp) {
     begin(0, 0);
     run(1.5);
@@ -148,7 +170,7 @@ TEST_F(CurtainConversation, TheDarkRoomsCloseMakesTheSwitchUsableAndShortensTheR
 TEST_F(CurtainConversation, TheCryingBoyTurnsAndTheCrosshairNeverComesBack) {
     begin(0, 1);
     object("anak_kecil").set_active(true);
-    EXPECT_EQ(typed_line(), "Hey there, little one... why are you crying here all alone?");
+    EXPECT_EQ(typed_line(), "Hey... why are you crying?");
     next_step();
     EXPECT_EQ(next_step(), 2);
     EXPECT_TRUE(tirai().game_over);
@@ -210,8 +232,7 @@ TEST_F(CurtainConversation, TheFifthNightDependsOnTheLight) {
         const char* first_line;
         int close_step;
     };
-    for (const Case& c :
-         {Case{true, "No one here", 1}, Case{false, "It's pitch dark in here. I can't see a thing.", 2}}) {
+    for (const Case& c : {Case{true, "No one here", 1}, Case{false, "It's pitch dark in here.", 2}}) {
         SCOPED_TRACE(c.light_on ? "light on" : "light off");
         OPEN_NIGHT(5);
         run(14);
@@ -253,7 +274,7 @@ TEST_F(CurtainConversation, TheFourthNightsAccountClosesTheDoorOnlyOnceAndPoints
     EXPECT_FALSE(door.buka);
     EXPECT_EQ(door_pose.get_integer("aksi"), 2);
     EXPECT_TRUE(tirai().sekali2);
-    EXPECT_EQ(typed_line(), "Saya udah di sini, Mbak. Ada apa? Di lantai depan banyak darah.");
+    EXPECT_EQ(typed_line(), "Saya datang. Ada apa, Mbak?");
     EXPECT_EQ(label(), "Saya:");
 
     // Step 0 again (the curtain used a second time): the open door stays open.

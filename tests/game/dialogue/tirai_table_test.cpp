@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "conversation_tables.h"
+#include "game/dialogue/br_sc_dialog_depan_tirai.h"
+#include "game/dialogue/curtain_prompts.h"
 #include "game/dialogue/dialogue_library.h"
 
 namespace velmora::game {
@@ -98,6 +100,57 @@ TEST_F(CurtainTable, SpeakersCarryTheGamesLabels) {
     ASSERT_NE(on_the_phone, nullptr);
     EXPECT_EQ(daughter->en, on_the_phone->en);
     EXPECT_EQ(daughter->id, on_the_phone->id);
+}
+
+// The first lines of the curtain are typed before their fixed prompts, in both languages.
+TEST_F(CurtainTable, EveryFirstLineIsTypedBeforeItsPrompt) {
+    const auto cut =
+        curtain_prompts::lines_cut_by_their_prompt(*library_, br_sc_dialog_depan_tirai::durasi1_biasa);
+    EXPECT_TRUE(cut.empty()) << cut.front();
+}
+
+// The check on small curtain files: at 0.035 s a character a first line has 1 s, less a character held
+// in hand (27 characters); the empty-bed look's line starts 1.5 s into the step and has 1 s as well.
+TEST(CurtainPrompts, FirstLinesTooLongForTheirPromptAreNamed) {
+    const std::string fits(27, 'a'), too_long(28, 'a');
+    auto file = [](const std::string& conversations) {
+        return R"({ "owner": "br_sc_dialog_depan_tirai",
+                    "speakers": { "me": { "en": "Me:", "id": "Saya:", "player": true } },
+                    "conversations": [)" +
+               conversations + "] }";
+    };
+    auto conversation = [](int id, const std::string& scenarios, const std::string& en,
+                           const std::string& id_text) {
+        return R"({ "id": )" + std::to_string(id) + R"(, "scenarios": )" + scenarios +
+               R"(, "about": "t", "lines": [ { "speaker": "me", "en": ")" + en + R"(", "id": ")" + id_text +
+               R"(" }, { "speaker": "me", "en": "A second line may be as long as it likes.", "id": "Ya." } ] })";
+    };
+    const struct {
+        const char* what;
+        std::string conversations;
+        std::vector<std::string> named;  // parts of each message, in order
+    } cases[] = {
+        {"both fit", conversation(0, R"("any")", fits, fits) + "," + conversation(1, "[1]", fits, fits), {}},
+        {"too long in English", conversation(0, R"("any")", too_long, fits), {"conversation 0", "English"}},
+        {"too long in Indonesian",
+         conversation(2, R"("any")", fits, too_long),
+         {"conversation 2", "Indonesian"}},
+        {"the empty-bed look, too long",
+         conversation(1, "[5]", too_long, too_long),
+         {"conversation 1", "English", "conversation 1", "Indonesian"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string error;
+        const auto library = DialogueLibrary::load_text(file(c.conversations), "tirai.json", error);
+        ASSERT_TRUE(library.has_value()) << error;
+        const auto cut = curtain_prompts::lines_cut_by_their_prompt(*library, 0.035f);
+        ASSERT_EQ(cut.size() * 2, c.named.size());
+        for (std::size_t i = 0; i < cut.size(); ++i) {
+            EXPECT_NE(cut[i].find(c.named[2 * i]), std::string::npos) << cut[i];
+            EXPECT_NE(cut[i].find(c.named[2 * i + 1]), std::string::npos) << cut[i];
+        }
+    }
 }
 
 }  // namespace
