@@ -11,10 +11,12 @@
 #include "app/autopilot/autoplay.h"
 #include "app/desktop/desktop_platform.h"
 #include "app/desktop/desktop_window.h"
+#include "app/desktop/frame_limiter.h"
 #include "app/desktop/frame_times.h"
 #include "app/desktop/input_mapper.h"
 #include "app/desktop/render_scale_setting.h"
 #include "app/desktop/screenshot.h"
+#include "app/desktop/shown_ui.h"
 #include "app/desktop/window_autoplay.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
@@ -70,7 +72,8 @@ int play(const app::CommandLine& line, const DesktopOptions& options, DesktopWin
         return 1;
     }
     window.set_render_scale(chosen_render_scale(options, engine.prefs()));
-    InputMapper input(engine, window.sdl(), window.help());
+    SdlInputWindow input_window(window.sdl());
+    InputMapper input(engine, input_window, window.help());
     SDL_StartTextInput();
     auto sound = open_sound(engine.content_dir(), error);
     if (!sound && !error.empty()) {
@@ -86,6 +89,7 @@ int play(const app::CommandLine& line, const DesktopOptions& options, DesktopWin
     bool first_frame = true;
     auto last = Clock::now();
     FrameTimes frame_times;
+    FrameLimiter limiter;
     int exit_code = 0;
     for (bool running = true; running;) {
         const auto frame_start = Clock::now();
@@ -104,12 +108,13 @@ int play(const app::CommandLine& line, const DesktopOptions& options, DesktopWin
         // A long stall (a dragged window, a breakpoint) is one slow frame, not a jump in the story.
         dt = std::clamp(dt, 1e-4, 0.1);
         engine.step(dt);
+        input.after_frame();
         program_time += dt;
         if (sound && engine.scene())
             sound->update(*engine.scene(), dt);
 
         if (const Scene* scene = engine.scene())
-            window.draw(*scene, engine.prefs().get_int(game::keys::id_bahasa));
+            window.draw(*scene, engine.prefs().get_int(game::keys::id_bahasa), shown_ui(engine));
         if (first_frame) {
             first_frame = false;
             engine.log().write("first frame drawn " +
@@ -126,6 +131,10 @@ int play(const app::CommandLine& line, const DesktopOptions& options, DesktopWin
         window.swap();
         if (options.frame_times_from && program_time + 1e-9 >= *options.frame_times_from)
             frame_times.add(milliseconds_since(frame_start));
+        if (!fixed_steps) {
+            limiter.set_frame_rate(platform->target_frame_rate());
+            limiter.wait();
+        }
         if (run_seconds && program_time + 1e-9 >= *run_seconds)
             running = false;
     }

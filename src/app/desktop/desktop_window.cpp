@@ -66,8 +66,9 @@ glm::ivec2 DesktopWindow::drawable() const {
     return size;
 }
 
-void DesktopWindow::draw(const Scene& scene, int id_bahasa) {
+void DesktopWindow::draw(const Scene& scene, int id_bahasa, const ShownUi& shown) {
     const glm::ivec2 size = drawable();
+    ui_->set_shown(shown);
     world_frame_started_.reset();
     // Behind a full-screen card (the date, a black screen) the world is not drawn at all.
     std::size_t layers_drawn = 0;

@@ -33,7 +33,7 @@ public:
     // Draws the scene (the world unless a full-screen card hides it, the UI and the help overlay in
     // the player's language, id_bahasa). The world is drawn at the render scale, the rest at the
     // window's full resolution.
-    void draw(const Scene& scene, int id_bahasa);
+    void draw(const Scene& scene, int id_bahasa, const ShownUi& shown);
     // Shows the frame drawn; a frame with the world in it tells the render scale how long it took.
     void swap();
     void set_render_scale(const RenderScale& scale) { render_scale_ = scale; }

@@ -2,22 +2,18 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
+#include "app/desktop/shown_ui.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
-#include "engine/core/input.h"
 #include "engine/core/scene.h"
+#include "engine/prefs/prefs.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_system.h"
-#include "game/player/FixedTouchField.h"
-#include "game/player/sc_JoyStick.h"
+#include "game/frontend/diagnostics_setting.h"
 
 namespace velmora::desktop {
 namespace {
-
-using game::FixedTouchField;
-using game::sc_JoyStick;
 
 constexpr int mouse_pointer = 0;
 constexpr float stick_dead_zone = 0.2f;
@@ -57,6 +53,8 @@ std::optional<Key> key_of(SDL_Keycode code) {
             return Key::right;
         case SDLK_F1:
             return Key::f1;
+        case SDLK_F3:
+            return Key::f3;
         case SDLK_F11:
             return Key::f11;
         default:
@@ -64,12 +62,34 @@ std::optional<Key> key_of(SDL_Keycode code) {
     }
 }
 
-float stick_axis(SDL_GameController* pad, SDL_GameControllerAxis axis) {
-    const float value = static_cast<float>(SDL_GameControllerGetAxis(pad, axis)) / 32767.0f;
+std::optional<Key> pad_key_of(Uint8 button) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_A:
+            return Key::pad_a;
+        case SDL_CONTROLLER_BUTTON_B:
+            return Key::pad_b;
+        case SDL_CONTROLLER_BUTTON_START:
+            return Key::pad_start;
+        default:
+            return std::nullopt;
+    }
+}
+
+float dead_zoned(float value) {
     return std::fabs(value) < stick_dead_zone ? 0.0f : std::clamp(value, -1.0f, 1.0f);
 }
 
+bool is_real_mouse(Uint32 which) {
+    return which != SDL_TOUCH_MOUSEID;
+}
+
 }  // namespace
+
+InputMapper::InputMapper(Engine& engine, InputWindow& window, HelpOverlay& help)
+    : engine_(&engine), window_(&window), help_(&help) {
+    if (!touch_screen_device)
+        engine_->input().set_device(InputDevice::keyboard_mouse);
+}
 
 InputMapper::~InputMapper() {
     if (pad_)
@@ -78,84 +98,133 @@ InputMapper::~InputMapper() {
 
 // Window coordinates (top left, y down, points) to the engine's screen pixels (bottom left, y up).
 glm::vec2 InputMapper::to_screen(int x, int y) const {
-    int w = 1, h = 1, pw = 1, ph = 1;
-    SDL_GetWindowSize(window_, &w, &h);
-    SDL_GL_GetDrawableSize(window_, &pw, &ph);
-    const float sx = static_cast<float>(pw) / static_cast<float>(std::max(w, 1));
-    const float sy = static_cast<float>(ph) / static_cast<float>(std::max(h, 1));
-    return {static_cast<float>(x) * sx, static_cast<float>(ph) - static_cast<float>(y) * sy};
+    const glm::vec2 points = glm::max(glm::vec2(window_->size()), glm::vec2(1.0f));
+    const glm::vec2 pixels = glm::vec2(window_->drawable());
+    const glm::vec2 scale = pixels / points;
+    return {static_cast<float>(x) * scale.x, pixels.y - static_cast<float>(y) * scale.y};
 }
 
 // Touch coordinates are fractions of the window.
 glm::vec2 InputMapper::to_screen(float x, float y) const {
-    int pw = 1, ph = 1;
-    SDL_GL_GetDrawableSize(window_, &pw, &ph);
-    return {x * static_cast<float>(pw), (1.0f - y) * static_cast<float>(ph)};
+    const glm::vec2 pixels = glm::vec2(window_->drawable());
+    return {x * pixels.x, (1.0f - y) * pixels.y};
 }
 
-bool InputMapper::press_button(const char* name) {
+glm::vec2 InputMapper::look_movement(glm::vec2 right_and_down) const {
+    return {right_and_down.x, -right_and_down.y};
+}
+
+bool InputMapper::on_the_view(glm::vec2 at) const {
     Scene* scene = engine_->scene();
-    GameObject* object = scene ? scene->find(name) : nullptr;
-    Button* button = object ? object->get_component<Button>() : nullptr;
-    if (!button || !button->is_active_and_enabled() || !button->interactable())
+    if (!scene)
         return false;
-    button->click();
+    for (GameObject* hit = scene->system<UiSystem>().hit_test(at); hit; hit = hit->parent()) {
+        if (const auto* button = hit->get_component<Button>(); button && button->is_active_and_enabled())
+            return false;
+    }
     return true;
 }
 
-// Esc and the gamepad's Start: the pause button during a night, its resume button on the pause panel.
-void InputMapper::toggle_pause() {
-    if (press_button("Button_lanjut"))
-        return;
-    if (press_button("Button_pause"))
-        release_mouse();
-}
-
-void InputMapper::capture_mouse() {
-    captured_ = SDL_SetRelativeMouseMode(SDL_TRUE) == 0;
+void InputMapper::hold_mouse() {
+    held_ = window_->hold_mouse(true);
 }
 
 void InputMapper::release_mouse() {
-    if (captured_)
-        SDL_SetRelativeMouseMode(SDL_FALSE);
-    captured_ = false;
+    if (held_)
+        window_->hold_mouse(false);
+    held_ = false;
 }
 
 void InputMapper::on_key(const SDL_KeyboardEvent& key) {
+    const bool down = key.state == SDL_PRESSED;
     const auto mapped = key_of(key.keysym.sym);
+    if (down) {
+        keys_held_[key.keysym.scancode] = mapped;
+    } else {
+        keys_held_.erase(key.keysym.scancode);
+    }
     if (mapped)
-        engine_->input().queue_key(*mapped, key.state == SDL_PRESSED);
-    if (key.state != SDL_PRESSED || key.repeat)
+        engine_->input().queue_key(*mapped, down);
+    if (!down || key.repeat)
         return;
     const bool alt = (key.keysym.mod & KMOD_ALT) != 0;
     if (key.keysym.sym == SDLK_F11 || (alt && key.keysym.sym == SDLK_RETURN)) {
-        const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-        SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        window_->toggle_fullscreen();
         return;
     }
     switch (key.keysym.sym) {
         case SDLK_F1:
             help_->toggle();
             break;
-        case SDLK_e:
-            press_button("Button_interak");
+        case SDLK_F3: {
+            Prefs& prefs = engine_->prefs();
+            game::DiagnosticsSetting::set(prefs, !game::DiagnosticsSetting::on(prefs));
             break;
-        // The telephone reads Space itself while a call is on; the dialogue box's button does the rest.
-        case SDLK_SPACE:
-        case SDLK_RETURN:
-        case SDLK_KP_ENTER:
-            press_button("Button_next_dialog");
-            break;
-        case SDLK_TAB:
-            press_button("Button_skip_dialog");
-            break;
+        }
         case SDLK_ESCAPE:
-            if (captured_)
-                release_mouse();
-            toggle_pause();
+            // The game pauses on it; the mouse is let go at once, pause or no pause.
+            if (held_)
+                let_go_by_player_ = true;
+            release_mouse();
             break;
         default:
             break;
+    }
+}
+
+void InputMapper::on_mouse_button(const SDL_MouseButtonEvent& button) {
+    if (!is_real_mouse(button.which) || button.button != SDL_BUTTON_LEFT)
+        return;
+    Input& input = engine_->input();
+    const bool down = button.type == SDL_MOUSEBUTTONDOWN;
+    const glm::vec2 at = to_screen(button.x, button.y);
+    if (held_) {
+        input.queue_key(Key::mouse_left, down);
+        return;
+    }
+    if (down) {
+        // A click on the view during a night takes the mouse for looking; on a button it presses it.
+        Scene* scene = engine_->scene();
+        const bool panel_up = scene && scene->system<UiSystem>().panel_with_buttons_up();
+        if (input.pointer_lock_requested() && !panel_up && on_the_view(at)) {
+            let_go_by_player_ = false;
+            input.set_device(InputDevice::keyboard_mouse);
+            hold_mouse();
+            return;
+        }
+        mouse_down_ = true;
+        mouse_at_ = at;
+        input.queue_pointer({PointerPhase::down, mouse_pointer, at, true});
+    } else if (mouse_down_) {
+        mouse_down_ = false;
+        input.queue_pointer({PointerPhase::up, mouse_pointer, at, true});
+    }
+}
+
+void InputMapper::on_pad_button(const SDL_ControllerButtonEvent& button) {
+    if (const auto key = pad_key_of(button.button))
+        engine_->input().queue_key(*key, button.state == SDL_PRESSED, InputDevice::gamepad);
+}
+
+void InputMapper::on_window(const SDL_WindowEvent& window) {
+    Input& input = engine_->input();
+    if (window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+        focused_ = true;
+        input.queue_focus(true);
+    } else if (window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+        // A player who looks away finds the night paused when coming back, and nothing held down.
+        focused_ = false;
+        input.queue_focus(false);
+        release_mouse();
+        for (const auto& [code, mapped] : keys_held_) {
+            if (mapped)
+                input.queue_key(*mapped, false);
+        }
+        keys_held_.clear();
+        if (mouse_down_) {
+            mouse_down_ = false;
+            input.queue_pointer({PointerPhase::up, mouse_pointer, mouse_at_, true});
+        }
     }
 }
 
@@ -171,41 +240,20 @@ bool InputMapper::handle(const SDL_Event& event) {
         case SDL_TEXTINPUT:
             input.queue_text(event.text.text);
             break;
-        case SDL_MOUSEBUTTONDOWN: {
-            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT ||
-                captured_)
-                break;
-            const glm::vec2 at = to_screen(event.button.x, event.button.y);
-            Scene* scene = engine_->scene();
-            auto* look = scene ? scene->find_component<FixedTouchField>() : nullptr;
-            GameObject* hit = scene ? scene->system<UiSystem>().hit_test(at) : nullptr;
-            if (look && look->is_active_and_enabled() && hit == &look->game_object()) {
-                capture_mouse();
-                break;
-            }
-            mouse_down_ = true;
-            input.queue_pointer({PointerPhase::down, mouse_pointer, at});
-            break;
-        }
-        case SDL_MOUSEMOTION:
-            if (event.motion.which == SDL_TOUCH_MOUSEID)
-                break;
-            if (captured_) {
-                Scene* scene = engine_->scene();
-                if (auto* look = scene ? scene->find_component<FixedTouchField>() : nullptr)
-                    look->add_look_delta(
-                        {static_cast<float>(event.motion.xrel), -static_cast<float>(event.motion.yrel)});
-            } else if (mouse_down_) {
-                input.queue_pointer(
-                    {PointerPhase::move, mouse_pointer, to_screen(event.motion.x, event.motion.y)});
-            }
-            break;
+        case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
-            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT ||
-                !mouse_down_)
+            on_mouse_button(event.button);
+            break;
+        case SDL_MOUSEMOTION:
+            if (!is_real_mouse(event.motion.which))
                 break;
-            mouse_down_ = false;
-            input.queue_pointer({PointerPhase::up, mouse_pointer, to_screen(event.button.x, event.button.y)});
+            if (held_) {
+                input.queue_look(look_movement(
+                    {static_cast<float>(event.motion.xrel), static_cast<float>(event.motion.yrel)}));
+            } else if (mouse_down_) {
+                mouse_at_ = to_screen(event.motion.x, event.motion.y);
+                input.queue_pointer({PointerPhase::move, mouse_pointer, mouse_at_, true});
+            }
             break;
         case SDL_FINGERDOWN: {
             const int id = next_finger_id_++;
@@ -234,29 +282,18 @@ bool InputMapper::handle(const SDL_Event& event) {
                 SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad_)) == event.cdevice.which) {
                 SDL_GameControllerClose(pad_);
                 pad_ = nullptr;
+                pad_axes_.clear();
             }
+            break;
+        case SDL_CONTROLLERAXISMOTION:
+            pad_axes_[event.caxis.axis] = static_cast<float>(event.caxis.value) / 32767.0f;
             break;
         case SDL_CONTROLLERBUTTONDOWN:
-            switch (event.cbutton.button) {
-                case SDL_CONTROLLER_BUTTON_A:
-                    press_button("Button_interak");
-                    break;
-                case SDL_CONTROLLER_BUTTON_B:
-                    press_button("Button_next_dialog");
-                    break;
-                case SDL_CONTROLLER_BUTTON_START:
-                    toggle_pause();
-                    break;
-                default:
-                    break;
-            }
+        case SDL_CONTROLLERBUTTONUP:
+            on_pad_button(event.cbutton);
             break;
         case SDL_WINDOWEVENT:
-            // A player who looks away from the window finds the night paused when coming back.
-            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-                release_mouse();
-                press_button("Button_pause");
-            }
+            on_window(event.window);
             break;
         default:
             break;
@@ -264,35 +301,53 @@ bool InputMapper::handle(const SDL_Event& event) {
     return true;
 }
 
-void InputMapper::before_frame() {
-    Scene* scene = engine_->scene();
-    if (!scene)
-        return;
-    int pw = 1, ph = 1;
-    SDL_GL_GetDrawableSize(window_, &pw, &ph);
-    engine_->input().set_screen_size({static_cast<float>(pw), static_cast<float>(ph)});
-
-    const Uint8* keys = SDL_GetKeyboardState(nullptr);
+glm::vec2 InputMapper::held_direction() const {
+    const auto down = [&](SDL_Scancode a, SDL_Scancode b) {
+        return keys_held_.contains(a) || keys_held_.contains(b);
+    };
     glm::vec2 direction(0.0f);
-    direction.x += (keys[SDL_SCANCODE_D] || keys[SDL_SCANCODE_RIGHT]) ? 1.0f : 0.0f;
-    direction.x -= (keys[SDL_SCANCODE_A] || keys[SDL_SCANCODE_LEFT]) ? 1.0f : 0.0f;
-    direction.y += (keys[SDL_SCANCODE_W] || keys[SDL_SCANCODE_UP]) ? 1.0f : 0.0f;
-    direction.y -= (keys[SDL_SCANCODE_S] || keys[SDL_SCANCODE_DOWN]) ? 1.0f : 0.0f;
-    glm::vec2 look(0.0f);
-    if (pad_) {
-        direction.x += stick_axis(pad_, SDL_CONTROLLER_AXIS_LEFTX);
-        direction.y -= stick_axis(pad_, SDL_CONTROLLER_AXIS_LEFTY);
-        const float dt = static_cast<float>(engine_->time().unscaled_delta());
-        look = glm::vec2(stick_axis(pad_, SDL_CONTROLLER_AXIS_RIGHTX),
-                         -stick_axis(pad_, SDL_CONTROLLER_AXIS_RIGHTY)) *
-               stick_look_speed * dt;
+    direction.x += down(SDL_SCANCODE_D, SDL_SCANCODE_RIGHT) ? 1.0f : 0.0f;
+    direction.x -= down(SDL_SCANCODE_A, SDL_SCANCODE_LEFT) ? 1.0f : 0.0f;
+    direction.y += down(SDL_SCANCODE_W, SDL_SCANCODE_UP) ? 1.0f : 0.0f;
+    direction.y -= down(SDL_SCANCODE_S, SDL_SCANCODE_DOWN) ? 1.0f : 0.0f;
+    return direction;
+}
+
+void InputMapper::before_frame() {
+    Input& input = engine_->input();
+    input.set_screen_size(glm::vec2(window_->drawable()));
+
+    const auto axis = [&](SDL_GameControllerAxis which) {
+        const auto found = pad_axes_.find(which);
+        return found == pad_axes_.end() ? 0.0f : dead_zoned(found->second);
+    };
+    const glm::vec2 keys = held_direction();
+    const glm::vec2 stick(axis(SDL_CONTROLLER_AXIS_LEFTX), -axis(SDL_CONTROLLER_AXIS_LEFTY));
+    const glm::vec2 direction = glm::clamp(keys + stick, glm::vec2(-1.0f), glm::vec2(1.0f));
+    if (direction != direction_sent_) {
+        input.queue_move(direction, stick != glm::vec2(0.0f) && keys == glm::vec2(0.0f)
+                                        ? InputDevice::gamepad
+                                        : InputDevice::keyboard_mouse);
+        direction_sent_ = direction;
     }
-    direction = glm::clamp(direction, glm::vec2(-1.0f), glm::vec2(1.0f));
-    if (auto* stick = scene->find_component<sc_JoyStick>(); stick && stick->is_active_and_enabled())
-        stick->set_keyboard_direction(direction);
-    if (look != glm::vec2(0.0f)) {
-        if (auto* field = scene->find_component<FixedTouchField>(); field && field->is_active_and_enabled())
-            field->add_look_delta(look);
+    const glm::vec2 tilt(axis(SDL_CONTROLLER_AXIS_RIGHTX), axis(SDL_CONTROLLER_AXIS_RIGHTY));
+    const auto dt = static_cast<float>(engine_->time().unscaled_delta());
+    input.queue_look(look_movement(tilt * stick_look_speed * dt), InputDevice::gamepad);
+}
+
+void InputMapper::after_frame() {
+    Scene* scene = engine_->scene();
+    const bool panel_up = scene && scene->system<UiSystem>().panel_with_buttons_up();
+    // A panel answered the player's Esc (it paused the night, say): when it goes, play takes the mouse.
+    if (panel_up)
+        let_go_by_player_ = false;
+    const Input& input = engine_->input();
+    const bool wanted = focused_ && input.pointer_lock_requested() && !panel_up && !let_go_by_player_ &&
+                        input.device() != InputDevice::touch;
+    if (wanted && !held_) {
+        hold_mouse();
+    } else if (!wanted && held_) {
+        release_mouse();
     }
 }
 

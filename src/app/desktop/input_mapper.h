@@ -1,50 +1,77 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include <SDL.h>
 #include <glm/glm.hpp>
 
 #include "app/desktop/help_overlay.h"
+#include "app/desktop/input_window.h"
+#include "engine/core/input.h"
 
 namespace velmora {
 class Engine;
-class Scene;
-}  // namespace velmora
+}
 
 namespace velmora::desktop {
 
-// Turns SDL's events into the game's own controls. Touches and mouse clicks become pointer events,
-// as on a phone; with the mouse captured (a click in the look area, Esc lets go) its motion feeds
-// the look field. Keys and the gamepad feed the joystick direction and press the on-screen buttons.
+// Turns SDL's events into the engine's input, and nothing else: the game's input bridge reads it.
+// Touches and a free mouse's clicks become pointer events, as on a phone; keys, the held mouse's
+// motion and its left button, and the gamepad become key, look and move input. During a night the
+// mouse is held for looking; a panel with buttons up (the pause panel, an ending's lead-on button,
+// the menu) lets it go, and it is held again when the panel goes. Esc lets go of it too.
+// F1 (help), F3 (diagnostics) and F11 (full screen) are the front end's own keys.
 class InputMapper {
 public:
-    InputMapper(Engine& engine, SDL_Window* window, HelpOverlay& help)
-        : engine_(&engine), window_(window), help_(&help) {}
+    InputMapper(Engine& engine, InputWindow& window, HelpOverlay& help);
     ~InputMapper();
+    InputMapper(const InputMapper&) = delete;
+    InputMapper& operator=(const InputMapper&) = delete;
+
     // Returns false when the event asks the program to end.
     bool handle(const SDL_Event& event);
-    // Once a frame before the engine steps: the held direction keys and sticks.
+    // Once a frame before the engine steps: the screen's size, the held keys' and sticks' direction
+    // and the right stick's look.
     void before_frame();
-    bool mouse_captured() const { return captured_; }
+    // Once a frame after the engine has stepped: holds or lets go of the mouse as the frame asks.
+    void after_frame();
+
+    bool mouse_held() const { return held_; }
     void release_mouse();
 
 private:
     glm::vec2 to_screen(int x, int y) const;
     glm::vec2 to_screen(float x, float y) const;
+    // The one place a look movement is made, from a held mouse's travel or a stick's tilt: pixels
+    // right and up, as a finger's drag on the look field.
+    glm::vec2 look_movement(glm::vec2 right_and_down) const;
     void on_key(const SDL_KeyboardEvent& key);
-    bool press_button(const char* name);
-    void toggle_pause();
-    void capture_mouse();
+    void on_mouse_button(const SDL_MouseButtonEvent& button);
+    void on_pad_button(const SDL_ControllerButtonEvent& button);
+    void on_window(const SDL_WindowEvent& window);
+    // Whether a click at this point of the window (in screen pixels) would land on the game's view
+    // rather than on a button.
+    bool on_the_view(glm::vec2 at) const;
+    void hold_mouse();
+    glm::vec2 held_direction() const;
 
     Engine* engine_;
-    SDL_Window* window_;
+    InputWindow* window_;
     HelpOverlay* help_;
-    bool captured_ = false;
+    bool focused_ = true;
+    bool held_ = false;
+    // Esc let go of the mouse; it stays free until a click on the view or a panel comes and goes.
+    bool let_go_by_player_ = false;
     bool mouse_down_ = false;
+    glm::vec2 mouse_at_{0.0f};
+    // Keys held down, by where they are on the keyboard, with the key each one was given as.
+    std::map<SDL_Scancode, std::optional<Key>> keys_held_;
     std::map<SDL_FingerID, int> fingers_;
     int next_finger_id_ = 1;
     SDL_GameController* pad_ = nullptr;
+    std::map<int, float> pad_axes_;  // by SDL_GameControllerAxis, -1..1
+    std::optional<glm::vec2> direction_sent_;
 };
 
 }  // namespace velmora::desktop

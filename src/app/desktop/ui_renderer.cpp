@@ -306,6 +306,8 @@ void UiRenderer::draw_object(const GameObject& object, float scale, float opacit
     if (opacity <= 0.0f)
         return;
     const auto* rect_transform = object.get_component<RectTransform>();
+    if (rect_transform && !shown(rect_transform->shown_for))
+        return;
     if (rect_transform) {
         const ScreenRect rect = rect_transform->screen_rect();
         if (const auto* image = object.get_component<Image>(); image && image->is_active_and_enabled()) {
@@ -363,6 +365,18 @@ void UiRenderer::draw_object(const GameObject& object, float scale, float opacit
     }
     for (const GameObject* child : object.children())
         draw_object(*child, scale, opacity);
+}
+
+bool UiRenderer::shown(ShownFor who) const {
+    switch (who) {
+        case ShownFor::touch:
+            return shown_.touch_controls;
+        case ShownFor::diagnostics:
+            return shown_.diagnostics;
+        case ShownFor::everyone:
+            break;
+    }
+    return true;
 }
 
 void UiRenderer::draw_text(const Text& text, const ScreenRect& rect, float scale, float opacity) {

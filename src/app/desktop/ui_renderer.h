@@ -10,6 +10,8 @@
 #include "app/desktop/font_atlas.h"
 #include "app/desktop/gl.h"
 #include "app/desktop/help_overlay.h"
+#include "app/desktop/shown_ui.h"
+#include "engine/ui/rect_transform.h"
 
 namespace velmora {
 class GameObject;
@@ -35,6 +37,8 @@ public:
     // Draws the interface, leaving out its first `layers_drawn` quads: the leading layers already
     // drawn over the world.
     void draw(const Scene& scene, glm::ivec2 viewport, std::size_t layers_drawn = 0);
+    // What of the optional parts (touch controls, diagnostics) the frames draw from now on.
+    void set_shown(const ShownUi& shown) { shown_ = shown; }
     // The full-screen layers the interface begins with, before any other quad of it (the red, black,
     // grey and yellow-noise overlays, the glitch pictures), as long as each is a flat colour or a
     // picture no larger than `world_size`. Blended over the world before it is stretched to the
@@ -59,6 +63,7 @@ private:
     // Each kind of quad has a shader of its own, so a flat panel costs no texture reads.
     enum Mode { flat, picture, glyphs, mode_count };
     void draw_object(const GameObject& object, float scale, float opacity);
+    bool shown(ShownFor who) const;
     bool covers(const GameObject& object, glm::ivec2 viewport, float opacity) const;
     void draw_text(const Text& text, const ScreenRect& rect, float scale, float opacity);
     void draw_string(const std::string& text, bool rich, glm::vec4 color, float size,
@@ -92,6 +97,7 @@ private:
     std::vector<WorldLayer> layers_;
     std::size_t quads_to_skip_ = 0;
     std::map<GLuint, glm::ivec2> sprite_sizes_;
+    ShownUi shown_;
 };
 
 }  // namespace velmora::desktop

@@ -14,6 +14,7 @@
 #include "app/desktop/frame_times.h"
 #include "app/desktop/render_scale_setting.h"
 #include "app/desktop/screenshot.h"
+#include "app/desktop/shown_ui.h"
 #include "engine/core/engine.h"
 #include "engine/core/input.h"
 #include "engine/core/scene.h"
@@ -141,7 +142,7 @@ private:
     }
 
     void draw(Engine& engine, const Scene& scene) {
-        window_.draw(scene, engine.prefs().get_int(game::keys::id_bahasa));
+        window_.draw(scene, engine.prefs().get_int(game::keys::id_bahasa), shown_ui(engine));
     }
 
     const DesktopOptions& options_;

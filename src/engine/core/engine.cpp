@@ -150,6 +150,7 @@ void Engine::step(double dt) {
         auto& ui = scene_->system<UiSystem>();
         ui.route(events);
         ui.route_text(input_);
+        ui.route_keys(input_);
         scene_->run_frame();
     }
     switch_to_pending_scene();

@@ -10,6 +10,8 @@ void Button::describe(TypeBuilder<Button>& type) {
         .field("normal_color", &Button::normal_color_)
         .field("pressed_color", &Button::pressed_color_)
         .field("disabled_color", &Button::disabled_color_)
+        .field("default_button", &Button::default_)
+        .field("cancel_button", &Button::cancel_)
         .custom_field("on_click", &Button::read_on_click);
 }
 

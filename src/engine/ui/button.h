@@ -12,6 +12,8 @@
 namespace velmora {
 
 // A pressable control. A click (press and release over it) calls its bindings while interactable.
+// A panel's main button (`default_button`) is also pressed by Enter, Space and the gamepad's A, and
+// its way back (`cancel_button`) by Esc and the gamepad's B and Start, while a click could reach it.
 class Button : public Component, public PointerHandler {
 public:
     static void describe(TypeBuilder<Button>& type);
@@ -22,6 +24,10 @@ public:
     const glm::vec4& disabled_color() const { return disabled_color_; }
     const glm::vec4& pressed_color() const { return pressed_color_; }
     bool pressed() const { return pressed_; }
+    bool is_default() const { return default_; }
+    bool is_cancel() const { return cancel_; }
+    void set_default(bool on) { default_ = on; }
+    void set_cancel(bool on) { cancel_ = on; }
 
     // Presses it as a click would (keyboard shortcuts of the front end and tests).
     void click();
@@ -36,6 +42,8 @@ private:
 
     bool interactable_ = true;
     bool pressed_ = false;
+    bool default_ = false;
+    bool cancel_ = false;
     glm::vec4 normal_color_{1.0f};
     glm::vec4 pressed_color_{0.78f, 0.78f, 0.78f, 1.0f};
     glm::vec4 disabled_color_{0.78f, 0.78f, 0.78f, 0.5f};

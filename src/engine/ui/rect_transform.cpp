@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
@@ -37,7 +39,19 @@ void RectTransform::describe(TypeBuilder<RectTransform>& type) {
         .field("anchor_max", &RectTransform::anchor_max)
         .field("pivot", &RectTransform::pivot)
         .field("position", &RectTransform::anchored_position)
-        .field("size", &RectTransform::size);
+        .field("size", &RectTransform::size)
+        .custom_field("shown_for", &RectTransform::read_shown_for);
+}
+
+std::string RectTransform::read_shown_for(const nlohmann::json& value, BindContext&) {
+    if (value == "touch") {
+        shown_for = ShownFor::touch;
+    } else if (value == "diagnostics") {
+        shown_for = ShownFor::diagnostics;
+    } else {
+        return "is neither \"touch\" nor \"diagnostics\"";
+    }
+    return "";
 }
 
 ScreenRect RectTransform::layout_rect() const {

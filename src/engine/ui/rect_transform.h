@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string>
+
 #include <glm/glm.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/component.h"
 #include "engine/core/type_registry.h"
@@ -17,6 +20,14 @@ struct ScreenRect {
     glm::vec2 center() const { return (min + max) * 0.5f; }
 };
 
+// Who a UI element and everything under it is drawn for. Either way it works the same: only the
+// drawing leaves it out.
+enum class ShownFor {
+    everyone,
+    touch,        // the on-screen controls: drawn while touch is in use
+    diagnostics,  // the frame rate and the like: drawn when the player asks for them
+};
+
 // Placement of a UI element inside its parent, in reference pixels (1280x720 scaled to the screen).
 class RectTransform : public Component {
 public:
@@ -27,11 +38,16 @@ public:
     glm::vec2 pivot{0.5f};
     glm::vec2 anchored_position{0.0f};
     glm::vec2 size{100.0f};
+    // Scene field "shown_for": "touch" or "diagnostics"; everyone when not given.
+    ShownFor shown_for = ShownFor::everyone;
 
     // The element's rectangle on the screen, in pixels, with the objects' scales applied about their pivots.
     ScreenRect screen_rect() const;
     // The rectangle before any scale, in reference pixels of the canvas.
     ScreenRect layout_rect() const;
+
+private:
+    std::string read_shown_for(const nlohmann::json& value, BindContext& context);
 };
 
 // The root of a UI tree. Canvases draw and take pointers in ascending sort order.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
 
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
@@ -53,22 +54,27 @@ void for_each_handler(GameObject& object, F&& call) {
 
 }  // namespace
 
-GameObject* UiSystem::hit_test(glm::vec2 position) const {
+std::vector<Canvas*> UiSystem::canvases_top_first() const {
     std::vector<Canvas*> canvases;
     for (auto* canvas : scene_->find_components<Canvas>()) {
-        if (canvas->is_active_and_enabled())
+        if (!canvas->is_active_and_enabled())
+            continue;
+        // A canvas nested in another one is reached through its parent.
+        bool nested = false;
+        for (GameObject* at = canvas->game_object().parent(); at; at = at->parent())
+            nested |= at->get_component<Canvas>() != nullptr;
+        if (!nested)
             canvases.push_back(canvas);
     }
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sort_order < b->sort_order; });
-    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
-        // A canvas nested in another one is reached through its parent.
-        bool nested = false;
-        for (GameObject* at = (*it)->game_object().parent(); at; at = at->parent())
-            nested |= at->get_component<Canvas>() != nullptr;
-        if (nested)
-            continue;
-        if (GameObject* hit = topmost_in((*it)->game_object(), position))
+    std::reverse(canvases.begin(), canvases.end());
+    return canvases;
+}
+
+GameObject* UiSystem::hit_test(glm::vec2 position) const {
+    for (Canvas* canvas : canvases_top_first()) {
+        if (GameObject* hit = topmost_in(canvas->game_object(), position))
             return hit;
     }
     return nullptr;
@@ -137,7 +143,7 @@ void UiSystem::route(const std::vector<PointerEvent>& events) {
     }
 }
 
-void UiSystem::route_text(const Input& input) {
+void UiSystem::route_text(Input& input) {
     const bool enter = input.key_down(Key::enter);
     const bool erase = input.key_down(Key::backspace);
     if (input.typed_this_frame().empty() && !enter && !erase)
@@ -148,10 +154,67 @@ void UiSystem::route_text(const Input& input) {
         if (erase)
             field->erase_last();
         field->type_text(input.typed_this_frame());
-        if (enter)
+        if (enter) {
+            input.consume_key(Key::enter);
             field->submit();
+        }
         return;
     }
+}
+
+template <class Role>
+Button* UiSystem::reachable_button(Role role) const {
+    // Top first: the canvases in reverse sort order, each one's tree from its last object.
+    std::function<Button*(GameObject&)> search = [&](GameObject& object) -> Button* {
+        if (!object.active_in_hierarchy())
+            return nullptr;
+        for (auto it = object.children().rbegin(); it != object.children().rend(); ++it) {
+            if (Button* found = search(**it))
+                return found;
+        }
+        auto* button = object.get_component<Button>();
+        if (!button || !role(*button) || !button->interactable() || !button->is_active_and_enabled())
+            return nullptr;
+        const auto* rect = object.get_component<RectTransform>();
+        if (!rect || handler_for(hit_test(rect->screen_rect().center())) != &object)
+            return nullptr;
+        return button;
+    };
+    for (Canvas* canvas : canvases_top_first()) {
+        if (Button* found = search(canvas->game_object()))
+            return found;
+    }
+    return nullptr;
+}
+
+Button* UiSystem::reachable_default_button() const {
+    return reachable_button([](const Button& b) { return b.is_default(); });
+}
+
+Button* UiSystem::reachable_cancel_button() const {
+    return reachable_button([](const Button& b) { return b.is_cancel(); });
+}
+
+void UiSystem::route_keys(Input& input) {
+    // Typing into a field, its keys are its own.
+    for (auto* field : scene_->find_components<InputField>()) {
+        if (field->focused() && field->is_active_and_enabled())
+            return;
+    }
+    const auto press = [&](std::initializer_list<Key> keys, Button* (UiSystem::*find)() const) {
+        for (Key key : keys) {
+            if (!input.key_down(key))
+                continue;
+            Button* button = (this->*find)();
+            if (!button)
+                return;
+            input.consume_key(key);
+            button->click();
+            return;
+        }
+    };
+    press({Key::enter, Key::space, Key::pad_a}, &UiSystem::reachable_default_button);
+    press({Key::escape, Key::pad_b, Key::pad_start}, &UiSystem::reachable_cancel_button);
 }
 
 }  // namespace velmora

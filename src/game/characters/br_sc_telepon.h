@@ -60,6 +60,8 @@ public:
     void animasikan_textnya(float durasi);
     // The next-line press (through br_sc_raycast::fungsi_tombol_next_dialog_universal).
     void fungsi_tombol_next_dialog();
+    // The same step; a key's press (sembunyikan_tombol_next false) leaves the next button shown.
+    void maju_satu_langkah(bool sembunyikan_tombol_next);
     // The first prompt of a call, once line 0 is typed; only from then on can the call be advanced.
     void muncul_text_enter_pertama();
     // The prompt of every later line, once it is typed.
@@ -169,7 +171,6 @@ private:
     const Conversation* percakapan_sekarang() const;
     // The ringing source is on, and playing, exactly while the telephone rings.
     void selaraskan_dering();
-    void maju_satu_langkah(bool sembunyikan_tombol_next);
     void tampilkan_baris(const Conversation& percakapan);
     void efek_baris(int skenario);
     void penutup(int skenario);

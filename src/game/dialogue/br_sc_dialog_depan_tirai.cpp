@@ -171,13 +171,18 @@ Sequence br_sc_dialog_depan_tirai::dialog_ada_delay(std::string textnya, float d
 }
 
 void br_sc_dialog_depan_tirai::fungsi_tombol_next_dialog() {
+    maju_satu_langkah(true);
+}
+
+void br_sc_dialog_depan_tirai::maju_satu_langkah(bool sembunyikan_tombol_next) {
     if (prefs().get_int(keys::lg_pause) != 0 || !ada_dialog || sekali)
         return;
     sekali = true;
     dialog_ke += 1;
     text_enter_next->set_text("");
     munculkan_dialog();
-    Button_next_dialog->set_active(false);
+    if (sembunyikan_tombol_next)
+        Button_next_dialog->set_active(false);
     invoke("sekali_ke_false", durasi_munculnya_enter);
     if (jumpscare2_aktif && dialog_ke == 2) {
         invoke("delay_jumpscare_2", 1.25);

@@ -41,6 +41,8 @@ public:
     void munculkan_dialog();
     // The next-line press (through br_sc_raycast::fungsi_tombol_next_dialog_universal, kind "tirai").
     void fungsi_tombol_next_dialog();
+    // The same step; a key's press (sembunyikan_tombol_next false) leaves the next button shown.
+    void maju_satu_langkah(bool sembunyikan_tombol_next);
     // Types `text_dialognya` at `durasi` seconds a character.
     void animasikan_textnya(float durasi);
     // A line of the nurse's after `durasi` seconds: her label, then the line typed with `durasi1`.

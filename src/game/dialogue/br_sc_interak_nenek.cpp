@@ -236,11 +236,16 @@ Sequence br_sc_interak_nenek::proses_munculnya_huruf_space(float durasi, int id)
 }
 
 void br_sc_interak_nenek::fungsi_tombol_next_dialog() {
+    maju_satu_langkah(true);
+}
+
+void br_sc_interak_nenek::maju_satu_langkah(bool sembunyikan_tombol_next) {
     if (!ada_dialog || sekali)
         return;
     dialogue_steps::advance(*this);
     dialognya_muncul();
-    Button_next_dialog->set_active(false);
+    if (sembunyikan_tombol_next)
+        Button_next_dialog->set_active(false);
 }
 
 void br_sc_interak_nenek::muncul_text_enter_pertama() {

@@ -52,6 +52,8 @@ public:
     void dialognya_muncul();
     // The next-line press (through br_sc_raycast::fungsi_tombol_next_dialog_universal, kind "cewek").
     void fungsi_tombol_next_dialog();
+    // The same step; a key's press (sembunyikan_tombol_next false) leaves the next button shown.
+    void maju_satu_langkah(bool sembunyikan_tombol_next);
     // Bound to Button_skip_dialog.
     void fungsi_tombol_skip_dialog();
     // Shows `text_dialognya` typed at `durasi` seconds a character; `id` 0 waits for a press once it is

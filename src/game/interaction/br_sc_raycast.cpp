@@ -314,6 +314,16 @@ void br_sc_raycast::fungsi_tombol_next_dialog_universal() {
     audio_s_tombol->play_one_shot(suara_klik);
 }
 
+void br_sc_raycast::maju_dialog_dengan_tombol_keyboard() {
+    if (jenis_dialog == "cewek") {
+        sc_Interak_Nenek->maju_satu_langkah(false);
+    } else if (jenis_dialog == "telepon") {
+        sc_Telepon->maju_satu_langkah(false);
+    } else if (jenis_dialog == "tirai") {
+        sc_Dialog_Depan_Tirai->maju_satu_langkah(false);
+    }
+}
+
 void br_sc_raycast::button_interak_aktif(bool aktif) {
     Button_interak->set_interactable(aktif);
     if (auto* gambar = Button_interak->game_object().get_component<Image>()) {

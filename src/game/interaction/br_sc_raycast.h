@@ -42,6 +42,9 @@ public:
     // Buttons and the on-screen controls.
     void fungsi_tombol_interak();
     void fungsi_tombol_next_dialog_universal();
+    // A key's press of the next line (Space, Enter, the gamepad's B): the same step as the button for
+    // the conversation `jenis_dialog` names, but the next button stays shown and no click sounds.
+    void maju_dialog_dengan_tombol_keyboard();
     void button_interak_aktif(bool aktif);
     void muncul_atau_hilangkan_canvas_tombol(bool aktif);
     void munculkan_button_next_dialog();

@@ -70,14 +70,14 @@ void sc_JoyStick::on_drag(const PointerEventData& event) {
             titik = (event.position - pivot) / ukuran;
         }
     }
-    arahkan(2.0f * titik);
+    arahkan(2.0f * titik, false);
 }
 
 void sc_JoyStick::on_pointer_up(const PointerEventData&) {
     lepaskan();
 }
 
-void sc_JoyStick::arahkan(glm::vec2 arah) {
+void sc_JoyStick::arahkan(glm::vec2 arah, bool dari_tombol) {
     InputDirection = glm::vec3(arah, 0.0f);
     if (glm::length(InputDirection) > 1.0f)
         InputDirection = glm::normalize(InputDirection);
@@ -92,9 +92,12 @@ void sc_JoyStick::arahkan(glm::vec2 arah) {
         }
     }
 
-    // A drag straight along one axis stays silent; the nurse's last night has no footsteps.
-    if (InputDirection.x != 0.0f && InputDirection.y != 0.0f &&
-        prefs().get_int(keys::id_skenario) <= skenario_terakhir_berlangkah) {
+    // A drag straight along one axis stays silent, which suits a thumb on glass (it never holds a
+    // line exactly); keys and sticks walk straight ahead, so they sound whenever she walks. The
+    // nurse's last night has no footsteps.
+    const bool melangkah = dari_tombol ? (InputDirection.x != 0.0f || InputDirection.y != 0.0f)
+                                       : (InputDirection.x != 0.0f && InputDirection.y != 0.0f);
+    if (melangkah && prefs().get_int(keys::id_skenario) <= skenario_terakhir_berlangkah) {
         audio_suara_langkah->set_enabled(true);
         if (characterControl->walkingSpeed == 4.0f) {
             audio_suara_langkah->set_volume(1.0f);
@@ -129,14 +132,21 @@ void sc_JoyStick::bisa_gerak(bool bisa) {
 void sc_JoyStick::set_keyboard_direction(glm::vec2 direction) {
     if (!std::isfinite(direction.x) || !std::isfinite(direction.y))
         return;
-    if (direction == keyboard_direction_)
-        return;
-    keyboard_direction_ = direction;
     if (direction == glm::vec2(0.0f)) {
-        lepaskan();
-    } else {
-        arahkan(direction);
+        if (keyboard_direction_ != glm::vec2(0.0f))
+            lepaskan();
+        keyboard_direction_ = direction;
+        return;
     }
+    // A finger that dragged the stick since the keys last moved it keeps it until the keys change.
+    const glm::vec2 sekarang(InputDirection);
+    if (direction == keyboard_direction_ && sekarang != glm::vec2(0.0f) && sekarang != arah_dari_tombol_)
+        return;
+    // Otherwise again every frame, as a drag comes every frame: a scripted stop that centred the
+    // stick under a held key walks her on once the stick is back, with the footsteps of her gait.
+    keyboard_direction_ = direction;
+    arahkan(direction, true);
+    arah_dari_tombol_ = glm::vec2(InputDirection);
 }
 
 VELMORA_COMPONENT(sc_JoyStick);

@@ -18,7 +18,8 @@ class CharacterControl;
 // The on-screen walking stick on its background image, the knob being the background's first child.
 // A press or drag sets InputDirection from where the finger is inside the background (the rim gives
 // length 1) and moves the knob up to a third of the background's size; the release centres it. It
-// also switches the looping footstep source on while a diagonal drag walks the nurse.
+// also switches the looping footstep source on while a diagonal drag walks the nurse, and whenever
+// the keys or a gamepad's stick walk her.
 class sc_JoyStick : public Behaviour, public PointerHandler {
 public:
     static void describe(TypeBuilder<sc_JoyStick>& t);
@@ -36,9 +37,9 @@ public:
     // false asks the joystick to drop its direction and centre its knob on its next frame.
     void bisa_gerak(bool bisa);
 
-    // Desktop bridge: a keyboard or gamepad direction (x right, y forward, each -1..1) walks the
-    // nurse exactly as a drag to that point of the stick would; (0, 0) lets go like a release. Only
-    // a change of direction acts, so a front end may call it every frame.
+    // The keys' or a gamepad's direction (x right, y forward, each -1..1), given every frame by the
+    // input bridge: it walks the nurse as a drag to that point of the stick would, footsteps on as
+    // long as she walks, even straight ahead; letting go of the keys is a release.
     void set_keyboard_direction(glm::vec2 direction);
 
     // The joystick's own reset request, one flag for the whole program; not CharacterControl's lock.
@@ -52,10 +53,13 @@ public:
     AudioSource* audio_suara_langkah = nullptr;
 
 private:
-    void arahkan(glm::vec2 arah);
+    // `dari_tombol`: from the keys or a gamepad rather than a finger on the stick.
+    void arahkan(glm::vec2 arah, bool dari_tombol);
     void lepaskan();
 
     glm::vec2 keyboard_direction_{0.0f};
+    // The stick's direction as the keys last set it.
+    glm::vec2 arah_dari_tombol_{0.0f};
 };
 
 }  // namespace velmora::game

@@ -482,6 +482,10 @@ Sequence br_sc_skenario::proses_player_mati_mulai() {
 // Pause, restart and leaving the night
 
 void br_sc_skenario::fungsi_tombol_pause() {
+    // Paused already (a key or the window's focus can reach the button under the panel): a second
+    // pause would take the hidden controls and the held sounds for the ones to bring back.
+    if (Panel_game_pause->active_self())
+        return;
     panel_kontrol_sebelum_pause = sc_Raycast->Panel_tombol2x_controller->active_self();
     tombol_next_sebelum_pause = sc_Raycast->Button_next_dialog->active_self();
     sc_Raycast->Panel_tombol2x_controller->set_active(false);

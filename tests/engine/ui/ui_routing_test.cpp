@@ -244,3 +244,62 @@ TEST_F(UiRoutingTest, BackspaceClearsTheFocusedFieldSoAStoredNumberCanBeReplaced
 
 }  // namespace
 }  // namespace velmora::testing
+
+namespace velmora::testing {
+namespace {
+
+TEST_F(UiRoutingTest, KeysPressTheTopmostMainButtonAClickCouldReachAndTheGameNoLongerSeesThem) {
+    auto& scene = new_scene();
+    auto& low = canvas(scene, 0);
+    auto& high = canvas(scene, 5);
+    auto& under = element(scene, low, "Button_under", {640, 360}, {200, 100});
+    under.add_component<Image>();
+    auto& under_button = under.add_component<Button>();
+    under_button.set_default(true);
+    auto& cover = element(scene, high, "cover", {640, 360}, {1280, 720});
+    cover.add_component<Image>();
+    auto& back = element(scene, cover, "Button_back", {640, 100}, {200, 100});
+    back.add_component<Image>();
+    back.add_component<Button>().set_cancel(true);
+    cover.set_active(false);
+    start();
+    const auto presses = [&](const std::string& name) {
+        int n = 0;
+        for (const auto& e : engine_.trace().recorded())
+            n += e.kind == "button" && e.object == name ? 1 : 0;
+        return n;
+    };
+    const auto tap_key = [&](Key key) {
+        engine_.input().queue_key(key, true);
+        engine_.input().queue_key(key, false);
+        step();
+        return engine_.input().key_down(key);
+    };
+
+    auto& ui = scene.system<UiSystem>();
+    EXPECT_EQ(ui.reachable_default_button(), &under_button);
+    EXPECT_FALSE(tap_key(Key::enter)) << "the press went to the button";
+    EXPECT_FALSE(tap_key(Key::space));
+    EXPECT_FALSE(tap_key(Key::pad_a));
+    EXPECT_EQ(presses("Button_under"), 3);
+    EXPECT_TRUE(tap_key(Key::escape)) << "no way back shows: the game has the key";
+
+    // A cover over it takes every click, so no key presses what lies beneath either.
+    cover.set_active(true);
+    EXPECT_TRUE(ui.panel_with_buttons_up());
+    EXPECT_EQ(ui.reachable_default_button(), nullptr);
+    EXPECT_TRUE(tap_key(Key::enter));
+    EXPECT_EQ(presses("Button_under"), 3);
+    EXPECT_FALSE(tap_key(Key::escape));
+    EXPECT_FALSE(tap_key(Key::pad_b));
+    EXPECT_EQ(presses("Button_back"), 2);
+
+    // Nor is a button that cannot be pressed a panel's main button.
+    cover.set_active(false);
+    under_button.set_interactable(false);
+    EXPECT_FALSE(ui.panel_with_buttons_up());
+    EXPECT_TRUE(tap_key(Key::enter));
+}
+
+}  // namespace
+}  // namespace velmora::testing

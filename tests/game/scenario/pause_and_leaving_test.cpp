@@ -68,6 +68,22 @@ TEST_F(PauseTest, PauseFreezesTheNightAndResumeBringsBackOnlyWhatWasPlaying) {
     EXPECT_TRUE(object("Panel_tombol2x_controller").active_self());
 }
 
+TEST_F(PauseTest, ASecondPressOfThePauseButtonWhilePausedChangesNothing) {
+    OPEN_NIGHT(1);
+    run(14);
+    source("audio_musik").play();
+    ASSERT_TRUE(object("Panel_tombol2x_controller").active_self());
+    press("Button_pause");
+    // A key or the window's focus can reach the button under the panel.
+    press("Button_pause");
+    EXPECT_EQ(director().id_audio_s_yg_playing[0], 1) << "the music is still remembered as playing";
+
+    press("Button_lanjut");
+    EXPECT_EQ(engine_.prefs().get_int(keys::lg_pause), 0);
+    EXPECT_TRUE(object("Panel_tombol2x_controller").active_self()) << "the controls come back";
+    EXPECT_TRUE(source("audio_musik").is_playing()) << "and the music";
+}
+
 TEST_F(PauseTest, TimedStepsWaitWhilePaused) {
     OPEN_NIGHT(0);
     const double origin = started_at("proses_lift_naik");
