@@ -59,6 +59,7 @@ void GameObject::set_initial_state(const std::string& tag, int layer, bool activ
                                    const glm::quat& rotation, const glm::vec3& scale) {
     tag_ = tag;
     layer_ = layer;
+    scene_->on_layer_or_parent_changed();
     active_self_ = active;
     local_position_ = position;
     local_rotation_ = rotation;
@@ -85,6 +86,7 @@ void GameObject::set_layer(int layer) {
     if (layer_ == layer)
         return;
     layer_ = layer;
+    scene_->on_layer_or_parent_changed();
     auto& trace = scene_->engine().trace();
     if (trace.enabled())
         trace.emit("layer", this, {{"layer", layer_name(layer)}});
@@ -137,6 +139,7 @@ void GameObject::set_parent(GameObject* parent) {
     parent_ = parent;
     if (parent_)
         parent_->children_.push_back(this);
+    scene_->on_layer_or_parent_changed();
     mark_transform_dirty();
     refresh_hierarchy_activity(true);
 }

@@ -107,6 +107,10 @@ public:
     void on_behaviour_destroyed(Behaviour& behaviour);
     void on_transform_changed() { ++transform_epoch_; }
     std::uint64_t transform_epoch() const { return transform_epoch_; }
+    // Changes whenever an object's layer or parent is set: what queries that skip layers or an
+    // object's own children read besides the colliders' placement.
+    void on_layer_or_parent_changed() { ++layer_and_parent_epoch_; }
+    std::uint64_t layer_and_parent_epoch() const { return layer_and_parent_epoch_; }
     void register_behaviour(Behaviour& behaviour);
 
 private:
@@ -162,6 +166,7 @@ private:
     std::vector<SceneSystem*> systems_by_kind_;
     std::vector<SceneSystem*> system_order_;
     std::uint64_t transform_epoch_ = 1;
+    std::uint64_t layer_and_parent_epoch_ = 1;
 
     std::unique_ptr<MaterialLibrary> materials_;
     std::unique_ptr<ClipLibrary> clips_;

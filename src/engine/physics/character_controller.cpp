@@ -101,11 +101,21 @@ void CharacterController::move(const glm::vec3& delta) {
     settings.skin = skin();
     settings.step_offset = step_offset_;
     settings.ground_cosine = std::cos(glm::radians(slope_limit_)) - 1e-4f;
-    ControllerMotion sweep(world, object, *bullet_shape(), settings);
     // Unless something moved, grew or appeared since the last move, the capsule is where that move
     // left it, clear of every solid.
     const bool may_overlap = world.geometry_version() != settled_geometry_;
-    const auto result = sweep.move(start, motion, grounded_, may_overlap);
+    const auto same_sweep = [&](const LastSweep& last) {
+        return last.start == start && last.motion == motion && last.was_grounded == grounded_ &&
+               last.may_overlap == may_overlap && last.settings.skin == settings.skin &&
+               last.settings.step_offset == settings.step_offset &&
+               last.settings.ground_cosine == settings.ground_cosine && last.state == world.query_state();
+    };
+    if (!last_sweep_ || !same_sweep(*last_sweep_)) {
+        ControllerMotion sweep(world, object, *bullet_shape(), settings);
+        const auto swept = sweep.move(start, motion, grounded_, may_overlap);
+        last_sweep_ = LastSweep{start, motion, grounded_, may_overlap, settings, world.query_state(), swept};
+    }
+    const auto result = last_sweep_->result;
     grounded_ = result.grounded;
     if (result.center != start && physics_detail::finite(result.center)) {
         const std::uint64_t epoch_before = scene().transform_epoch();

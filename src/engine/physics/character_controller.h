@@ -4,8 +4,12 @@
 
 #include <glm/glm.hpp>
 
+#include <optional>
+
 #include "engine/core/type_registry.h"
 #include "engine/physics/capsule_volume.h"
+#include "engine/physics/controller_motion.h"
+#include "engine/physics/physics_world.h"
 
 namespace velmora {
 
@@ -46,6 +50,18 @@ private:
     float slope_limit_ = 45.0f;
     bool grounded_ = false;
     std::uint64_t settled_geometry_ = 0;
+
+    // The last sweep: the same start, move and settings in the same world end where it ended.
+    struct LastSweep {
+        glm::vec3 start{0.0f};
+        glm::vec3 motion{0.0f};
+        bool was_grounded = false;
+        bool may_overlap = false;
+        ControllerMotion::Settings settings;
+        PhysicsWorld::QueryState state;
+        ControllerMotion::Result result{glm::vec3(0.0f), false};
+    };
+    std::optional<LastSweep> last_sweep_;
 };
 
 }  // namespace velmora

@@ -130,6 +130,9 @@ bool Collider::sync() {
     if (!moved && !shape_dirty_ && !filter_dirty_)
         return placed_;
     world_->geometry_changed();
+    // Only a real change of what Bullet holds changes the answers of queries: an object turned about
+    // an upright capsule's axis, say, leaves its placement as it was.
+    bool changed = filter_dirty_ || shape_dirty_ || !placed_;
     btCollisionWorld& bullet = world_->bullet();
     if (!object_) {
         object_ = std::make_unique<btCollisionObject>();
@@ -138,6 +141,7 @@ bool Collider::sync() {
     if (moved || shape_dirty_) {
         const glm::vec3 scale = glm::abs(object.lossy_scale());
         if (shape_dirty_ || scale != synced_scale_) {
+            changed = true;
             std::unique_ptr<btConvexShape> shape = make_shape(scale);
             if (!shape && placed_) {
                 bullet.removeCollisionObject(object_.get());
@@ -148,7 +152,9 @@ bool Collider::sync() {
             synced_scale_ = scale;
             shape_dirty_ = false;
         }
-        object_->setWorldTransform(pose(world_center(), world_rotation()));
+        const btTransform placement = pose(world_center(), world_rotation());
+        changed = changed || !(placement == object_->getWorldTransform());
+        object_->setWorldTransform(placement);
         synced_transform_ = object.transform_serial();
     }
     const int group = trigger_ ? groups::trigger : groups::solid;
@@ -162,6 +168,8 @@ bool Collider::sync() {
         bullet.updateSingleAabb(object_.get());
     }
     filter_dirty_ = false;
+    if (changed)
+        world_->colliders_changed();
     return placed_;
 }
 

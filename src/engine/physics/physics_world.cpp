@@ -145,6 +145,7 @@ void PhysicsWorld::add(Collider& collider) {
     collider.filter_dirty_ = true;
     colliders_.push_back(&collider);
     ++geometry_version_;
+    colliders_changed();
     if (auto* controller = as_kind<CharacterController>(collider))
         controllers_.push_back(controller);
     dirty_ = true;
@@ -158,6 +159,7 @@ void PhysicsWorld::remove(Collider& collider) {
     collider.placed_ = false;
     collider.world_ = nullptr;
     ++geometry_version_;
+    colliders_changed();
     colliders_.erase(std::remove(colliders_.begin(), colliders_.end(), &collider), colliders_.end());
     controllers_.erase(std::remove(controllers_.begin(), controllers_.end(), &collider), controllers_.end());
     dirty_ = true;
@@ -167,6 +169,7 @@ void PhysicsWorld::remove(Collider& collider) {
 void PhysicsWorld::add(RigidBody& body) {
     if (std::find(bodies_.begin(), bodies_.end(), &body) == bodies_.end())
         bodies_.push_back(&body);
+    colliders_changed();
 }
 
 void PhysicsWorld::remove(RigidBody& body) {
@@ -174,6 +177,7 @@ void PhysicsWorld::remove(RigidBody& body) {
     if (found == bodies_.end())
         return;
     bodies_.erase(found);
+    colliders_changed();
     // Contacts that only the body made possible end now.
     const GameObject* object = &body.game_object();
     contacts_.end_where(
@@ -190,6 +194,10 @@ bool PhysicsWorld::is_body(const Collider& collider) const {
     const GameObject* object = &collider.game_object();
     return std::any_of(bodies_.begin(), bodies_.end(),
                        [&](const RigidBody* b) { return &b->game_object() == object; });
+}
+
+PhysicsWorld::QueryState PhysicsWorld::query_state() const {
+    return {collider_version_, scene_->layer_and_parent_epoch()};
 }
 
 void PhysicsWorld::sync() {
@@ -241,7 +249,29 @@ std::optional<RaycastHit> PhysicsWorld::raycast(const glm::vec3& origin, const g
     }
     const float reach = std::min(max_distance, longest_ray);
     sync();
-    const glm::vec3 unit = direction / length;
+    if (rays_state_ != query_state()) {
+        remembered_rays_.clear();
+        rays_state_ = query_state();
+    }
+    for (const auto& ray : remembered_rays_) {
+        if (ray.origin == origin && ray.direction == direction && ray.max_distance == max_distance &&
+            ray.mask == mask && ray.include_triggers == include_triggers) {
+            return ray.hit;
+        }
+    }
+    auto hit = cast_ray(origin, direction / length, reach, mask, include_triggers);
+    RememberedRay remembered{origin, direction, max_distance, mask, include_triggers, hit};
+    if (remembered_rays_.size() < remembered_ray_count) {
+        remembered_rays_.push_back(remembered);
+    } else {
+        remembered_rays_[next_remembered_ray_] = remembered;
+        next_remembered_ray_ = (next_remembered_ray_ + 1) % remembered_ray_count;
+    }
+    return hit;
+}
+
+std::optional<RaycastHit> PhysicsWorld::cast_ray(const glm::vec3& origin, const glm::vec3& unit, float reach,
+                                                 LayerMask mask, bool include_triggers) {
     const glm::vec3 end = origin + unit * reach;
     NearestRay ray(origin, end, mask, include_triggers);
     broadphase_->rayTest(to_bt(origin), to_bt(end), ray);
@@ -270,15 +300,21 @@ void PhysicsWorld::after_updates(Scene&) {
     // Lets the broadphase settle moved colliders into its static tree, a little each frame. No pairs
     // come of it: colliders never pair with one another.
     broadphase_->calculateOverlappingPairs(dispatcher_.get());
-    std::vector<TriggerContacts::Pair> pairs;
-    for (auto* controller : controllers_)
-        find_overlaps(*controller, pairs);
-    for (auto* body : bodies_) {
-        for (auto* collider : body->game_object().get_components<Collider>()) {
-            if (collider->world_ == this)
-                find_overlaps(*collider, pairs);
+    if (overlaps_state_ != query_state()) {
+        overlap_pairs_.clear();
+        for (auto* controller : controllers_)
+            find_overlaps(*controller, overlap_pairs_);
+        for (auto* body : bodies_) {
+            for (auto* collider : body->game_object().get_components<Collider>()) {
+                if (collider->world_ == this)
+                    find_overlaps(*collider, overlap_pairs_);
+            }
         }
+        overlaps_state_ = query_state();
     }
+    // The handlers may move, add or remove colliders: they see this frame's pairs, not a list that
+    // changes under them.
+    const std::vector<TriggerContacts::Pair> pairs = overlap_pairs_;
     contacts_.update(pairs, events_allowed());
 }
 

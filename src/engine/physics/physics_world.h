@@ -60,6 +60,19 @@ public:
     std::uint64_t geometry_version() const { return geometry_version_; }
     void geometry_changed() { ++geometry_version_; }
 
+    // What every query's answer depends on besides its own arguments: where each collider stands in
+    // Bullet and its shape and kind, which colliders and bodies there are, and the scene's layers and
+    // parents. The same state and arguments give the same answer, so a query asked again with nothing
+    // changed (the nurse standing through a conversation) is answered from the last time.
+    struct QueryState {
+        std::uint64_t colliders = 0;
+        std::uint64_t layers_and_parents = 0;
+        bool operator==(const QueryState&) const = default;
+    };
+    QueryState query_state() const;
+    // A collider's placement, shape or kind in Bullet has really changed (not only been looked at).
+    void colliders_changed() { ++collider_version_; }
+
     Scene& scene() const { return *scene_; }
     btCollisionWorld& bullet() { return *world_; }
     // Writes a problem to the log the first time it is seen, so a fault repeated every frame
@@ -78,6 +91,8 @@ public:
 
 private:
     void find_overlaps(Collider& body, std::vector<TriggerContacts::Pair>& pairs);
+    std::optional<RaycastHit> cast_ray(const glm::vec3& origin, const glm::vec3& unit, float reach,
+                                       LayerMask mask, bool include_triggers);
     void sync_tree(GameObject& object);
     bool events_allowed() const;
 
@@ -93,7 +108,24 @@ private:
     std::uint64_t next_serial_ = 1;
     std::uint64_t synced_epoch_ = 0;
     std::uint64_t geometry_version_ = 1;
+    std::uint64_t collider_version_ = 1;
     bool dirty_ = true;
+    // The last look rays and what they hit, while the query state stays the same.
+    struct RememberedRay {
+        glm::vec3 origin{0.0f};
+        glm::vec3 direction{0.0f};
+        float max_distance = 0.0f;
+        LayerMask mask = 0;
+        bool include_triggers = false;
+        std::optional<RaycastHit> hit;
+    };
+    static constexpr std::size_t remembered_ray_count = 4;
+    std::vector<RememberedRay> remembered_rays_;
+    std::size_t next_remembered_ray_ = 0;
+    QueryState rays_state_;
+    // The trigger pairs of the last frame that looked for them, and the state they were found in.
+    std::vector<TriggerContacts::Pair> overlap_pairs_;
+    std::optional<QueryState> overlaps_state_;
     TriggerContacts contacts_;
     std::set<std::string> reported_;
 };
