@@ -196,9 +196,17 @@ void AudioOutput::follow(const AudioSource& source, Voice& voice, float group_ga
             alSourcei(it->second, AL_BUFFER, static_cast<ALint>(buffer_for(shot.clip->name, source.scene())));
             place(it->second, gain);
             alSourcef(it->second, AL_SEC_OFFSET, static_cast<float>(shot.position));
-            alSourcePlay(it->second);
+            if (!shot.held)
+                alSourcePlay(it->second);
         } else {
             place(it->second, gain);
+            // A pause holds a one-shot where it is; it goes on from there.
+            ALint shot_state = AL_INITIAL;
+            alGetSourcei(it->second, AL_SOURCE_STATE, &shot_state);
+            if (shot.held && shot_state == AL_PLAYING)
+                alSourcePause(it->second);
+            else if (!shot.held && shot_state == AL_PAUSED)
+                alSourcePlay(it->second);
         }
     }
     for (auto it = voice.one_shots.begin(); it != voice.one_shots.end();) {

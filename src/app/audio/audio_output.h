@@ -20,7 +20,8 @@ namespace velmora::audio {
 // active camera. The engine's sources own the play state; this output follows it once a frame:
 // it starts a clip when the source's play serial moves on, at the source's own playing position,
 // pauses and resumes with it, stops with it, and gives every one-shot a voice of its own until it
-// leaves the source's list. The master, music and effects volumes come from the prefs each frame.
+// leaves the source's list, held while the source's pause holds it. The master, music and effects volumes
+// come from the prefs each frame.
 class AudioOutput {
 public:
     // Makes every clip of content/sounds.json into a buffer on `device`; a clip that cannot be made

@@ -64,17 +64,30 @@ void AudioSource::play() {
     trace("sound_play", clip_);
 }
 
+bool AudioSource::is_sounding() const {
+    return is_playing() ||
+           std::any_of(one_shots_.begin(), one_shots_.end(), [](const OneShot& shot) { return !shot.held; });
+}
+
 void AudioSource::pause() {
-    if (state_ != PlayState::playing)
+    if (!is_sounding())
         return;
-    state_ = PlayState::paused;
+    if (state_ == PlayState::playing)
+        state_ = PlayState::paused;
+    for (auto& shot : one_shots_)
+        shot.held = true;
     trace("sound_pause", clip_);
 }
 
 void AudioSource::unpause() {
-    if (state_ != PlayState::paused)
+    const bool shots_held =
+        std::any_of(one_shots_.begin(), one_shots_.end(), [](const OneShot& shot) { return shot.held; });
+    if (state_ != PlayState::paused && !shots_held)
         return;
-    state_ = PlayState::playing;
+    if (state_ == PlayState::paused)
+        state_ = PlayState::playing;
+    for (auto& shot : one_shots_)
+        shot.held = false;
     trace("sound_resume", clip_);
 }
 
@@ -90,7 +103,7 @@ void AudioSource::stop() {
 void AudioSource::play_one_shot(AudioClip* clip, float volume_scale) {
     if (!clip || !is_active_and_enabled())
         return;
-    one_shots_.push_back({clip, volume_scale, 0.0, ++play_serial_});
+    one_shots_.push_back({clip, volume_scale, 0.0, ++play_serial_, false});
     trace("sound_one_shot", clip);
 }
 
@@ -107,8 +120,10 @@ void AudioSource::advance(double seconds) {
             }
         }
     }
-    for (auto& shot : one_shots_)
-        shot.position += step;
+    for (auto& shot : one_shots_) {
+        if (!shot.held)
+            shot.position += step;
+    }
     std::erase_if(one_shots_, [](const OneShot& shot) { return shot.position >= shot.clip->length; });
 }
 

@@ -32,6 +32,7 @@ public:
 
     // play() on a paused source resumes it; on a playing one restarts the clip.
     void play();
+    // Holds the clip and every one-shot where they are; unpause() goes on from there.
     void pause();
     void unpause();
     void stop();
@@ -39,6 +40,8 @@ public:
 
     PlayState state() const { return state_; }
     bool is_playing() const { return state_ == PlayState::playing; }
+    // Anything of it heard now: its clip playing, or a one-shot not held by a pause.
+    bool is_sounding() const;
     double playback_time() const { return position_; }
     // Increases whenever the clip is (re)started, so an output can tell a restart from a resume.
     unsigned play_serial() const { return play_serial_; }
@@ -48,6 +51,7 @@ public:
         float volume;
         double position;
         unsigned serial;
+        bool held = false;  // by pause(), until unpause()
     };
     const std::vector<OneShot>& one_shots() const { return one_shots_; }
 

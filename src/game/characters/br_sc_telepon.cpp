@@ -197,8 +197,9 @@ void br_sc_telepon::update() {
 void br_sc_telepon::selaraskan_dering() {
     if (audio_s->enabled() != telepon_berbunyi)
         audio_s->set_enabled(telepon_berbunyi);
-    // Ringing, the source plays its clip; a new tone set while it rang has silenced it.
-    if (telepon_berbunyi && !audio_s->is_playing())
+    // Ringing, the source plays its clip; a new tone set while it rang has silenced it. The pause
+    // holds the ring where it is until the night goes on.
+    if (telepon_berbunyi && audio_s->state() == PlayState::stopped)
         audio_s->play();
 }
 

@@ -508,6 +508,15 @@ void br_sc_skenario::fungsi_tombol_pause() {
             id_audio_s_yg_playing[i] = 0;
         }
     }
+    // A sound played once is playing too (the lift's motor, a scream, a laugh), and the night has
+    // more sources than the list: all of them hold, from where they are, but the click just played.
+    suara_ditahan_.clear();
+    for (AudioSource* sumber : scene().find_components<AudioSource>()) {
+        if (sumber == audio_tombol_klik || !sumber->is_sounding())
+            continue;
+        sumber->pause();
+        suara_ditahan_.push_back(sumber);
+    }
 }
 
 void br_sc_skenario::hilangkan_panel_pause() {
@@ -521,6 +530,9 @@ void br_sc_skenario::hilangkan_panel_pause() {
         if (id_audio_s_yg_playing[i] == 1)
             audio_s_yg_playing[i]->play();
     }
+    for (AudioSource* sumber : suara_ditahan_)
+        sumber->unpause();
+    suara_ditahan_.clear();
 
     // The controls come back as they were when the game was paused: the control panel only if it was
     // up, and the next-line button of a conversation whose line had already been typed, so that the

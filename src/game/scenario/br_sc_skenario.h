@@ -238,6 +238,8 @@ private:
 
     // Which on-screen controls were up when the pause panel opened.
     bool panel_kontrol_sebelum_pause = false;
+    // Every other sound the pause holds: one-shots on any source, and the sources the list leaves out.
+    std::vector<AudioSource*> suara_ditahan_;
     bool tombol_next_sebelum_pause = false;
 };
 

@@ -116,6 +116,21 @@ TEST_F(AudioOutputTest, OneShotsPlayBesideTheClipAndEndWithTheirOwnLength) {
     EXPECT_LT(run(0.3).both(), 1e-5);
 }
 
+TEST_F(AudioOutputTest, APausedOneShotFallsSilentAndGoesOnFromWhereItWas) {
+    // The 6 s monitor line played once and paused after 1 s is heard for its last 5 s after the pause,
+    // however long the pause was.
+    source_->play_one_shot(source_->clip());
+    EXPECT_GT(run(1.0).both(), 0.02);
+    source_->pause();
+    run(0.1);
+    EXPECT_LT(run(4.0).both(), 1e-5) << "held through the pause";
+    source_->unpause();
+    run(4.4);
+    EXPECT_GT(run(0.4).both(), 0.05) << "it goes on, to its last moments";
+    run(0.3);
+    EXPECT_LT(run(0.5).both(), 1e-5) << "and ends where its 6 s end";
+}
+
 TEST_F(AudioOutputTest, VolumeSettingsScaleEffectsAndMaster) {
     source_->play();
     const double full = run(0.5).right;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "engine/components/mesh_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/slider.h"
+#include "game/characters/br_sc_telepon.h"
 #include "game/interaction/br_sc_raycast.h"
 #include "game/scenario/ward_night.h"
 
@@ -82,6 +84,51 @@ TEST_F(PauseTest, ASecondPressOfThePauseButtonWhilePausedChangesNothing) {
     EXPECT_EQ(engine_.prefs().get_int(keys::lg_pause), 0);
     EXPECT_TRUE(object("Panel_tombol2x_controller").active_self()) << "the controls come back";
     EXPECT_TRUE(source("audio_musik").is_playing()) << "and the music";
+}
+
+TEST_F(PauseTest, EverySoundOfTheNightHoldsWhereItWasOneShotsAndTheRingToo) {
+    OPEN_NIGHT(0);
+    run_until(started_at("proses_lift_naik") + 3);
+    // The lift's motor and bell play once each; the telephone is made to ring beside them.
+    auto& telepon = *engine_.scene()->find_component<br_sc_telepon>();
+    telepon.teleponnya_berbunyi();
+    run(0.5);
+    struct Heard {
+        AudioSource* source;
+        double clip_at;
+        std::vector<double> shots_at;
+    };
+    std::vector<Heard> heard;
+    for (auto* source : engine_.scene()->find_components<AudioSource>()) {
+        if (source == director().audio_tombol_klik || !source->is_sounding())
+            continue;
+        Heard h{source, source->playback_time(), {}};
+        for (const auto& shot : source->one_shots())
+            h.shots_at.push_back(shot.position);
+        heard.push_back(h);
+    }
+    ASSERT_TRUE(std::any_of(heard.begin(), heard.end(), [](const Heard& h) { return !h.shots_at.empty(); }))
+        << "a one-shot sounds three seconds into the ride";
+
+    press("Button_pause");
+    run(6);
+    for (const Heard& h : heard) {
+        SCOPED_TRACE(h.source->game_object().name());
+        EXPECT_FALSE(h.source->is_sounding());
+        EXPECT_DOUBLE_EQ(h.source->playback_time(), h.clip_at);
+        ASSERT_EQ(h.source->one_shots().size(), h.shots_at.size()) << "no one-shot is used up";
+        for (std::size_t i = 0; i < h.shots_at.size(); ++i)
+            EXPECT_DOUBLE_EQ(h.source->one_shots()[i].position, h.shots_at[i]);
+    }
+    EXPECT_EQ(component<AudioSource>("telepon").state(), PlayState::paused) << "the ring holds";
+
+    press("Button_lanjut");
+    run(frame);
+    for (const Heard& h : heard) {
+        SCOPED_TRACE(h.source->game_object().name());
+        EXPECT_TRUE(h.source->is_sounding()) << "goes on from where it was";
+    }
+    EXPECT_TRUE(component<AudioSource>("telepon").is_playing());
 }
 
 TEST_F(PauseTest, TimedStepsWaitWhilePaused) {
