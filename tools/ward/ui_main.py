@@ -34,6 +34,7 @@ def build_main_ui(b):
     hud = canvas(b, "Canvas_utama", 1)
     _hud(b, hud)
     _end_screen(b, hud)
+    _sound_captions(b, hud)
     _touch_controls(b)
     _pause_panel(b)
 
@@ -98,6 +99,23 @@ def _dialogue_box(b, hud):
          size=30, valign="top")
     text(b, "text_enter_next", box, at((1, 0), (-NEXT_BUTTON_ROOM, 8), (220, 34)), "",
          size=SMALL_FONT, color=(1, 1, 1, 0.8), align="right")
+
+
+# The sound captions' four slots at the screen's edges, each (side, placement); the bottom one sits
+# over the dialogue box, the top one under the taskbar.
+CAPTION_SLOTS = (
+    ("kiri", at((0, 0.5), (24, 40), (330, 150), pivot=(0, 0.5)), "left"),
+    ("kanan", at((1, 0.5), (-24, 40), (330, 150), pivot=(1, 0.5)), "right"),
+    ("atas", at((0.5, 1), (0, -104), (600, 110), pivot=(0.5, 1)), "center"),
+    ("bawah", at((0.5, 0), (0, 16 + DIALOG_BOX_HEIGHT + 12), (600, 110), pivot=(0.5, 0)), "center"),
+)
+
+
+def _sound_captions(b, hud):
+    """Over the HUD and the end screen, hidden until a caption shows; they take no touches."""
+    for side, placement, align in CAPTION_SLOTS:
+        backing = panel(b, "bg_teks_suara_" + side, hud, placement, color=(0, 0, 0, 0.62), active=False)
+        text(b, "text_teks_suara_" + side, backing, fill(10), "", size=SMALL_FONT, align=align)
 
 
 def _end_screen(b, hud):
