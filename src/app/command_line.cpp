@@ -44,7 +44,7 @@ std::string usage() {
            "               [--profile DIR] [--trace FILE] [--content DIR]\n"
            "       velmora --headless --autoplay all|N [--lang en|id] [--skip] [--seed S] [--fps F]\n"
            "       velmora --headless --soak SEEDS [--seed FIRST] [--soak-nights N,N,...]\n"
-           "       velmora --check-content\n";
+           "       velmora --check-content [--content DIR]\n";
 }
 
 std::optional<CommandLine> parse_command_line(const std::vector<std::string>& arguments, std::string& error) {

@@ -2,13 +2,10 @@
 
 #include <iostream>
 
+#include "app/content/content_check.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
 #include "engine/platform/recording_platform.h"
-#include "engine/scene/scene_loader.h"
-#include "game/dialogue/br_sc_dialog_depan_tirai.h"
-#include "game/dialogue/curtain_prompts.h"
-#include "game/dialogue/dialogue_library.h"
 #include "game/frontend/game_settings.h"
 
 namespace velmora::app {
@@ -71,23 +68,16 @@ int run_headless(const CommandLine& line) {
 }
 
 int run_check_content(const CommandLine& line) {
-    Engine engine(engine_options(line));
-    std::string error;
-    if (!check_content(engine, error)) {
-        std::cerr << error << '\n';
-        return 1;
-    }
-    const auto dialogue = game::DialogueLibrary::load_folder(engine.content_dir() / "dialogue", error);
-    if (!dialogue) {
-        std::cerr << error << '\n';
-        return 1;
-    }
-    const auto cut = game::curtain_prompts::lines_cut_by_their_prompt(
-        *dialogue, game::br_sc_dialog_depan_tirai::durasi1_biasa);
-    for (const std::string& problem : cut)
+    const auto content =
+        line.content_dir.empty() ? default_content_dir() : std::filesystem::path(line.content_dir);
+    const auto problems = find_content_problems(content);
+    for (const auto& problem : problems)
         std::cerr << problem << '\n';
-    if (!cut.empty())
+    if (!problems.empty()) {
+        std::cerr << problems.size() << (problems.size() == 1 ? " problem" : " problems") << " in "
+                  << content.string() << '\n';
         return 1;
+    }
     std::cout << "content ok\n";
     return 0;
 }

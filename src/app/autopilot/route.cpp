@@ -163,8 +163,13 @@ bool read_steps(const std::filesystem::path& file, int depth, Route& route, std:
         const auto& steps = json.value("steps", nlohmann::json::array());
         for (std::size_t i = 0; i < steps.size(); ++i) {
             const std::string where = file.filename().string() + " step " + std::to_string(i + 1);
-            if (!read_step(steps[i], file, where, depth, route, error))
+            try {
+                if (!read_step(steps[i], file, where, depth, route, error))
+                    return false;
+            } catch (const nlohmann::json::exception& e) {
+                error = where + ": a field of the wrong type: " + e.what();
                 return false;
+            }
         }
     } catch (const nlohmann::json::exception& e) {
         // A field of the wrong type is as much a broken route as a parse error.

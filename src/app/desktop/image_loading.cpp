@@ -1,15 +1,15 @@
 #include "app/desktop/image_loading.h"
 
-#include "app/desktop/picture_file.h"
+#include "app/content/picture_file.h"
 
 namespace velmora::desktop {
 
 GLuint load_texture(const std::string& file, std::string* why, glm::ivec2* size) {
-    std::string reason;
-    const auto picture = read_picture(file, reason);
+    std::string problem;
+    const auto picture = app::read_picture(file, problem);
     if (!picture) {
         if (why)
-            *why = reason;
+            *why = problem;
         return 0;
     }
     GLuint texture = 0;

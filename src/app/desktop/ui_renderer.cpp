@@ -6,6 +6,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "app/content/font_check.h"
 #include "app/desktop/image_loading.h"
 #include "app/desktop/rich_text.h"
 #include "app/desktop/ui_animation_looks.h"
@@ -80,7 +81,7 @@ float animator_opacity(const GameObject& object, double now) {
 
 bool UiRenderer::init(const std::filesystem::path& content_dir, std::string& error) {
     content_dir_ = content_dir;
-    if (!font_.load(content_dir / "fonts" / "DejaVuSans.ttf", error))
+    if (!font_.load(content_dir / app::ui_font_file, error))
         return false;
     for (int mode = 0; mode < mode_count; ++mode) {
         programs_[mode] = build_program(vertex_shader, fragment_shaders[mode], error);

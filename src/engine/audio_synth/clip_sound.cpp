@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <memory>
+#include <optional>
 
 #include "engine/components/audio_clip.h"
 
@@ -15,7 +16,24 @@ namespace {
 
 constexpr double file_length_tolerance = 0.05;
 
+// How long the file says it lasts, before anything is decoded; nothing when it is not OGG Vorbis.
+std::optional<double> ogg_seconds(const std::filesystem::path& file) {
+    int error = 0;
+    stb_vorbis* stream = stb_vorbis_open_filename(file.string().c_str(), &error, nullptr);
+    if (!stream)
+        return std::nullopt;
+    const double seconds = stb_vorbis_stream_length_in_seconds(stream);
+    stb_vorbis_close(stream);
+    return seconds;
+}
+
 std::string decode_ogg(const std::filesystem::path& file, int sample_rate, ClipSamples& out) {
+    const auto seconds = ogg_seconds(file);
+    if (!seconds)
+        return "cannot decode " + file.string() + " as OGG Vorbis";
+    if (!(*seconds <= longest_clip_seconds))
+        return file.string() + " lasts " + std::to_string(*seconds) + " s, longer than a clip may (" +
+               std::to_string(static_cast<int>(longest_clip_seconds)) + " s)";
     int channels = 0, rate = 0;
     short* raw = nullptr;
     const int frames = stb_vorbis_decode_filename(file.string().c_str(), &channels, &rate, &raw);

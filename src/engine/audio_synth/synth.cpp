@@ -5,9 +5,15 @@
 #include <numbers>
 
 #include "engine/audio_synth/synth_generators.h"
+#include "engine/components/audio_clip.h"
 
 namespace velmora {
 namespace {
+
+// Each layer is worked out over every sample of the clip.
+constexpr std::size_t most_layers = 16;
+// A layer repeats its note at most a thousand times a second.
+constexpr double shortest_every = 0.001;
 
 struct LayerShape {
     double start = 0, duration = 0, every = 0, note = 0;
@@ -47,6 +53,8 @@ std::string read_shape(const nlohmann::json& layer, double length, LayerShape& s
     shape.note = shape.every > 0 ? shape.every : shape.duration;
     if (auto error = number("note", shape.note, true); !error.empty())
         return error;
+    if (shape.every > 0 && shape.every < shortest_every)
+        return "'every' must be at least " + std::to_string(shortest_every) + " s";
     if (shape.vary > 1)
         return "'vary' must be between 0 and 1";
     return {};
@@ -69,8 +77,11 @@ private:
 std::string synthesise(const nlohmann::json& recipe, double length, int sample_rate, ClipSamples& out) {
     if (!recipe.is_object())
         return "the recipe must be an object";
-    if (!(length > 0) || sample_rate <= 0)
-        return "the clip needs a positive length";
+    if (!(length > 0) || length > longest_clip_seconds || sample_rate <= 0)
+        return "the clip needs a length above 0 and at most " +
+               std::to_string(static_cast<int>(longest_clip_seconds)) + " seconds";
+    if (recipe.contains("layers") && recipe["layers"].is_array() && recipe["layers"].size() > most_layers)
+        return "a recipe has at most " + std::to_string(most_layers) + " layers";
     if (!recipe.contains("layers") || !recipe["layers"].is_array() || recipe["layers"].empty())
         return "the recipe needs a list of 'layers'";
     double peak = 0.8;

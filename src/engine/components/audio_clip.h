@@ -9,6 +9,10 @@
 
 namespace velmora {
 
+// The longest a clip may last: its samples are held in memory whole, and five minutes at 48 kHz is about
+// 60 MB of them. The game's own clips last a minute at most.
+inline constexpr double longest_clip_seconds = 300.0;
+
 // A named sound. The engine knows its length (for play state); the front end makes or decodes the samples
 // from its recipe.
 struct AudioClip {

@@ -113,9 +113,12 @@ std::string ClipLibrary::load_text(const std::string& text, const std::string& f
         AudioClip& clip = add(it.key());
         const auto& entry = it.value();
         if (entry.contains("length")) {
-            if (!entry["length"].is_number() || entry["length"].get<double>() <= 0)
-                return where + ": 'length' must be a positive number";
-            clip.length = entry["length"].get<double>();
+            const auto& length = entry["length"];
+            if (!length.is_number() || !(length.get<double>() > 0) ||
+                length.get<double>() > longest_clip_seconds)
+                return where + ": 'length' must be a number of seconds above 0 and at most " +
+                       std::to_string(static_cast<int>(longest_clip_seconds)) + ", not " + length.dump();
+            clip.length = length.get<double>();
         }
         if (entry.contains("loop")) {
             if (!entry["loop"].is_boolean())

@@ -21,6 +21,7 @@ class PlatformServices;
 struct EngineOptions {
     std::filesystem::path content_dir;     // empty: the game's content folder
     std::filesystem::path profile_dir;     // empty: the platform's per-user data folder
+    bool prefs_in_memory = false;          // no prefs file at all (the content check writes nothing)
     std::optional<std::uint64_t> seed;     // empty: seeded from the clock
     PlatformServices* platform = nullptr;  // empty: a recording, headless platform owned by the engine
     bool echo_log = false;

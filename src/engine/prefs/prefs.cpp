@@ -105,6 +105,8 @@ bool assign(std::map<std::string, Value, std::less<>>& values,
 }  // namespace
 
 Prefs::Prefs(std::filesystem::path file, LogFunction log) : file_(std::move(file)), log_(std::move(log)) {
+    if (file_.empty())
+        return;               // kept in memory only
     std::error_code ignored;  // a folder that cannot be made is reported by the first write
     if (file_.has_parent_path())
         fs::create_directories(file_.parent_path(), ignored);
@@ -194,6 +196,8 @@ std::optional<std::string> Prefs::unsaved() const {
 }
 
 void Prefs::save() {
+    if (file_.empty())
+        return;  // kept in memory only
     if (!saving_) {
         disk_matches_memory_ = false;
         return;

@@ -32,6 +32,7 @@ public:
     using WriteObserver = std::function<void(std::string_view key, const std::string& value_text)>;
 
     // Loads `file` (creating its folder if missing). Log lines go to `log`, or to stderr without one.
+    // With an empty path the store lives in memory only and touches no file.
     explicit Prefs(std::filesystem::path file, LogFunction log = {});
     Prefs(const Prefs&) = delete;  // two stores on one file would overwrite each other
     Prefs& operator=(const Prefs&) = delete;

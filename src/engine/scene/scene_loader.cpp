@@ -279,30 +279,4 @@ std::unique_ptr<Scene> load_scene_file(Engine& engine, const std::filesystem::pa
     return load_scene_text(engine, text, file.filename().string(), error);
 }
 
-bool check_content(Engine& engine, std::string& error) {
-    const auto folder = engine.content_dir() / "scenes";
-    std::error_code code;
-    if (!std::filesystem::is_directory(folder, code)) {
-        error = folder.string() + ": no scene folder";
-        return false;
-    }
-    std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, code)) {
-        if (entry.path().extension() == ".json")
-            files.push_back(entry.path());
-    }
-    std::sort(files.begin(), files.end());
-    if (files.empty()) {
-        error = folder.string() + ": no scene files";
-        return false;
-    }
-    for (const auto& file : files) {
-        auto scene = load_scene_file(engine, file, error);
-        if (!scene)
-            return false;
-        scene->finish_loading();
-    }
-    return true;
-}
-
 }  // namespace velmora

@@ -16,7 +16,4 @@ std::unique_ptr<Scene> load_scene_file(Engine& engine, const std::filesystem::pa
 std::unique_ptr<Scene> load_scene_text(Engine& engine, std::string_view text, const std::string& file_name,
                                        std::string& error);
 
-// Loads every scene file of the content folder, stopping at the first problem.
-bool check_content(Engine& engine, std::string& error);
-
 }  // namespace velmora

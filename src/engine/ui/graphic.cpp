@@ -1,5 +1,7 @@
 #include "engine/ui/graphic.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
 
@@ -8,10 +10,19 @@ namespace velmora {
 void Text::describe(TypeBuilder<Text>& type) {
     describe_graphic(type);
     type.field("text", &Text::text_)
-        .field("font_size", &Text::font_size_)
+        .custom_field("font_size", &Text::read_font_size)
         .field("align", &Text::align_)
         .field("valign", &Text::valign_)
         .field("rich", &Text::rich_);
+}
+
+std::string Text::read_font_size(const nlohmann::json& value, BindContext&) {
+    if (!value.is_number_integer() || value.get<long long>() < 1 ||
+        value.get<long long>() > largest_font_size)
+        return "expected a size of 1 to " + std::to_string(largest_font_size) + " pixels, got " +
+               value.dump();
+    font_size_ = value.get<int>();
+    return {};
 }
 
 void Text::set_text(const std::string& text) {

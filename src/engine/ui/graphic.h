@@ -38,7 +38,13 @@ public:
     const std::string& valign() const { return valign_; }
     bool rich() const { return rich_; }
 
+    // A glyph is drawn at the text's size in pixels; a size no screen shows would only ask the font
+    // renderer for huge pictures.
+    static constexpr int largest_font_size = 256;
+
 private:
+    std::string read_font_size(const nlohmann::json& value, BindContext& context);
+
     std::string text_;
     int font_size_ = 28;
     std::string align_ = "left";

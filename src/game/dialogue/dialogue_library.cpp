@@ -531,6 +531,10 @@ const std::string& DialogueLibrary::label(const Speaker& speaker, int id_bahasa)
     return id_bahasa == 1 ? speaker.id : speaker.en;
 }
 
+std::span<const std::string_view> DialogueLibrary::owners() {
+    return kOwners;
+}
+
 bool DialogueLibrary::known_owner(std::string_view owner) {
     return std::find(kOwners.begin(), kOwners.end(), owner) != kOwners.end();
 }

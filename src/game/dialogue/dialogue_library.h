@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,6 +61,8 @@ public:
 
     // The conversation behaviours that own dialogue files.
     static bool known_owner(std::string_view owner);
+    // Every behaviour that speaks lines of the library.
+    static std::span<const std::string_view> owners();
 
 private:
     class Loader;

@@ -106,11 +106,47 @@ TEST(Synth, BadRecipesAreRefusedWithTheirFault) {
                   "'colour' must be white, pink or brown"},
              Case{R"({"layers": [{"kind": "tone", "gain": 0}]})", "makes only silence"},
              Case{R"({"peak": 2, "layers": [{"kind": "tone"}]})", "'peak' must be in (0, 1]"},
+             Case{R"({"layers": [{"kind": "tone", "every": 1e-9}]})", "'every' must be at least 0.001"},
+             Case{R"({"layers": [{"kind": "tone"}, {"kind": "tone"}, {"kind": "tone"}, {"kind": "tone"},
+                                 {"kind": "tone"}, {"kind": "tone"}, {"kind": "tone"}, {"kind": "tone"},
+                                 {"kind": "tone"}, {"kind": "tone"}, {"kind": "tone"}, {"kind": "tone"},
+                                 {"kind": "tone"}, {"kind": "tone"}, {"kind": "tone"}, {"kind": "tone"},
+                                 {"kind": "tone"}]})",
+                  "at most 16 layers"},
          }) {
         ClipSamples out;
         const auto problem = synthesise(nlohmann::json::parse(recipe), 1.0, rate, out);
         EXPECT_NE(problem.find(error), std::string::npos) << recipe << " gave: " << problem;
     }
+}
+
+// A clip's samples are held whole: a length past what memory holds ("length": 1e7 asks for 441 billion
+// samples) is refused with a message, by the library the scenes read and by the synthesiser, before
+// anything is allocated.
+TEST(ClipSound, ALengthPastWhatTheGameCanHoldIsRefusedBeforeAnySampleIsMade) {
+    for (const char* length : {"1e7", "1e300", "300.5", "0", "-2"}) {
+        ClipLibrary clips;
+        const auto problem = clips.load_text(std::string(R"({"suara_panjang": {"length": )") + length +
+                                                 R"(, "recipe": {"layers": [{"kind": "tone"}]}}})",
+                                             "sounds.json");
+        EXPECT_NE(
+            problem.find("sounds.json: clip 'suara_panjang': 'length' must be a number of seconds above 0 "
+                         "and at most 300"),
+            std::string::npos)
+            << length << " gave: " << problem;
+    }
+    for (double length : {1e7, 1e300, 300.5}) {
+        ClipSamples out;
+        EXPECT_NE(synthesise(nlohmann::json::parse(R"({"layers": [{"kind": "tone"}]})"), length, rate, out)
+                      .find("at most 300 seconds"),
+                  std::string::npos)
+            << length;
+        EXPECT_TRUE(out.samples.empty());
+    }
+    ClipSamples longest;
+    EXPECT_EQ(synthesise(nlohmann::json::parse(R"({"layers": [{"kind": "tone"}]})"), 300.0, 100, longest),
+              "");
+    EXPECT_EQ(longest.samples.size(), 30000u);
 }
 
 TEST(ClipSound, AClipNeedsARecipeOrAFileInsideTheContentFolder) {

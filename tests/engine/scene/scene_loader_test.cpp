@@ -158,15 +158,5 @@ TEST_F(SceneLoaderTest, ABrokenMaterialsFileIsRefusedWithItsName) {
     EXPECT_NE(error.find("materials.json: material 'm_red': field 'color'"), std::string::npos) << error;
 }
 
-TEST_F(SceneLoaderTest, CheckContentNamesTheFirstBadFile) {
-    write_scene("a_good", R"({"scene": "a_good", "objects": [{"id": 1, "name": "a"}]})");
-    write_scene(
-        "b_bad",
-        R"({"scene": "b_bad", "objects": [{"id": 1, "name": "a", "components": [{"type": "Nope"}]}]})");
-    std::string error;
-    EXPECT_FALSE(check_content(engine(), error));
-    EXPECT_NE(error.find("b_bad.json"), std::string::npos) << error;
-}
-
 }  // namespace
 }  // namespace velmora::testing

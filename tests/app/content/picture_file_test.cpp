@@ -1,5 +1,5 @@
 // Reading the pictures the window draws with (the interface's sprites, the baked lightmaps).
-#include "app/desktop/picture_file.h"
+#include "app/content/picture_file.h"
 
 #include <fstream>
 #include <string>
@@ -9,7 +9,7 @@
 
 #include "support/engine_fixture.h"
 
-namespace velmora::desktop {
+namespace velmora::app {
 namespace {
 
 // A 2x2 picture: red, green / blue, white.
@@ -64,4 +64,4 @@ TEST_F(PictureFileTest, AFileThatCannotBeReadAlwaysSaysWhy) {
 }
 
 }  // namespace
-}  // namespace velmora::desktop
+}  // namespace velmora::app

@@ -2,14 +2,17 @@
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb_image.h>
 
-#include "app/desktop/picture_file.h"
+#include <memory>
 
-namespace velmora::desktop {
+#include "app/content/picture_file.h"
 
-std::optional<Picture> read_picture(const std::string& file, std::string& why) {
+namespace velmora::app {
+
+std::optional<Picture> read_picture(const std::filesystem::path& file, std::string& why) {
     int width = 0, height = 0, channels = 0;
     stbi_set_flip_vertically_on_load(0);
-    unsigned char* pixels = stbi_load(file.c_str(), &width, &height, &channels, 4);
+    std::unique_ptr<unsigned char, decltype(&stbi_image_free)> pixels(
+        stbi_load(file.string().c_str(), &width, &height, &channels, 4), &stbi_image_free);
     if (!pixels) {
         // The reader leaves its reason empty for some damaged files (it clears it while trying
         // another format).
@@ -20,10 +23,8 @@ std::optional<Picture> read_picture(const std::string& file, std::string& why) {
     Picture picture;
     picture.width = width;
     picture.height = height;
-    picture.rgba.assign(pixels,
-                        pixels + static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
-    stbi_image_free(pixels);
+    picture.rgba.assign(pixels.get(), pixels.get() + static_cast<std::size_t>(width) * height * 4);
     return picture;
 }
 
-}  // namespace velmora::desktop
+}  // namespace velmora::app
