@@ -64,6 +64,7 @@ def _hud(b, hud):
     text(b, "text_taskbar", bar, rect((0, 0), (1, 1), (0.5, 0.5), (0, 0), (-32, 0)), "")
 
     _diagnostics(b, hud)
+    _controls_hint(b, hud)
     _progress_caption(b, hud)
     _dialogue_box(b, hud)
 
@@ -73,6 +74,13 @@ def _diagnostics(b, hud):
     for i, name in enumerate(("display_Text", "display_Text_inter", "text_test")):
         text(b, name, hud, at((1, 1), (-140, -20 - 34 * i), (260, 32), pivot=(1, 1)), "",
              size=SMALL_FONT, color=DIM_WHITE, align="right")
+
+
+def _controls_hint(b, hud):
+    """The keys' hint at the end of a profile's first ride, in the upper middle; it takes no click."""
+    hint = panel(b, "Panel_petunjuk", hud, centred((0, 210), (1000, 110)), color=(0, 0, 0, 0.7),
+                 active=False)
+    text(b, "text_petunjuk", hint, fill(12), "", size=26, align="center")
 
 
 def _progress_caption(b, hud):

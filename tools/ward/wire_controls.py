@@ -3,6 +3,7 @@
 - `player`: keyboard_controls, the input bridge of keys, mouse buttons and the gamepad: it walks the
   on-screen stick, turns the look field, presses the interact, skip and pause buttons and advances
   lines, and asks for the mouse to be held for looking during a night.
+- `Canvas_utama`: controls_hint, the keys' hint `Panel_petunjuk` when a profile's first ride ends.
 - Each panel's main button answers Enter, Space and the gamepad's A, its way back Esc and B
   (`default_button`, `cancel_button`); a panel with such a button up frees the mouse.
 - The on-screen controls are drawn only while touch is in use, the diagnostics only when asked for
@@ -26,6 +27,7 @@ MENU_KEY_BUTTONS = (
     ("tombol_cancel_bahasa", False, True),
     ("tombol_close_rate_us", True, True),
     ("tombol_tutup_volume", True, True),
+    ("tombol_lanjut_peringatan", True, False),
 )
 
 TOUCH_CONTROLS = ("Panel_tombol2x_controller", "Button_pause")
@@ -49,6 +51,12 @@ def wire_main(b):
         sc_Raycast=Ref("MainCamera_player"),
         Button_skip_dialog=Ref("Button_skip_dialog"),
         Button_pause=Ref("Button_pause"),
+    ))
+    b.find("Canvas_utama").add(behaviour(
+        "controls_hint",
+        Panel_tombol2x_controller=Ref("Panel_tombol2x_controller"),
+        Panel_petunjuk=Ref("Panel_petunjuk"),
+        text_petunjuk=Ref("text_petunjuk"),
     ))
     _mark_key_buttons(b, MAIN_KEY_BUTTONS)
     for name in TOUCH_CONTROLS:

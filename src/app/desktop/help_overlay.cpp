@@ -18,22 +18,26 @@ const std::string& HelpOverlay::title(int id_bahasa) {
 const std::vector<HelpOverlay::Line>& HelpOverlay::lines(int id_bahasa) {
     static const std::vector<Line> english = {
         {"W A S D / arrows / left stick", "walk"},
-        {"mouse (click the view; Esc lets go) / right stick", "look around"},
-        {"E / gamepad A", "interact"},
+        {"mouse (held during the night; Esc lets go) / right stick", "look around"},
+        {"E / left click / gamepad A", "interact"},
         {"Space / Enter / gamepad B", "next line"},
         {"Tab", "skip the conversation"},
         {"Esc / gamepad Start", "pause and resume"},
+        {"Enter / Space / gamepad A on a panel", "its main button"},
         {"F11 / Alt+Enter", "full screen"},
+        {"F3", "frame rate and other diagnostics"},
         {"F1", "this help"},
     };
     static const std::vector<Line> bahasa = {
         {"W A S D / panah / stik kiri", "berjalan"},
-        {"mouse (klik layar; Esc melepas) / stik kanan", "melihat sekeliling"},
-        {"E / tombol A gamepad", "berinteraksi"},
+        {"mouse (dipegang selama malam; Esc melepas) / stik kanan", "melihat sekeliling"},
+        {"E / klik kiri / tombol A gamepad", "berinteraksi"},
         {"Spasi / Enter / tombol B gamepad", "kalimat berikutnya"},
         {"Tab", "lewati percakapan"},
         {"Esc / tombol Start gamepad", "jeda dan lanjut"},
+        {"Enter / Spasi / tombol A gamepad di panel", "tombol utamanya"},
         {"F11 / Alt+Enter", "layar penuh"},
+        {"F3", "laju bingkai dan diagnostik lain"},
         {"F1", "bantuan ini"},
     };
     return indonesian(id_bahasa) ? bahasa : english;

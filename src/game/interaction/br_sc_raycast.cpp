@@ -23,6 +23,7 @@
 #include "game/dialogue/br_sc_interak_nenek.h"
 #include "game/interaction/br_sc_ganti_layer.h"
 #include "game/interaction/br_sc_player_melihat_target.h"
+#include "game/interaction/interaction_prompt.h"
 #include "game/interaction/sc_buka_pintu.h"
 #include "game/interaction/sc_pergerakan_barang.h"
 #include "game/lighting/br_sc_lampu_mati.h"
@@ -287,7 +288,7 @@ void br_sc_raycast::kosongkan_tombol_E() {
 }
 
 void br_sc_raycast::tampilkan_tombol_E() {
-    text_e_to_intract->set_text("Interact");
+    text_e_to_intract->set_text(interact_label(input().device()));
     nama_interaksinya->set_text(nama_interact);
     button_interak_aktif(true);
 }

@@ -107,22 +107,26 @@ void CharacterControl::update() {
         }
     }
 
-    // The gait cues match the forward speed exactly: a partial push gives none.
+    // The gait cues match the forward speed exactly: a partial push gives none. The log names a cue
+    // when it changes, not every frame it holds.
     if (kecepatan_maju == 1.0f) {
-        debug_log("Selow");
-        string_test = "Selow";
+        isyarat_langkah("Selow");
         audio_s_melangkah->set_pitch(pitch_pelan);
         audio_s_melangkah->set_volume(volume_pelan);
     } else if (kecepatan_maju == 4.0f) {
-        debug_log("Jalan");
-        string_test = "Jalan";
+        isyarat_langkah("Jalan");
         audio_s_melangkah->set_pitch(1.0f);
     } else if (kecepatan_maju == 6.0f) {
-        debug_log("Lari");
-        string_test = "Lari";
+        isyarat_langkah("Lari");
         audio_s_melangkah->set_pitch(pitch_lari);
     }
     text_test->set_text(string_test);
+}
+
+void CharacterControl::isyarat_langkah(const char* isyarat) {
+    if (string_test != isyarat)
+        debug_log(isyarat);
+    string_test = isyarat;
 }
 
 void CharacterControl::bisa_gerak(bool bisa) {

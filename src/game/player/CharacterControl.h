@@ -71,6 +71,10 @@ public:
     Text* text_test = nullptr;
     ::velmora::game::sc_JoyStick* sc_JoyStick = nullptr;
     Slider* slider_mouse_sensitivity = nullptr;
+
+private:
+    // Names the gait cue in `string_test`, and in the log when it is a new one.
+    void isyarat_langkah(const char* isyarat);
 };
 
 }  // namespace velmora::game

@@ -207,6 +207,20 @@ TEST_F(LookRayTest, TheReachIsReadEveryFrame) {
     EXPECT_EQ(prompt(), "Interact");
 }
 
+TEST_F(LookRayTest, ThePromptNamesTheKeyThatActsForAPlayerOnTheKeysOrAGamepad) {
+    build();
+    target("monitor", "benda", 2.0f);
+    const std::pair<InputDevice, const char*> cases[] = {{InputDevice::keyboard_mouse, "[E] Interact"},
+                                                         {InputDevice::gamepad, "[A] Interact"},
+                                                         {InputDevice::touch, "Interact"}};
+    for (const auto& [device, label] : cases) {
+        engine_.input().set_device(device);
+        step();
+        EXPECT_EQ(prompt(), label);
+        EXPECT_EQ(name_label(), "monitor");
+    }
+}
+
 TEST_F(LookRayTest, TalkBoxOnNightFiveRingsOnceAtFirstSightThenPrompts) {
     build(5);
     target("Cube_ngobrol_sama_cewek", "Finish");

@@ -139,7 +139,7 @@ TEST_F(CharacterControlTest, GaitCuesMatchTheForwardSpeedExactly) {
         EXPECT_FLOAT_EQ(footsteps->pitch(), c.pitch);
         EXPECT_FLOAT_EQ(footsteps->volume(), c.volume);
         if (*c.cue) {
-            EXPECT_EQ(count_log(c.cue), 3) << "the cue repeats every frame";
+            EXPECT_EQ(count_log(c.cue), 1) << "the log names the cue once, as it changes";
         }
     }
 }

@@ -353,3 +353,52 @@ TEST_F(DesktopControls, TheHeldMousesTravelTurnsTheNurseAndEscLetsItGo) {
 
 }  // namespace
 }  // namespace velmora::desktop
+
+namespace velmora::desktop {
+namespace {
+
+TEST_F(DesktopControls, TheFirstRideEndsWithTheKeysHintOncePerProfileInThePlayersLanguage) {
+    OPEN_NIGHT(0, 1);
+    play();
+    ASSERT_TRUE(ride_over());
+    play();
+    ASSERT_TRUE(shown("Panel_petunjuk"));
+    EXPECT_NE(component<Text>("text_petunjuk").text().find("E atau klik kiri"), std::string::npos);
+    EXPECT_EQ(engine_.prefs().get_int("velmora.hint_shown"), 1);
+    run(10.1);
+    EXPECT_FALSE(shown("Panel_petunjuk")) << "it goes after a few seconds";
+
+    OPEN_NIGHT(1);
+    ASSERT_TRUE(ride_over());
+    play(2);
+    EXPECT_FALSE(shown("Panel_petunjuk")) << "once per profile";
+}
+
+TEST_F(DesktopControls, OnTouchTheHintWaitsAndTheFrontEndsOwnKeysAreF1F3AndF11) {
+    engine_.input().set_device(InputDevice::touch);
+    OPEN_NIGHT(0);
+    ASSERT_TRUE(ride_over());
+    play(2);
+    EXPECT_FALSE(shown("Panel_petunjuk")) << "a touch screen's controls show themselves";
+    EXPECT_EQ(engine_.prefs().get_int("velmora.hint_shown"), 0);
+
+    press(KeyPress{"F3", [](glm::ivec2) {
+                       return tapped(SDLK_F3, SDL_SCANCODE_F3);
+                   }});
+    EXPECT_EQ(engine_.prefs().get_int("velmora.diagnostics"), 1);
+    press(KeyPress{"F3", [](glm::ivec2) {
+                       return tapped(SDLK_F3, SDL_SCANCODE_F3);
+                   }});
+    EXPECT_EQ(engine_.prefs().get_int("velmora.diagnostics"), 0);
+    press(KeyPress{"F1", [](glm::ivec2) {
+                       return tapped(SDLK_F1, SDL_SCANCODE_F1);
+                   }});
+    EXPECT_TRUE(help_.visible());
+    press(KeyPress{"F11", [](glm::ivec2) {
+                       return tapped(SDLK_F11, SDL_SCANCODE_F11);
+                   }});
+    EXPECT_EQ(window_.fullscreen_toggles, 1);
+}
+
+}  // namespace
+}  // namespace velmora::desktop
