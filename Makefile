@@ -48,7 +48,7 @@ define ctest
 	fi
 endef
 
-.PHONY: art all deps configure build test play autoplay soak bench screenshots format format-check check-content asan-test fuzz lightmaps clean
+.PHONY: art all deps configure build test play autoplay soak bench screenshots format format-check check-content asan-test fuzz lightmaps navigation clean
 
 all: build
 
@@ -85,6 +85,13 @@ lightmaps:
 art:
 	@tools/deps.sh --art
 	python3 tools/art/make_art.py
+
+# The ward's navigation mesh (tools/navigation/bake_navigation.cpp): Detour's tile data for every
+# scene with walkable colliders, under content/navigation/, which a ward load reads instead of
+# building the mesh. tools/ward/make_scenes.py runs it after writing the scenes; a test fails while
+# the file is stale. Deterministic: commit what it writes.
+navigation: build
+	$(BUILD_DIR)/velmora_bake_navigation content
 
 configure: deps
 	@$(call configure,$(BUILD_DIR),$(BUILD_TYPE),)

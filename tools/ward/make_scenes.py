@@ -2,6 +2,7 @@
 """Writes content/scenes/*.json: the world part, then the UI part of each scene, on one builder.
 
     python3 tools/ward/make_scenes.py           check the ward's facts, then write the three scenes
+                                                and bake their navigation meshes (content/navigation/)
     python3 tools/ward/make_scenes.py --check   only check; exits non-zero if anything is wrong
 
 The output is deterministic, so a regeneration without changes leaves the files as they are.
@@ -11,6 +12,7 @@ import glob
 import importlib
 import json
 import os
+import subprocess
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -90,7 +92,18 @@ def main(argv):
         for b in scenes:
             b.write(os.path.join(CONTENT, "scenes", b.scene_name + ".json"))
             print(f"wrote content/scenes/{b.scene_name}.json ({len(b.objects)} objects)")
+        return bake_navigation()
     return 0
+
+
+def bake_navigation():
+    """The scenes' navigation meshes follow their colliders: baked again by the built baker."""
+    baker = os.path.join(ROOT, os.environ.get("BUILD_DIR", "build"), "velmora_bake_navigation")
+    if not os.path.exists(baker):
+        print("make_scenes: no navigation baker built yet; run `make navigation` and commit "
+              "content/navigation/ (a test fails while it is stale)")
+        return 0
+    return subprocess.call([baker, CONTENT])
 
 
 if __name__ == "__main__":

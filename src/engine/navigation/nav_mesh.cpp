@@ -57,16 +57,22 @@ NavMesh::~NavMesh() {
     dtFreeNavMesh(mesh_);
 }
 
-std::unique_ptr<NavMesh> NavMesh::build(const NavGeometry& geometry, const NavMeshSettings& s,
+std::unique_ptr<NavMesh> NavMesh::build(const NavGeometry& geometry, const NavMeshSettings& settings,
                                         std::string& error) {
+    const auto tile = build_tile(geometry, settings, error);
+    return tile.empty() ? nullptr : from_tile(tile, settings, error);
+}
+
+std::vector<unsigned char> NavMesh::build_tile(const NavGeometry& geometry, const NavMeshSettings& s,
+                                               std::string& error) {
     if (geometry.empty()) {
         error = "no walkable or obstacle colliders";
-        return nullptr;
+        return {};
     }
     RecastLog log;
-    const auto fail = [&](const std::string& step) -> std::unique_ptr<NavMesh> {
+    const auto fail = [&](const std::string& step) -> std::vector<unsigned char> {
         error = step + (log.first_error.empty() ? std::string() : ": " + log.first_error);
-        return nullptr;
+        return {};
     };
 
     const glm::vec3 low = geometry.lowest() - glm::vec3(s.cell_size);
@@ -148,7 +154,7 @@ std::unique_ptr<NavMesh> NavMesh::build(const NavGeometry& geometry, const NavMe
     if (polygons.npolys == 0) {
         error = "no floor is left where an agent of radius " + std::to_string(s.agent_radius) +
                 " and height " + std::to_string(s.agent_height) + " fits";
-        return nullptr;
+        return {};
     }
     for (int i = 0; i < polygons.npolys; ++i) {
         polygons.flags[i] = polygons.areas[i] == RC_WALKABLE_AREA ? walk_flag : 0;
@@ -179,18 +185,39 @@ std::unique_ptr<NavMesh> NavMesh::build(const NavGeometry& geometry, const NavMe
     int data_size = 0;
     if (!dtCreateNavMeshData(&params, &data, &data_size))
         return fail("cannot pack the navigation mesh");
+    std::vector<unsigned char> tile(data, data + data_size);
+    dtFree(data);
+    return tile;
+}
 
+std::unique_ptr<NavMesh> NavMesh::from_tile(const std::vector<unsigned char>& tile, const NavMeshSettings& s,
+                                            std::string& error) {
+    if (tile.size() < sizeof(dtMeshHeader)) {
+        error = "the navigation mesh's data is too short";
+        return nullptr;
+    }
+    // Detour keeps and frees the data it is given: a copy in its own memory.
+    auto* data = static_cast<unsigned char*>(dtAlloc(tile.size(), DT_ALLOC_PERM));
+    if (!data) {
+        error = "no memory for the navigation mesh";
+        return nullptr;
+    }
+    std::copy(tile.begin(), tile.end(), data);
     std::unique_ptr<NavMesh> mesh(new NavMesh());
     mesh->settings_ = s;
-    mesh->polygons_ = polygons.npolys;
     mesh->mesh_ = dtAllocNavMesh();
-    if (!mesh->mesh_ || dtStatusFailed(mesh->mesh_->init(data, data_size, DT_TILE_FREE_DATA))) {
+    if (!mesh->mesh_ ||
+        dtStatusFailed(mesh->mesh_->init(data, static_cast<int>(tile.size()), DT_TILE_FREE_DATA))) {
         dtFree(data);
-        return fail("cannot start the navigation mesh");
+        error = "Detour refused the navigation mesh's data";
+        return nullptr;
     }
+    const dtMeshTile* only = static_cast<const dtNavMesh*>(mesh->mesh_)->getTile(0);
+    mesh->polygons_ = only && only->header ? only->header->polyCount : 0;
     mesh->query_ = dtAllocNavMeshQuery();
     if (!mesh->query_ || dtStatusFailed(mesh->query_->init(mesh->mesh_, query_nodes))) {
-        return fail("cannot start the path queries");
+        error = "cannot start the path queries";
+        return nullptr;
     }
     return mesh;
 }

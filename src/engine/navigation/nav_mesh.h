@@ -41,6 +41,14 @@ public:
     // Builds from the geometry; null, with what went wrong, when no mesh comes of it.
     static std::unique_ptr<NavMesh> build(const NavGeometry& geometry, const NavMeshSettings& settings,
                                           std::string& error);
+    // The same build, up to Detour's tile data (what a baked file holds); empty, with what went
+    // wrong, when no mesh comes of it.
+    static std::vector<unsigned char> build_tile(const NavGeometry& geometry, const NavMeshSettings& settings,
+                                                 std::string& error);
+    // A mesh over tile data that build_tile made, here or when the content was baked; null, with
+    // what went wrong, when Detour refuses the data.
+    static std::unique_ptr<NavMesh> from_tile(const std::vector<unsigned char>& tile,
+                                              const NavMeshSettings& settings, std::string& error);
 
     // The nearest point of the mesh within `reach` (half sizes of a search box) of the point.
     std::optional<glm::vec3> nearest(const glm::vec3& point, const glm::vec3& reach) const;

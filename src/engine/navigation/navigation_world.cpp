@@ -5,7 +5,9 @@
 #include <btBulletCollisionCommon.h>
 
 #include "engine/core/engine.h"
+#include "engine/core/game_object.h"
 #include "engine/core/scene.h"
+#include "engine/navigation/baked_nav_mesh.h"
 #include "engine/navigation/nav_geometry.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/bullet_math.h"
@@ -46,7 +48,12 @@ void NavigationWorld::after_load(Scene&) {
 
 NavMeshSettings NavigationWorld::settings_for_agents() const {
     NavMeshSettings settings;
-    const auto agents = scene_->find_components<NavMeshAgent>();
+    // Every agent of the scene, hidden ones too: a character that shows up later walks this mesh.
+    std::vector<const NavMeshAgent*> agents;
+    for (const auto* object : scene_->objects()) {
+        for (const auto* agent : object->get_components<NavMeshAgent>())
+            agents.push_back(agent);
+    }
     if (!agents.empty()) {
         settings.agent_radius = 0.0f;
         settings.agent_height = 0.0f;
@@ -62,23 +69,47 @@ NavMeshSettings NavigationWorld::settings_for_agents() const {
     return settings;
 }
 
-bool NavigationWorld::build() {
-    built_ = true;
-    mesh_.reset();
+NavigationWorld::Source NavigationWorld::source() const {
     if (auto* physics = scene_->find_system<PhysicsWorld>())
         physics->sync();
-    NavGeometry geometry;
+    Source source;
     for (const auto* collider : scene_->find_components<Collider>()) {
         if (collider->nav_role() == NavRole::none || collider->is_trigger() || !collider->in_world() ||
             !collider->placed()) {
             continue;
         }
-        add_collider(geometry, *collider);
+        add_collider(source.geometry, *collider);
     }
+    source.settings = settings_for_agents();
+    return source;
+}
+
+bool NavigationWorld::build() {
+    built_ = true;
+    mesh_.reset();
+    baked_ = false;
+    const Source from = source();
+    Engine& engine = scene_->engine();
     std::string error;
-    mesh_ = NavMesh::build(geometry, settings_for_agents(), error);
+    // A scene of the game's content has its mesh baked beside it; a scene made in code has none.
+    if (engine.scene_exists(scene_->name()) && !from.geometry.empty()) {
+        const auto file = baked_nav_mesh::file_for(engine.content_dir(), scene_->name());
+        std::string why_not;
+        if (const auto tile = baked_nav_mesh::read(
+                file, baked_nav_mesh::source_hash(from.geometry, from.settings), why_not)) {
+            mesh_ = NavMesh::from_tile(*tile, from.settings, why_not);
+            baked_ = mesh_ != nullptr;
+        }
+        if (!baked_) {
+            engine.log().write("navigation: " + file.string() + " is " + why_not +
+                               "; building the mesh of scene '" + scene_->name() +
+                               "' as it loads (`make navigation` bakes it again)");
+        }
+    }
     if (!mesh_)
-        scene_->engine().log().write("navigation: no mesh in scene '" + scene_->name() + "': " + error);
+        mesh_ = NavMesh::build(from.geometry, from.settings, error);
+    if (!mesh_)
+        engine.log().write("navigation: no mesh in scene '" + scene_->name() + "': " + error);
     return mesh_ != nullptr;
 }
 

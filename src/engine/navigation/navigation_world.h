@@ -9,6 +9,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/scene_system.h"
+#include "engine/navigation/nav_geometry.h"
 #include "engine/navigation/nav_mesh.h"
 
 namespace velmora {
@@ -31,9 +32,19 @@ public:
     // Moves every enabled agent along its path.
     void after_updates(Scene& scene) override;
 
-    // Builds the mesh from the colliders as they stand now (the scene's load does this).
+    // What the mesh is made from: the colliders as they stand now and the agents' settings.
+    struct Source {
+        NavGeometry geometry;
+        NavMeshSettings settings;
+    };
+    Source source() const;
+    // Makes the mesh for the colliders as they stand now (the scene's load does this): a content
+    // scene takes its baked mesh when it was made from the same source, and otherwise builds it
+    // with a line in the log.
     bool build();
     bool has_mesh();
+    // Whether the mesh came from the baked file.
+    bool mesh_was_baked() const { return baked_; }
 
     // The point of the mesh nearest `point`, if any is near it.
     std::optional<glm::vec3> nearest_point(const glm::vec3& point);
@@ -56,6 +67,7 @@ private:
     Scene* scene_;
     std::unique_ptr<NavMesh> mesh_;
     bool built_ = false;
+    bool baked_ = false;
     std::vector<NavMeshAgent*> agents_;
     std::set<std::string> reported_;
 };
