@@ -3,6 +3,9 @@
 #   make test   install what is missing, build, run every test
 #   make screenshots  remake the README's pictures (docs/screenshots) in a virtual display
 #   make autoplay  build, then play the whole story headless through the player's controls
+#   make web    build the game for the browser into build-web/ (a folder of static files)
+#   make web-serve  build it, then serve it on this machine (http://127.0.0.1:8080/)
+#   make web-test   build it, then play it in headless Chromium (the CI's web checks)
 
 BUILD_DIR      ?= build
 ASAN_DIR       ?= build-asan
@@ -13,6 +16,12 @@ VELMORA_WERROR ?= OFF
 JOBS           ?= $(shell nproc 2>/dev/null || echo 2)
 PLAY_ARGS      ?= --scene splash
 CMAKE_ARGS     ?=
+# The browser build: its libraries, built once from Debian's source packages, are kept in
+# WEB_DEPS_DIR (in the clone's ignored .cache/ unless told otherwise); its CMake folder; the site.
+WEB_DEPS_DIR   ?= .cache/web-deps
+WEB_BUILD_DIR  ?= build-emscripten
+WEB_DIR        ?= build-web
+WEB_PORT       ?= 8080
 
 SHELL := /bin/bash
 .SHELLFLAGS := -eu -o pipefail -c
@@ -48,7 +57,7 @@ define ctest
 	fi
 endef
 
-.PHONY: art all deps configure build test play autoplay soak bench screenshots format format-check check-content asan-test fuzz lightmaps navigation clean
+.PHONY: art all deps configure build test play autoplay soak bench screenshots format format-check check-content asan-test fuzz lightmaps navigation web web-serve web-test clean
 
 all: build
 
@@ -148,6 +157,27 @@ fuzz: deps
 	@$(call compile,$(FUZZ_DIR),--target velmora_fuzz_targets)
 	@FUZZ_SECONDS=$(FUZZ_SECONDS) fuzz/run_fuzz.sh $(FUZZ_DIR)
 
+# The game for the browser (WebAssembly and WebGL 2): emscripten's CMake, the libraries from
+# tools/web/build_deps.sh, then tools/web/make_site.sh puts the page, the program and the packed
+# content into WEB_DIR. Emscripten's own tools run on node and find their modules in NODE_PATH.
+web:
+	@tools/deps.sh --web
+	@JOBS=$(JOBS) tools/web/build_deps.sh $(WEB_DEPS_DIR)
+	@export NODE_PATH=/usr/share/nodejs; \
+	    emcmake cmake -S . -B $(WEB_BUILD_DIR) $(if $(wildcard $(WEB_BUILD_DIR)/CMakeCache.txt),,$(GENERATOR)) \
+	        -DCMAKE_BUILD_TYPE=Release -DVELMORA_CCACHE=OFF -DVELMORA_WERROR=$(VELMORA_WERROR) \
+	        -DVELMORA_WEB_DEPS=$(abspath $(WEB_DEPS_DIR)) >/dev/null; \
+	    $(call compile,$(WEB_BUILD_DIR),)
+	@tools/web/make_site.sh $(WEB_BUILD_DIR) $(WEB_DIR)
+
+web-serve: web
+	python3 tools/web/serve.py --port $(WEB_PORT) --dir $(WEB_DIR)
+
+# The page in headless Chromium: New Game tapped with touch events, the autopilot's first night to
+# its ending, Continue after a reload, and the lobby's picture (tools/web/browser/).
+web-test: web
+	@tools/web/browser/run_checks.sh $(WEB_DIR)
+
 FORMAT_FILES = $(shell find src tests bench tools fuzz -type f \( -name '*.cpp' -o -name '*.h' -o -name '*.hpp' \) 2>/dev/null | sort)
 
 format: deps
@@ -165,4 +195,4 @@ format-check: deps
 	echo "format-check: $(words $(FORMAT_FILES)) files follow .clang-format"
 
 clean:
-	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(FUZZ_DIR)
+	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(FUZZ_DIR) $(WEB_BUILD_DIR) $(WEB_DIR)

@@ -9,6 +9,7 @@
 #   tools/deps.sh --list     print the package list
 #   tools/deps.sh --art      also the art pipeline's Blender (make art only; neither make play nor
 #                            make test needs it, as its outputs are committed)
+#   tools/deps.sh --web      also the browser build's packages (make web, its checks in CI)
 set -euo pipefail
 
 PACKAGES=(
@@ -29,6 +30,10 @@ PACKAGES=(
 # Only for make art: the content pipeline's modelling, texture and light baking (tools/art/).
 ART_PACKAGES=(blender python3-numpy)
 
+# The browser build (make web): emscripten, dpkg-dev to unpack the libraries' Debian source packages,
+# and Chromium (headless, WebGL 2 on its software renderer) with node and npm for its checks.
+WEB_PACKAGES=(emscripten dpkg-dev chromium nodejs)
+
 missing_packages() {
     local pkg status
     for pkg in "${PACKAGES[@]}"; do
@@ -37,6 +42,10 @@ missing_packages() {
             echo "$pkg"
         fi
     done
+    # npm comes in its own Debian package, or with a nodejs from elsewhere.
+    if [[ " ${PACKAGES[*]} " == *" nodejs "* ]] && ! command -v npm >/dev/null 2>&1; then
+        echo npm
+    fi
 }
 
 as_root() {
@@ -63,8 +72,9 @@ for arg in "$@"; do
         --check) mode=check ;;
         --list) mode=list ;;
         --art) PACKAGES+=("${ART_PACKAGES[@]}") ;;
+        --web) PACKAGES+=("${WEB_PACKAGES[@]}") ;;
         *)
-            echo "usage: $0 [--update] [--art] [--check | --list]" >&2
+            echo "usage: $0 [--update] [--art] [--web] [--check | --list]" >&2
             exit 2
             ;;
     esac

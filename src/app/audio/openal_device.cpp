@@ -1,6 +1,8 @@
 #include "app/audio/openal_device.h"
 
+#if __has_include(<AL/alext.h>)
 #include <AL/alext.h>
+#endif
 
 namespace velmora::audio {
 
@@ -20,6 +22,12 @@ std::unique_ptr<OpenAlDevice> OpenAlDevice::open_default(std::string& error) {
 }
 
 std::unique_ptr<OpenAlDevice> OpenAlDevice::open_loopback(int sample_rate, std::string& error) {
+#ifndef ALC_SOFT_loopback
+    // The browser's OpenAL (on Web Audio) has no loopback device; only the checks use one.
+    (void)sample_rate;
+    error = "this OpenAL has no loopback device";
+    return nullptr;
+#else
     if (!alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) {
         error = "this OpenAL has no loopback device";
         return nullptr;
@@ -46,6 +54,7 @@ std::unique_ptr<OpenAlDevice> OpenAlDevice::open_loopback(int sample_rate, std::
     device->render_ = render;
     device->sample_rate_ = sample_rate;
     return device;
+#endif
 }
 
 bool OpenAlDevice::make_context(const ALCint* attributes, std::string& error) {

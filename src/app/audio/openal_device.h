@@ -7,6 +7,10 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 
+#ifndef ALC_APIENTRY  // the browser's OpenAL headers have no calling convention to name
+#define ALC_APIENTRY
+#endif
+
 namespace velmora::audio {
 
 // An OpenAL Soft device and its context, made current while it lives. Either the system's default

@@ -10,6 +10,11 @@
 #include "app/headless_runner.h"
 #include "engine/platform/link_policy.h"
 
+#ifdef __EMSCRIPTEN__
+#include "app/web/browser_content.h"
+#include "app/web/browser_link.h"
+#endif
+
 extern char** environ;
 
 namespace velmora::desktop {
@@ -32,6 +37,10 @@ bool DesktopPlatform::open_link(const std::string& url) {
         log_("platform: a desktop has no store to open \"" + url + "\" in");
         return false;
     }
+#ifdef __EMSCRIPTEN__
+    web::open_in_new_tab(url);
+    return true;
+#else
     // A fixed argument list and no shell: the link is one argument, whatever it holds.
     std::string program = "xdg-open";
     std::string link = url;
@@ -44,6 +53,15 @@ bool DesktopPlatform::open_link(const std::string& url) {
     }
     openers_.push_back(pid);
     return true;
+#endif
+}
+
+void DesktopPlatform::prepare_scene_content(const std::string& scene_name) {
+#ifdef __EMSCRIPTEN__
+    web::wait_for_scene_content(scene_name);
+#else
+    (void)scene_name;  // a desktop has all of its content from the start
+#endif
 }
 
 void DesktopPlatform::reap_openers() {

@@ -12,9 +12,10 @@
 namespace velmora::desktop {
 
 // The platform services of the desktop: web links open in the desktop's browser through
-// xdg-open; a store link (market://) has no store to open it on a desktop and is refused with a log
-// line. Adverts, quitting and the frame rate are the headless platform's, which records them: a
-// desktop has no advert SDK, and the window's loop acts on a quit.
+// xdg-open (in the browser build: in a new tab); a store link (market://) has no store to open it on
+// a desktop and is refused with a log line. In the browser a scene waits for its content to arrive. Adverts,
+// quitting and the frame rate are the headless platform's, which records them: a desktop has no advert SDK,
+// and the window's loop acts on a quit.
 class DesktopPlatform final : public PlatformServices {
 public:
     using LogFunction = std::function<void(const std::string& line)>;
@@ -28,6 +29,7 @@ public:
         recording_->set_target_frame_rate(frames_per_second);
     }
     int target_frame_rate() const override { return recording_->target_frame_rate(); }
+    void prepare_scene_content(const std::string& scene_name) override;
     void poll() override;
 
     void initialise_adverts() override { recording_->initialise_adverts(); }

@@ -7,6 +7,10 @@
 #include "app/desktop/gl.h"
 #include "engine/core/scene.h"
 
+#ifdef __EMSCRIPTEN__
+#include "app/web/browser_frame.h"
+#endif
+
 namespace velmora::desktop {
 
 DesktopWindow::Opened DesktopWindow::open(const DesktopOptions& options,
@@ -21,9 +25,16 @@ DesktopWindow::Opened DesktopWindow::open(const DesktopOptions& options,
     }
     sdl_started_ = true;
     screen_effects_ = options.screen_effects;
+#ifdef __EMSCRIPTEN__
+    // WebGL 2, the browser's OpenGL ES 3.0.
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+#else
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+#endif
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -123,6 +134,10 @@ void DesktopWindow::swap() {
     }
     world_frame_started_.reset();
     SDL_GL_SwapWindow(window_);
+#ifdef __EMSCRIPTEN__
+    // The browser shows the frame once the page's script gives it its turn.
+    web::wait_for_next_frame();
+#endif
 }
 
 }  // namespace velmora::desktop

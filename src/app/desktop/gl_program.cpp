@@ -34,12 +34,10 @@ GLuint compile(GLenum kind, const std::string& source, std::string& error) {
 }  // namespace
 
 GLuint build_program(const std::string& vertex_body, const std::string& fragment_body, std::string& error) {
-    const GLuint vertex =
-        compile(GL_VERTEX_SHADER, shader_source(vertex_body, ShaderDialect::desktop_330), error);
+    const GLuint vertex = compile(GL_VERTEX_SHADER, shader_source(vertex_body, native_dialect), error);
     if (!vertex)
         return 0;
-    const GLuint fragment =
-        compile(GL_FRAGMENT_SHADER, shader_source(fragment_body, ShaderDialect::desktop_330), error);
+    const GLuint fragment = compile(GL_FRAGMENT_SHADER, shader_source(fragment_body, native_dialect), error);
     if (!fragment) {
         glDeleteShader(vertex);
         return 0;

@@ -97,7 +97,9 @@ void ParticleRenderer::draw(const Scene& scene, const glm::mat4& view_projection
     glUseProgram(program_);
     glUniformMatrix4fv(view_projection_, 1, GL_FALSE, glm::value_ptr(view_projection));
     glUniform1f(pixel_scale_, pixels_per_metre_at_1m);
+#ifdef GL_PROGRAM_POINT_SIZE  // OpenGL ES (the browser's WebGL 2) always takes the shader's point size
     glEnable(GL_PROGRAM_POINT_SIZE);
+#endif
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
@@ -109,7 +111,9 @@ void ParticleRenderer::draw(const Scene& scene, const glm::mat4& view_projection
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glBindVertexArray(0);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
+#ifdef GL_PROGRAM_POINT_SIZE
     glDisable(GL_PROGRAM_POINT_SIZE);
+#endif
 }
 
 void ParticleRenderer::draw_batch(const std::vector<Vertex>& vertices) {

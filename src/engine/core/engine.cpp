@@ -92,6 +92,7 @@ bool Engine::load_scene_now(const std::string& name, std::string* error) {
     if (!scene_exists(name)) {
         problem = "no scene named '" + printable(name) + "' in " + (content_dir_ / "scenes").string();
     } else {
+        platform_->prepare_scene_content(name);
         auto loaded = load_scene_file(*this, scene_file(name), problem);
         if (loaded) {
             adopt_scene(std::move(loaded));
@@ -126,6 +127,7 @@ void Engine::switch_to_pending_scene() {
         return;
     const std::string name = *pending_scene_;
     pending_scene_.reset();
+    platform_->prepare_scene_content(name);
     std::string problem;
     auto loaded = load_scene_file(*this, scene_file(name), problem);
     if (!loaded) {

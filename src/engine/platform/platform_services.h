@@ -44,6 +44,10 @@ public:
     virtual void set_target_frame_rate(int frames_per_second) = 0;
     virtual int target_frame_rate() const = 0;
 
+    // Called before a scene's file is read. Where content arrives while the game runs (the browser
+    // fetches most of it while the start menu shows), this returns once the scene's content is there.
+    virtual void prepare_scene_content(const std::string& scene_name) { (void)scene_name; }
+
     // Delivers what the platform has to report (advert callbacks). The frame loop calls it once a
     // frame, at the start of the frame.
     virtual void poll() = 0;

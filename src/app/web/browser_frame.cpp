@@ -1,0 +1,27 @@
+#include "app/web/browser_frame.h"
+
+#include <emscripten.h>
+
+// src/app/web/velmora_library.js
+extern "C" void velmora_first_frame_drawn();
+
+namespace velmora::web {
+namespace {
+
+// An asynchronous import: the program's stack is put aside (asyncify) until the promise settles.
+EM_ASYNC_JS(void, next_animation_frame, (),
+            { await new Promise(resolve = > requestAnimationFrame(resolve)); });
+
+bool first_frame = true;
+
+}  // namespace
+
+void wait_for_next_frame() {
+    if (first_frame) {
+        first_frame = false;
+        velmora_first_frame_drawn();
+    }
+    next_animation_frame();
+}
+
+}  // namespace velmora::web
