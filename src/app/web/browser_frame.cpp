@@ -9,8 +9,11 @@ namespace velmora::web {
 namespace {
 
 // An asynchronous import: the program's stack is put aside (asyncify) until the promise settles.
-EM_ASYNC_JS(void, next_animation_frame, (),
-            { await new Promise(resolve = > requestAnimationFrame(resolve)); });
+// clang-format off
+EM_ASYNC_JS(void, next_animation_frame, (), {
+    await new Promise(function(resolve) { requestAnimationFrame(resolve); });
+});
+// clang-format on
 
 bool first_frame = true;
 

@@ -256,8 +256,11 @@
       Module.wasmBinary = program;
       startBuffer = content;
       await loadScript('content-start.js');
+      // The autopilot plays with no loading screen to wait behind: it starts with all the content.
+      const playsItself = args.includes('--autoplay');
+      if (playsItself) await fetchRest();
       await loadScript('velmora.js');
-      fetchRest();
+      if (!playsItself) fetchRest();
     } catch (error) {
       fail('The game could not be loaded (' + error.message + '). Reload the page to try again.');
     }
