@@ -16,7 +16,7 @@
 
 namespace velmora {
 class LightmapSettings;
-class Material;
+struct Material;
 class MeshRenderer;
 class Scene;
 }  // namespace velmora

@@ -1,5 +1,6 @@
 #include "app/desktop/screenshot.h"
 
+#include <algorithm>
 #include <vector>
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
@@ -15,10 +16,16 @@ bool write_screenshot(const std::string& file, glm::ivec2 size, std::string& err
         return false;
     }
     const auto row = static_cast<std::size_t>(size.x) * 3;
-    std::vector<unsigned char> pixels(row * static_cast<std::size_t>(size.y));
+    const auto pixel_count = static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y);
+    // Read as RGBA, the one format every GL (and OpenGL ES, the browser's WebGL 2) reads back, then
+    // drop the alpha, which a browser's canvas need not hold at full.
+    std::vector<unsigned char> rgba(pixel_count * 4);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadBuffer(GL_BACK);
-    glReadPixels(0, 0, size.x, size.y, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    std::vector<unsigned char> pixels(row * static_cast<std::size_t>(size.y));
+    for (std::size_t i = 0; i < pixel_count; ++i)
+        std::copy_n(&rgba[i * 4], 3, &pixels[i * 3]);
     // GL's rows run bottom up; a picture file's top down.
     stbi_flip_vertically_on_write(1);
     if (!stbi_write_png(file.c_str(), size.x, size.y, 3, pixels.data(), static_cast<int>(row))) {
