@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -44,8 +45,15 @@ int main(int argc, char** argv) {
     // Without --headless the game opens a window; with no display to open it on, it runs headless.
     if (!line->headless) {
         int exit_code = 0;
-        if (velmora::desktop::run_desktop(*line, *desktop, exit_code) == velmora::desktop::DesktopStart::ran)
+        if (velmora::desktop::run_desktop(*line, *desktop, exit_code) ==
+            velmora::desktop::DesktopStart::ran) {
+#ifdef __EMSCRIPTEN__
+            // In the browser the game ends inside the wait for a frame (asyncify), where a return
+            // from main reaches no one: exit() is what tells the page.
+            std::exit(exit_code);
+#endif
             return exit_code;
+        }
     }
 #endif
     return velmora::app::run_headless(*line);

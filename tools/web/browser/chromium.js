@@ -15,7 +15,9 @@ const root = path.resolve(__dirname, '..', '..', '..');
 function serve(dir) {
   return new Promise((resolve, reject) => {
     const server = spawn('python3', [path.join(root, 'tools/web/serve.py'), '--port', '0', '--dir', dir, '--quiet'],
-      { stdio: ['ignore', 'pipe', 'inherit'] });
+      { stdio: ['ignore', 'pipe', 'ignore'] });
+    // The server goes with this process, however it ends.
+    process.on('exit', () => server.kill());
     let out = '';
     server.stdout.on('data', (chunk) => {
       out += chunk;

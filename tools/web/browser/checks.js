@@ -1,0 +1,131 @@
+// The browser build's checks, in headless Chromium with touch (node checks.js SITE_DIR [DESKTOP_LOBBY_PNG]):
+//   1. a touch tap on New Game in the start menu starts the first night;
+//   2. the autopilot's first night, played in the page, reaches "Ending 1/9";
+//   3. a reload shows Continue: the stored progress survived in IndexedDB;
+//   4. the lobby after the lift ride is drawn as the window tests want it, and, given the desktop's
+//      picture of the same moment, close to it.
+// Each check prints one line; the last line is the plain count of passed and failed checks.
+'use strict';
+
+const fs = require('fs');
+const { serve, launch, waitInPage } = require('./chromium.js');
+const pictures = require('./pictures.js');
+
+const site = process.argv[2] || 'build-web';
+const desktopLobby = process.argv[3];
+// The page's lobby, kept for a person to look at.
+const lobbyFile = require('path').join(require('os').tmpdir(), 'velmora-web-lobby.png');
+
+// Where the start menu's buttons are on a 1280x720 screen (content/scenes/scene_menu_awal.json).
+const NEW_GAME = { x: 640, y: 240 };
+const CONTINUE_LABEL = { x0: 540, y0: 320, x1: 740, y1: 360 };
+
+let passed = 0, failed = 0;
+async function check(name, body) {
+  const started = Date.now();
+  try {
+    const note = await body();
+    passed++;
+    console.log(`web: ${name}: ok (${((Date.now() - started) / 1000).toFixed(1)} s)${note ? '; ' + note : ''}`);
+  } catch (error) {
+    failed++;
+    console.log(`web: ${name}: FAILED: ${error.message}`);
+  }
+}
+
+const printed = (page) => page.evaluate(() => window.velmora.lines.join('\n'));
+
+async function openPage(browser, url) {
+  const page = await browser.newPage();
+  page.on('pageerror', (error) => console.log('web: page error: ' + error.message));
+  await page.goto(url);
+  return page;
+}
+
+// The start menu is up once its New Game label is drawn where the scene has it.
+async function waitForMenu(page) {
+  const deadline = Date.now() + 60000;
+  while (Date.now() < deadline) {
+    const shot = await pictures.fromPng(await page.screenshot({ type: 'png' }));
+    if (shot.count(430, 195, 850, 285, pictures.bright) > (420 * 90) / 50) return shot;
+    await new Promise((resolve) => setTimeout(resolve, 500));
+  }
+  throw new Error('the start menu did not show within 60 s; the page printed:\n' + (await printed(page)));
+}
+
+async function main() {
+  const server = await serve(site);
+  const { browser, close } = await launch({ touch: true });
+  try {
+    await check('a touch on New Game starts the first night', async () => {
+      const page = await openPage(browser, server.url);
+      await waitForMenu(page);
+      await page.touchscreen.tap(NEW_GAME.x, NEW_GAME.y);
+      await waitInPage(page, () => window.velmora.lines.some((line) => line.includes('skenario:0')), 60,
+        'the night did not start after the tap');
+      await page.close();
+    });
+
+    let autopilotPage = null;
+    await check('the autopilot\'s first night plays in the page to "Ending 1/9"', async () => {
+      // A fresh profile for the night: the tap above stored nothing that matters, but start clean.
+      const context = await browser.createBrowserContext();
+      autopilotPage = await context.newPage();
+      autopilotPage.on('pageerror', (error) => console.log('web: page error: ' + error.message));
+      await autopilotPage.goto(server.url + '?autoplay=0&speed=10');
+      await waitInPage(autopilotPage, () => window.velmora.exited !== null, 900,
+        'the autopilot\'s night did not end');
+      const lines = await printed(autopilotPage);
+      const exited = await autopilotPage.evaluate(() => window.velmora.exited);
+      if (exited !== 0 || !/^night 0 ends: Ending 1\/9/m.test(lines))
+        throw new Error('the night ended with ' + exited + ' and not at "Ending 1/9":\n' + lines.split('\n').slice(-20).join('\n'));
+      await waitInPage(autopilotPage, () => !window.velmora.storeBusy && window.velmora.storeWrites > 0, 30,
+        'the progress was not copied into IndexedDB');
+      return lines.split('\n').filter((line) => / ends: /.test(line)).pop();
+    });
+
+    await check('after a reload the start menu offers Continue', async () => {
+      if (!autopilotPage) throw new Error('no page of the autopilot\'s night to reload');
+      await autopilotPage.goto(server.url);
+      const menu = await waitForMenu(autopilotPage);
+      const stored = await autopilotPage.evaluate(() =>
+        new TextDecoder().decode(Module.FS.readFile('/profile/prefs.json')));
+      if (!/"id_skenario":\s*1\b/.test(stored)) throw new Error('the stored keys after the reload:\n' + stored);
+      const { x0, y0, x1, y1 } = CONTINUE_LABEL;
+      if (menu.count(x0, y0, x1, y1, pictures.bright) < ((x1 - x0) * (y1 - y0)) / 40)
+        throw new Error('the Continue label is not drawn as a button that can be pressed');
+      await autopilotPage.browserContext().close();
+    });
+
+    await check('the lobby after the lift ride is drawn as on the desktop', async () => {
+      const context = await browser.createBrowserContext();
+      const page = await context.newPage();
+      await page.goto(server.url + '?autoplay=0&screenshot=1&at=26');
+      await waitInPage(page, () => window.velmora.exited !== null, 600, 'no picture of the lobby was taken');
+      const png = Buffer.from(await page.evaluate(() => Array.from(Module.FS.readFile('/screenshot.png'))));
+      fs.writeFileSync(lobbyFile, png);
+      await context.close();
+      const lobby = await pictures.fromPng(png);
+      const problems = pictures.lobbyProblems(lobby);
+      let note = 'kept as ' + lobbyFile;
+      if (desktopLobby) {
+        const difference = pictures.meanBlockDifference(lobby, await pictures.fromPng(fs.readFileSync(desktopLobby)));
+        note += `; ${difference.toFixed(1)} levels from the desktop's picture on average`;
+        if (difference > pictures.desktopTolerance)
+          problems.push(`it differs from the desktop's picture by ${difference.toFixed(1)} levels on average (at most ${pictures.desktopTolerance})`);
+      }
+      if (problems.length) throw new Error(problems.join('; '));
+      return note;
+    });
+  } finally {
+    await close();
+    server.stop();
+  }
+  console.log(`web: ${passed} passed, ${failed} failed`);
+  process.exit(failed ? 1 : 0);
+}
+
+main().catch((error) => {
+  console.error(error);
+  process.exit(1);
+});
