@@ -60,7 +60,12 @@ std::unique_ptr<OpenAlDevice> OpenAlDevice::open_loopback(int sample_rate, std::
 bool OpenAlDevice::make_context(const ALCint* attributes, std::string& error) {
     // The master bus goes through the library's limiter, so sounds that pile up (a scream over the
     // music and a heartbeat) are held under full scale instead of clipping.
+#ifdef ALC_OUTPUT_LIMITER_SOFT
     static const ALCint limited[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
+#else
+    // The browser's OpenAL mixes through Web Audio, which has no such switch.
+    static const ALCint* const limited = nullptr;
+#endif
     context_ = alcCreateContext(device_, attributes ? attributes : limited);
     if (!context_ || !alcMakeContextCurrent(context_)) {
         error = "no sound context could be made on the sound device";

@@ -19,6 +19,8 @@ const lobbyFile = require('path').join(require('os').tmpdir(), 'velmora-web-lobb
 // Where the start menu's buttons are on a 1280x720 screen (content/scenes/scene_menu_awal.json).
 const NEW_GAME = { x: 640, y: 240 };
 const CONTINUE_LABEL = { x0: 540, y0: 320, x1: 740, y1: 360 };
+// The content warning's Continue button.
+const WARNING_CONTINUE = { x0: 820, y0: 570, x1: 1140, y1: 645 };
 
 let passed = 0, failed = 0;
 async function check(name, body) {
@@ -42,12 +44,16 @@ async function openPage(browser, url) {
   return page;
 }
 
-// The start menu is up once its New Game label is drawn where the scene has it.
+// The start menu is up once its New Game label is drawn where the scene has it. A new profile's
+// first menu opens with the content warning over it, whose red Continue button a finger taps.
 async function waitForMenu(page) {
   const deadline = Date.now() + 60000;
   while (Date.now() < deadline) {
     const shot = await pictures.fromPng(await page.screenshot({ type: 'png' }));
     if (shot.count(430, 195, 850, 285, pictures.bright) > (420 * 90) / 50) return shot;
+    const { x0, y0, x1, y1 } = WARNING_CONTINUE;
+    if (shot.count(x0, y0, x1, y1, pictures.titleRed) > ((x1 - x0) * (y1 - y0)) / 2)
+      await page.touchscreen.tap((x0 + x1) / 2, (y0 + y1) / 2);
     await new Promise((resolve) => setTimeout(resolve, 500));
   }
   throw new Error('the start menu did not show within 60 s; the page printed:\n' + (await printed(page)));
