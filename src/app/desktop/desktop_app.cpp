@@ -121,7 +121,8 @@ int play(const app::CommandLine& line, const DesktopOptions& options, DesktopWin
                                std::to_string(static_cast<int>(milliseconds_since(started))) +
                                " ms after start");
         }
-        if (taking_screenshot && program_time + 1e-9 >= options.shot_at.value_or(0.0)) {
+        if (taking_screenshot && program_time + 1e-9 >= options.shot_at.value_or(0.0) &&
+            window.frame_drawn()) {
             if (!write_screenshot(options.screenshot_file, window.drawable(), error)) {
                 std::cerr << "velmora: " << error << '\n';
                 exit_code = 1;

@@ -1,8 +1,11 @@
 #include "app/desktop/desktop_window.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <iostream>
+#include <string>
 
 #include "app/desktop/gl.h"
 #include "engine/core/scene.h"
@@ -12,6 +15,28 @@
 #endif
 
 namespace velmora::desktop {
+namespace {
+
+bool shows_nothing(const char* driver) {
+    return driver && (SDL_strcasecmp(driver, "offscreen") == 0 || SDL_strcasecmp(driver, "dummy") == 0);
+}
+
+// Whether SDL_VIDEODRIVER (one name, or several apart by commas) names the driver.
+bool asked_for_by_name(const char* driver) {
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (!driver || !asked)
+        return false;
+    std::string names = asked;
+    for (std::size_t start = 0; start <= names.size();) {
+        const std::size_t comma = std::min(names.find(',', start), names.size());
+        if (SDL_strcasecmp(names.substr(start, comma - start).c_str(), driver) == 0)
+            return true;
+        start = comma + 1;
+    }
+    return false;
+}
+
+}  // namespace
 
 DesktopWindow::Opened DesktopWindow::open(const DesktopOptions& options,
                                           const std::filesystem::path& content_dir, std::string& error) {
@@ -20,6 +45,13 @@ DesktopWindow::Opened DesktopWindow::open(const DesktopOptions& options,
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {
         error = std::string("no display (") + SDL_GetError() + ")";
+        SDL_Quit();
+        return Opened::no_display;
+    }
+    // With no display SDL falls back to drivers that show nothing; a window there would play to nobody.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (shows_nothing(driver) && !asked_for_by_name(driver)) {
+        error = std::string("no display (only SDL's ") + driver + " video driver, which shows nothing)";
         SDL_Quit();
         return Opened::no_display;
     }
@@ -51,6 +83,15 @@ DesktopWindow::Opened DesktopWindow::open(const DesktopOptions& options,
         error = std::string("no OpenGL 3.3 core context (") + SDL_GetError() + ")";
         return Opened::failed;
     }
+    GLint viewport[2] = {0, 0}, texture = 0, renderbuffer = 0;
+    glGetIntegerv(GL_MAX_VIEWPORT_DIMS, viewport);
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &texture);
+    glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &renderbuffer);
+    limit_ =
+        DrawableLimit(viewport[0], viewport[1], texture, renderbuffer, std::getenv("VELMORA_MAX_DRAWABLE"));
+    // The window manager keeps the window within it; held_back() deals with a window that is not.
+    const glm::ivec2 largest = window_units(glm::ivec2(limit_.largest()));
+    SDL_SetWindowMaximumSize(window_, largest.x, largest.y);
     world_ = std::make_unique<SceneRenderer>();
     ui_ = std::make_unique<UiRenderer>();
     if (!world_->init(error) || !ui_->init(content_dir, error))
@@ -77,10 +118,37 @@ glm::ivec2 DesktopWindow::drawable() const {
     return size;
 }
 
+glm::ivec2 DesktopWindow::window_units(glm::ivec2 pixels) const {
+    glm::ivec2 window(0);
+    SDL_GetWindowSize(window_, &window.x, &window.y);
+    const glm::ivec2 drawn = drawable();
+    if (window.x <= 0 || window.y <= 0 || drawn.x <= 0 || drawn.y <= 0)
+        return pixels;
+    // A high-density screen has more pixels than window units.
+    return glm::max(glm::ivec2(1), pixels * window / drawn);
+}
+
+bool DesktopWindow::held_back(glm::ivec2 size) {
+    if (limit_.fits(size))
+        return false;
+    if (!said_too_large_) {
+        said_too_large_ = true;
+        std::cerr << "velmora: the window is " << size.x << "x" << size.y
+                  << " pixels, more than the graphics driver can draw (" << limit_.largest() << " at most"
+                  << " on a side); it is not drawn until it is within that, and is asked to shrink\n";
+    }
+    const glm::ivec2 within = window_units(limit_.fitted(size));
+    SDL_SetWindowSize(window_, within.x, within.y);
+    return true;
+}
+
 void DesktopWindow::draw(const Scene& scene, int id_bahasa, const ShownUi& shown) {
     const glm::ivec2 size = drawable();
     ui_->set_shown(shown);
     world_frame_started_.reset();
+    frame_drawn_ = !held_back(size);
+    if (!frame_drawn_)
+        return;
     // Behind a full-screen card (the date, a black screen) the world is not drawn at all.
     std::size_t layers_drawn = 0;
     if (ui_->hides_world(scene, size)) {
@@ -124,6 +192,12 @@ std::size_t DesktopWindow::draw_world(const Scene& scene, glm::ivec2 size) {
 }
 
 void DesktopWindow::swap() {
+    // A window too large to draw is not shown either: showing it is what breaks. It may have grown
+    // since its frame was drawn: the events are read first, so its size is the latest known (the
+    // frame loop still gets them in order).
+    SDL_PumpEvents();
+    if (!frame_drawn_ || held_back(drawable()))
+        return;
     // The automatic render scale needs the time the frame took to draw, not the wait for the display:
     // the frame is finished before it is shown, so that waiting on vsync never counts as slowness.
     if (world_frame_started_ && render_scale_.is_automatic()) {

@@ -10,6 +10,7 @@
 #include <glm/glm.hpp>
 
 #include "app/desktop/desktop_options.h"
+#include "app/desktop/drawable_limit.h"
 #include "app/desktop/help_overlay.h"
 #include "app/desktop/render_scale.h"
 #include "app/desktop/scene_renderer.h"
@@ -32,21 +33,30 @@ public:
 
     // Draws the scene (the world unless a full-screen card hides it, the UI and the help overlay in
     // the player's language, id_bahasa). The world is drawn at the render scale, the rest at the
-    // window's full resolution.
+    // window's full resolution. A window larger than the driver can draw is not drawn (nor shown by
+    // swap()), said once, and asked to shrink within the limit.
     void draw(const Scene& scene, int id_bahasa, const ShownUi& shown);
     // Shows the frame drawn; a frame with the world in it tells the render scale how long it took.
     void swap();
     void set_render_scale(const RenderScale& scale) { render_scale_ = scale; }
     const RenderScale& render_scale() const { return render_scale_; }
     glm::ivec2 drawable() const;
+    // Whether the last draw() drew (the window was within what the driver can draw).
+    bool frame_drawn() const { return frame_drawn_; }
     SDL_Window* sdl() const { return window_; }
     HelpOverlay& help() { return help_; }
 
 private:
+    // True when the window is too large to draw this frame.
+    bool held_back(glm::ivec2 size);
+    glm::ivec2 window_units(glm::ivec2 pixels) const;
     // Draws the world, and returns how many of the interface's leading layers it drew over it.
     std::size_t draw_world(const Scene& scene, glm::ivec2 size);
 
     bool sdl_started_ = false;
+    DrawableLimit limit_;
+    bool said_too_large_ = false;
+    bool frame_drawn_ = false;
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;
     std::unique_ptr<SceneRenderer> world_;

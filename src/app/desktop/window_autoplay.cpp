@@ -81,6 +81,8 @@ public:
             if (story_time_ + 1e-9 < options_.shot_at.value_or(0.0))
                 return;
             draw(engine, *scene);
+            if (!window_.frame_drawn())
+                return;
             std::string error;
             if (!write_screenshot(options_.screenshot_file, window_.drawable(), error)) {
                 std::cerr << "velmora: " << error << '\n';

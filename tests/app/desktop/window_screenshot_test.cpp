@@ -165,6 +165,9 @@ struct Fallback {
     const char* run;
     const char* shows;  // a line of the headless run's output
     const char* name;
+    // The video drivers SDL may try: x11 alone, or all it has (it falls back to one that shows
+    // nothing, which the game must not take for a display).
+    const char* drivers = "SDL_VIDEODRIVER=x11";
 };
 
 class WindowFallback : public ::testing::TestWithParam<Fallback> {};
@@ -173,21 +176,69 @@ TEST_P(WindowFallback, WithoutADisplayTheGameRunsHeadless) {
     if (!window_build())
         GTEST_SKIP() << "needs the desktop build";
     velmora::testing::TempDir dir;
-    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 " +
-                                std::string(VELMORA_EXE) + " " + GetParam().run + " --profile '" +
-                                dir.path().string() + "' 2>&1";
+    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " +
+                                std::string(GetParam().drivers) + " " + std::string(VELMORA_EXE) + " " +
+                                GetParam().run + " --profile '" + dir.path().string() + "' 2>&1";
     const std::string out = output_of(command + "; echo exit=$?");
     EXPECT_NE(out.find("running headless"), std::string::npos) << out;
     EXPECT_NE(out.find(GetParam().shows), std::string::npos) << out;
     EXPECT_NE(out.find("exit=0"), std::string::npos) << out;
 }
 
-INSTANTIATE_TEST_SUITE_P(Runs, WindowFallback,
-                         ::testing::Values(Fallback{"--scene splash --frames 30", "running headless",
-                                                    "scene"},
-                                           // The window's autopilot plays its night as --headless does.
-                                           Fallback{"--autoplay 0", "night 0 ends: Ending 1/9", "autopilot"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Runs, WindowFallback,
+    ::testing::Values(Fallback{"--scene splash --frames 30", "running headless", "scene"},
+                      // The window's autopilot plays its night as --headless does.
+                      Fallback{"--autoplay 0", "night 0 ends: Ending 1/9", "autopilot"},
+                      Fallback{"--scene splash --frames 30", "no display (only SDL's", "every_driver", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// SDL's driver that shows nothing is a window all the same when it is asked for by name.
+TEST(WindowDrivers, TheOffscreenDriverAskedForByNameOpensTheWindow) {
+    if (!window_build())
+        GTEST_SKIP() << "needs the desktop build";
+    velmora::testing::TempDir dir;
+    const std::string out = output_of(
+        "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen "
+        "LIBGL_ALWAYS_SOFTWARE=1 " +
+        std::string(VELMORA_EXE) + " --scene splash --frames 30 --profile '" + dir.path().string() +
+        "' 2>&1; echo exit=$?");
+    EXPECT_EQ(out.find("running headless"), std::string::npos) << out;
+    EXPECT_NE(out.find("first frame drawn"), std::string::npos) << out;
+    EXPECT_NE(out.find("exit=0"), std::string::npos) << out;
+}
+
+// A window grown past what the driver can draw (32767 pixels a side crashed the software renderer)
+// is not drawn, is said once and shrinks back; the game runs on. VELMORA_MAX_DRAWABLE keeps the
+// limit small here, and the window grows to a size the renderer could still draw, so that the test
+// draws no gigabytes of pixels and does not hang on the moment between the growth and the game
+// hearing of it.
+TEST(WindowSize, AWindowGrownPastTheDriversLimitIsNotDrawnAndShrinksBack) {
+    if (!can_take_pictures() || std::system("command -v xdotool xwininfo >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "needs the desktop build, xvfb-run, xdotool and xwininfo";
+    velmora::testing::TempDir dir;
+    const std::string script = (dir.path() / "grow.sh").string();
+    std::ofstream(script)
+        << "VELMORA_MAX_DRAWABLE=1000 LIBGL_ALWAYS_SOFTWARE=1 ASAN_OPTIONS=detect_leaks=0 " << VELMORA_EXE
+        << " --window 800x600 --scene scene_menu_awal --seconds 6 --profile '" << dir.path().string()
+        << "' > '" << (dir.path() / "out.txt").string() << "' 2>&1 &\n"
+        << "game=$!\n"
+        << "for i in $(seq 50); do xwininfo -name Velmora >/dev/null 2>&1 && break; sleep 0.1; done\n"
+        << "sleep 1\n"
+        << "xdotool search --name Velmora windowsize 2000 2000\n"
+        << "sleep 2\n"
+        << "xwininfo -name Velmora | grep -E 'Width|Height'\n"
+        << "wait $game; echo exit=$?\n";
+    const std::string out = output_of("xvfb-run -a -s '-screen 0 1280x720x24' sh '" + script + "' 2>&1");
+    const std::string game = output_of("cat '" + (dir.path() / "out.txt").string() + "'");
+    EXPECT_NE(out.find("exit=0"), std::string::npos) << out << game;
+    EXPECT_NE(out.find("Width: 1000"), std::string::npos) << out;
+    EXPECT_NE(out.find("Height: 1000"), std::string::npos) << out;
+    const std::string said = "more than the graphics driver can draw (1000 at most on a side)";
+    const auto first = game.find(said);
+    EXPECT_NE(first, std::string::npos) << game;
+    EXPECT_EQ(game.find(said, first + 1), std::string::npos) << "said once:\n" << game;
+}
 
 // The window's own arguments refuse what they cannot take, with one line naming the argument, before
 // any window opens.
