@@ -217,10 +217,11 @@ def _pause_panel(b):
                   active=False)
     text(b, "text_judul_pause", pause, centred((0, 310), (600, 60)), "Paused / Dijeda", size=48,
          align="center")
-    rows = [220 - PAUSE_ROW * i for i in range(3)]
+    rows = [230 - PAUSE_ROW * i for i in range(4)]
     for y, (name, label) in zip(rows, (("Button_lanjut", "Resume / Lanjutkan"),
                                        ("Button_restart", "Restart / Ulangi"),
-                                       ("Button_menu_awal", "Main menu / Menu utama"))):
+                                       ("Button_menu_awal", "Main menu / Menu utama"),
+                                       ("Button_keluar_game", "Quit game / Keluar game"))):
         button(b, name, pause, centred((PAUSE_LEFT, y), PAUSE_BUTTON), label, "text_" + name[7:])
 
     photosensitive_toggle(b, pause, centred((PAUSE_RIGHT, rows[1]), PAUSE_BUTTON))
@@ -235,3 +236,20 @@ def _pause_panel(b):
            "Reset", "text_reset_sensitivitas")
     # Last, so that the sound settings' own panel, a cover over the whole screen, lies on top.
     volume_controls(b, pause, centred((PAUSE_RIGHT, rows[0]), PAUSE_BUTTON))
+    _quit_confirmation(b, pause)
+
+
+def _quit_confirmation(b, pause):
+    """The start menu's "Are you sure ?" over the whole pause panel, for quitting the game; its texts
+    are set in the stored language by the quit behaviour."""
+    cover = panel(b, "Panel_konfirmasi_keluar", pause, fill(), color=(0, 0, 0, 0.82), raycast=True,
+                  active=False)
+    card = panel(b, "bg_konfirmasi_keluar", cover, centred((0, 0), (640, 360)), color=(0.1, 0.1, 0.11, 0.96))
+    text(b, "text_yakin_keluar", card, at((0.5, 1), (0, -30), (600, 60), pivot=(0.5, 1)), "Are you sure ?",
+         size=40, align="center")
+    text(b, "text_ket_keluar", card, at((0.5, 1), (0, -100), (600, 80), pivot=(0.5, 1)), "",
+         size=SMALL_FONT, color=DIM_WHITE, align="center")
+    button(b, "tombol_ya_keluar", card, at((0.5, 0), (-150, 36), (260, 90), pivot=(0.5, 0)), "Yes",
+           "text_ya_keluar")
+    button(b, "tombol_tidak_keluar", card, at((0.5, 0), (150, 36), (260, 90), pivot=(0.5, 0)), "Cancel",
+           "text_tidak_keluar")

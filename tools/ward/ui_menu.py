@@ -90,6 +90,9 @@ def _decorations(b, c):
     # The photosensitivity switch under them, covered by their panel while it is up.
     photosensitive_toggle(b, extras, at((1, 1), (-40, -140), (260, 90), pivot=(1, 1)))
     volume_controls(b, extras, at((1, 1), (-40, -40), (260, 90), pivot=(1, 1)))
+    button(b, "tombol_halaman_ending", extras, at((1, 1), (-40, -240), (260, 90), pivot=(1, 1)), "Endings",
+           "text_tombol_halaman_ending")
+    _endings_page(b, extras)
     _rate_panel(b, extras)
 
 
@@ -127,6 +130,26 @@ def _rate_panel(b, extras):
            color=(0.82, 0.1, 0.1, 0.95))
     button(b, "tombol_close_rate_us", card, at((0.5, 0), (150, 36), (260, 90), pivot=(0.5, 0)),
            "Later / Nanti", "text_tombol_close_rate_us", label_size=26)
+
+
+ENDING_ROWS = 10
+
+
+def _endings_page(b, extras):
+    """The ten endings in two columns of five, over the whole menu until it is closed; written by the
+    endings page's behaviour each time it opens."""
+    cover = panel(b, "Panel_halaman_ending", extras, fill(), color=(0.01, 0.01, 0.02, 0.94), raycast=True,
+                  active=False)
+    card = panel(b, "bg_halaman_ending", cover, centred((0, 0), (1100, 700)), color=(0.1, 0.1, 0.11, 0.96))
+    text(b, "text_judul_halaman_ending", card, at((0.5, 1), (0, -24), (1040, 60), pivot=(0.5, 1)),
+         "Endings", size=44, color=TITLE_RED, align="center")
+    text(b, "text_jumlah_ending", card, centred((0, 250), (1000, 40)), "", color=DIM_WHITE, align="center")
+    for i in range(ENDING_ROWS):
+        column, row = divmod(i, ENDING_ROWS // 2)
+        text(b, f"text_daftar_ending_{i + 1}", card, centred((-255 + 510 * column, 170 - 88 * row), (470, 80)),
+             "", size=SMALL_FONT)
+    button(b, "tombol_tutup_halaman_ending", card, at((1, 0), (-30, 24), (260, 90), pivot=(1, 0)), "Back",
+           "text_tutup_halaman_ending")
 
 
 # The switches of the content warning, each (button, the setting it steps).

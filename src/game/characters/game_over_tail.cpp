@@ -5,12 +5,16 @@
 #include "engine/prefs/prefs.h"
 #include "game/common/stored_keys.h"
 #include "game/frontend/inter_admob.h"
+#include "game/scenario/endings_reached.h"
 
 namespace velmora::game::game_over_tail {
 
 std::vector<Step> steps(const Ending& ending, Prefs& prefs) {
     std::vector<Step> out;
-    out.push_back({[&ending] {
+    out.push_back({[&ending, &prefs] {
+                       // Remembered for the endings page of the start menu, beside the story's own
+                       // store.
+                       EndingsReached::record(prefs, ending.next_scenario.value_or(EndingsReached::bonus));
                        if (ending.Panel_yellow_noise)
                            ending.Panel_yellow_noise->set_active(false);
                        ending.anim_cc_panel_game_over->set_integer("aksi", 1);

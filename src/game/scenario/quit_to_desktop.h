@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/core/behaviour.h"
+#include "engine/core/type_registry.h"
+
+namespace velmora {
+class AudioSource;
+class Text;
+struct AudioClip;
+}  // namespace velmora
+
+namespace velmora::game {
+
+// Quitting the game from the pause panel, behind the start menu's own confirmation ("Are you
+// sure ?", Yes, Cancel) over the pause panel, with a line that the night starts over next time (the
+// stored night is still the one being played). Yes quits the program; Cancel goes back to the pause
+// panel. The behaviour sits on the pause panel's canvas, which stays active, so a confirmation left
+// up when the pause panel is closed another way is put down with it.
+class quit_to_desktop : public Behaviour {
+public:
+    static void describe(TypeBuilder<quit_to_desktop>& type);
+    void start() override;
+    void update() override;
+
+    void tombol_keluar_game();
+    void ya_keluar_game();
+    void batal_keluar_game();
+
+    GameObject* Panel_konfirmasi_keluar = nullptr;
+    Text* text_yakin_keluar = nullptr;
+    Text* text_ket_keluar = nullptr;
+    Text* text_ya_keluar = nullptr;
+    Text* text_tidak_keluar = nullptr;
+    AudioSource* audio_klik = nullptr;
+    AudioClip* suara_klik = nullptr;
+
+private:
+    void relabel();
+    void klik();
+
+    int labelled_bahasa_ = -1;
+};
+
+}  // namespace velmora::game
