@@ -10,10 +10,13 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
+#include "engine/prefs/prefs.h"
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
+#include "game/common/stored_keys.h"
+#include "game/interaction/display_names.h"
 
 namespace velmora::app::autopilot {
 namespace {
@@ -338,7 +341,10 @@ bool RouteDriver::look_step(const RouteStep& step) {
 
 bool RouteDriver::interact_step(const RouteStep& step) {
     const bool aimed = turn_towards(step.target);
-    if (aimed && shown_text("nama_interaksinya") == step.label && button_ready("Button_interak")) {
+    // The prompt names the thing as the player reads it, in the language she plays in.
+    const std::string prompt = game::display_names_of(*engine_.scene())
+                                   .shown(step.label, engine_.prefs().get_int(game::keys::id_bahasa));
+    if (aimed && shown_text("nama_interaksinya") == prompt && button_ready("Button_interak")) {
         release_look();
         return tap("Button_interak");
     }

@@ -23,6 +23,7 @@
 #include "game/dialogue/curtain_prompts.h"
 #include "game/dialogue/dialogue_library.h"
 #include "game/frontend/game_settings.h"
+#include "game/interaction/display_names.h"
 
 namespace velmora::app {
 namespace {
@@ -76,6 +77,7 @@ public:
     std::vector<std::string> run() {
         scenes();
         dialogue();
+        display_names();
         clip_sounds();
         fonts();
         lightmaps();
@@ -149,6 +151,28 @@ private:
         for (const std::string& cut : game::curtain_prompts::lines_cut_by_their_prompt(
                  *library, game::br_sc_dialog_depan_tirai::durasi1_biasa))
             findings_.add(file_named_in(cut, folder), cut);
+    }
+
+    // ---- the prompt's names ----
+
+    void display_names() {
+        const fs::path file = dir_ / "display_names.json";
+        std::string error;
+        const auto names = game::DisplayNames::load_file(file, error);
+        if (!names) {
+            findings_.add(file, error);
+            return;
+        }
+        const auto ward = scenes_.find("Scene_fps_fix");
+        if (ward == scenes_.end())
+            return;
+        std::set<std::string> in_the_ward;
+        for (const GameObject* object : ward->second->objects())
+            in_the_ward.insert(object->name());
+        for (const std::string& name : names->scene_names()) {
+            if (!in_the_ward.contains(name))
+                findings_.add(file, "'" + name + "' names no object of the ward");
+        }
     }
 
     // The file of the folder a loader's message starts with, else the folder.

@@ -23,6 +23,7 @@
 #include "game/dialogue/br_sc_interak_nenek.h"
 #include "game/interaction/br_sc_ganti_layer.h"
 #include "game/interaction/br_sc_player_melihat_target.h"
+#include "game/interaction/display_names.h"
 #include "game/interaction/interaction_prompt.h"
 #include "game/interaction/sc_buka_pintu.h"
 #include "game/interaction/sc_pergerakan_barang.h"
@@ -287,9 +288,12 @@ void br_sc_raycast::kosongkan_tombol_E() {
     button_interak_aktif(false);
 }
 
+// The prompt, composed here alone: the label of what acts (interact_label), and beside it what is in
+// sight by the name the player reads in the chosen language (nothing beside it for a helper box).
 void br_sc_raycast::tampilkan_tombol_E() {
     text_e_to_intract->set_text(interact_label(input().device()));
-    nama_interaksinya->set_text(nama_interact);
+    nama_interaksinya->set_text(
+        display_names_of(scene()).shown(nama_interact, prefs().get_int(keys::id_bahasa)));
     button_interak_aktif(true);
 }
 

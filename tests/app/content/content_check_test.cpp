@@ -121,6 +121,17 @@ const Corruption corruptions[] = {
      },
      "dialogue/tirai.json: conversation 0 of br_sc_dialog_depan_tirai, its first line in English",
      "types for"},
+    // The prompt's names: a name in one language only, and a name for nothing of the ward.
+    {"display_name_in_one_language",
+     [](ContentCopy& c) { c.edit("display_names.json", [](json& d) { d["names"]["telepon"].erase("id"); }); },
+     "display_names.json: ", "'telepon' needs a name in 'id'"},
+    {"display_name_of_nothing",
+     [](ContentCopy& c) {
+         c.edit("display_names.json", [](json& d) {
+             d["names"]["telepon_kedua"] = {{"en", "Phone"}, {"id", "HP"}};
+         });
+     },
+     "display_names.json: ", "'telepon_kedua' names no object of the ward"},
     // Sounds: the window makes every clip before it opens.
     {"ogg_missing", [](ContentCopy& c) { c.remove("sounds/suara_nafas.ogg"); },
      "sounds.json: sound 'suara_nafas': ", "missing file"},

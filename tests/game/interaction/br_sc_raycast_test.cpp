@@ -128,6 +128,7 @@ struct LookCase {
     float distance;
     int layer;
     bool prompt;
+    const char* shown = "";  // the name beside the prompt
 };
 
 // Each case first shows the prompt of a lobby chair, then swaps the chair for the case's object,
@@ -140,7 +141,7 @@ TEST_P(LookRayTable, PromptFollowsWhatIsInSight) {
     GameObject& chair = target("kursi_lobby", "benda");
     step();
     ASSERT_EQ(prompt(), "Interact");
-    ASSERT_EQ(name_label(), "kursi_lobby");
+    ASSERT_EQ(name_label(), "Chair");
     ASSERT_TRUE(button_on());
     ASSERT_EQ(button_image->color(), tint_active);
 
@@ -152,7 +153,7 @@ TEST_P(LookRayTable, PromptFollowsWhatIsInSight) {
     EXPECT_EQ(shown, c.prompt);
     EXPECT_EQ(button_on(), c.prompt);
     EXPECT_EQ(button_image->color(), c.prompt ? tint_active : tint_inactive);
-    EXPECT_EQ(name_label(), c.prompt ? std::string(c.name) : std::string());
+    EXPECT_EQ(name_label(), c.prompt ? std::string(c.shown) : std::string());
     EXPECT_EQ(bells(), 0);
 }
 
@@ -163,16 +164,51 @@ INSTANTIATE_TEST_SUITE_P(
         LookCase{"untagged", "monitor", "Untagged", 0, 2.0f, layers::default_layer, false},
         LookCase{"out_of_reach", "monitor", "benda", 0, 3.5f, layers::default_layer, false},
         LookCase{"ignore_raycast_layer", "monitor", "benda", 0, 2.0f, layers::ignore_raycast, false},
-        LookCase{"thing", "monitor", "benda", 0, 2.0f, layers::default_layer, true},
-        LookCase{"door_tag", "pintu_kamar_mandi", "pintu", 3, 2.0f, layers::default_layer, true},
-        LookCase{"ghost_layer", "Cube_badan_bapak_1", "benda", 8, 2.0f, layers::hantu, true},
+        LookCase{"thing", "monitor", "benda", 0, 2.0f, layers::default_layer, true, "Computer"},
+        LookCase{"door_tag", "pintu_kamar_mandi", "pintu", 3, 2.0f, layers::default_layer, true,
+                 "Bathroom door"},
+        LookCase{"ghost_layer", "Cube_badan_bapak_1", "benda", 8, 2.0f, layers::hantu, true, "Man"},
         LookCase{"talk_box_as_person", "Cube_ngobrol_sama_cewek", "orang", 5, 2.0f, layers::default_layer,
-                 true},
+                 true, "Sumiati's daughter"},
         LookCase{"talk_box_finish_other_night", "Cube_ngobrol_sama_cewek", "Finish", 4, 2.0f,
-                 layers::default_layer, true},
+                 layers::default_layer, true, "Sumiati's daughter"},
         LookCase{"second_girl_outside_night_8", "Cube_kepala_cewek_2", "benda", 7, 2.0f,
                  layers::default_layer, false}),
     [](const auto& info) { return std::string(info.param.label); });
+
+// The name beside "Interact" is what a player reads, in the chosen language, read afresh each frame:
+// not the object's scene name. A helper box shows the prompt alone; a scene name the table lacks
+// shows as it is.
+TEST_F(LookRayTest, ThePromptNamesWhatIsInSightInThePlayersLanguage) {
+    const struct {
+        const char* name;
+        int bahasa;
+        const char* shown;
+    } cases[] = {
+        {"telepon", 0, "Telephone"},          {"telepon", 1, "Telepon"},
+        {"kursi_lobby", 1, "Kursi"},          {"nampan_obat", 0, "Medicine tray"},
+        {"Cube_deteksi_ruangan_obat", 0, ""}, {"Cube_deteksi_ruangan_obat", 1, ""},
+        {"rak_baru", 0, "rak_baru"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.bahasa));
+        engine_.prefs().set_int(game::keys::id_bahasa, c.bahasa);
+        build();
+        target(c.name, "benda");
+        step();
+        EXPECT_EQ(prompt(), "Interact");
+        EXPECT_TRUE(button_on());
+        EXPECT_EQ(name_label(), c.shown);
+    }
+    // The language changed while she looks: the next frame's name follows it.
+    engine_.prefs().set_int(game::keys::id_bahasa, 0);
+    build();
+    target("telepon", "benda");
+    step();
+    engine_.prefs().set_int(game::keys::id_bahasa, 1);
+    step();
+    EXPECT_EQ(name_label(), "Telepon");
+}
 
 TEST_F(LookRayTest, AnObjectWithoutANameNeverOffersItself) {
     build();
@@ -193,7 +229,7 @@ TEST_F(LookRayTest, ARayStartingInsideABoxSeesPastIt) {
     room_box.add_component<BoxCollider>().set_size(glm::vec3(2.0f));
     target("monitor", "benda", 2.5f);
     step();
-    EXPECT_EQ(name_label(), "monitor");
+    EXPECT_EQ(name_label(), "Computer");
 }
 
 TEST_F(LookRayTest, TheReachIsReadEveryFrame) {
@@ -231,7 +267,7 @@ TEST_F(LookRayTest, TalkBoxOnNightFiveRingsOnceAtFirstSightThenPrompts) {
     EXPECT_FALSE(button_on());
     step();
     EXPECT_EQ(prompt(), "Interact");
-    EXPECT_EQ(name_label(), "Cube_ngobrol_sama_cewek");
+    EXPECT_EQ(name_label(), "Sumiati's daughter");
     step(30);
     EXPECT_EQ(bells(), 1);
 }
@@ -243,7 +279,7 @@ TEST_F(LookRayTest, SecondGirlOnNightEightRingsOncePromptsAtOnceAndNarrowsAWideB
     step();
     EXPECT_EQ(bells(), 1);
     EXPECT_EQ(prompt(), "Interact");
-    EXPECT_EQ(name_label(), "Cube_kepala_cewek_2");
+    EXPECT_EQ(name_label(), "Girl");
     EXPECT_TRUE(button_on());
     EXPECT_EQ(box->size(), glm::vec3(0.6f, 1.5f, 1.0f));
     step(10);
