@@ -253,7 +253,7 @@ TEST_F(LookRayTest, ThePromptNamesTheKeyThatActsForAPlayerOnTheKeysOrAGamepad) {
         engine_.input().set_device(device);
         step();
         EXPECT_EQ(prompt(), label);
-        EXPECT_EQ(name_label(), "monitor");
+        EXPECT_EQ(name_label(), "Computer") << "the thing's name beside the key's";
     }
 }
 
