@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <sstream>
+#include <utility>
 
 #include "engine/core/printable.h"
 
@@ -39,10 +40,27 @@ std::optional<std::string> autoplay_conflict(const CommandLine& line, AutoplayIn
     return std::nullopt;
 }
 
+namespace {
+
+// "2-5": nights 2 to 5 in a row; the first before the last, both from 0 to 9.
+std::optional<std::pair<int, int>> night_range(const std::string& text) {
+    const auto dash = text.find('-', 1);
+    if (dash == std::string::npos)
+        return std::nullopt;
+    const auto first = parse_integer(text.substr(0, dash)).value_or(-1);
+    const auto last = parse_integer(text.substr(dash + 1)).value_or(-1);
+    if (first < 0 || first >= last || last > 9)
+        return std::nullopt;
+    return std::pair{static_cast<int>(first), static_cast<int>(last)};
+}
+
+}  // namespace
+
 std::string usage() {
     return "usage: velmora [--headless] [--scene NAME] [--frames N | --seconds S] [--fps F] [--seed N]\n"
            "               [--profile DIR] [--trace FILE] [--content DIR]\n"
-           "       velmora --headless --autoplay all|N [--lang en|id] [--skip] [--seed S] [--fps F]\n"
+           "       velmora --headless --autoplay all|N|A-B [--controls touch|desktop] [--lang en|id]\n"
+           "               [--skip] [--seed S] [--fps F]\n"
            "       velmora --headless --soak SEEDS [--seed FIRST] [--soak-nights N,N,...]\n"
            "       velmora --check-content [--content DIR]\n";
 }
@@ -126,13 +144,25 @@ std::optional<CommandLine> parse_command_line(const std::vector<std::string>& ar
             if (!value(text))
                 return std::nullopt;
             const auto night = parse_integer(text);
+            const auto nights = night_range(text);
             if (text == "all") {
                 line.autoplay_all = true;
                 line.autoplay = 0;
             } else if (night && *night >= 0 && *night <= 9) {
                 line.autoplay = static_cast<int>(*night);
+            } else if (nights) {
+                line.autoplay = nights->first;
+                line.autoplay_last = nights->second;
             } else {
-                error = "--autoplay takes all or a night from 0 to 9, not " + quoted(text);
+                error =
+                    "--autoplay takes all, a night from 0 to 9 or nights in a row (0-1), not " + quoted(text);
+                return std::nullopt;
+            }
+        } else if (flag == "--controls") {
+            if (!value(line.controls))
+                return std::nullopt;
+            if (line.controls != "touch" && line.controls != "desktop") {
+                error = "--controls takes touch or desktop, not " + quoted(line.controls);
                 return std::nullopt;
             }
         } else if (flag == "--lang") {
@@ -182,6 +212,10 @@ std::optional<CommandLine> parse_command_line(const std::vector<std::string>& ar
     }
     if (line.soak && line.autoplay) {
         error = "give --soak or --autoplay, not both";
+        return std::nullopt;
+    }
+    if (line.headless && !line.autoplay && line.controls != "touch") {
+        error = "--controls is what --autoplay plays with: add --autoplay";
         return std::nullopt;
     }
     if (line.autoplay && !line.headless) {

@@ -19,9 +19,15 @@ struct CommandLine {
     std::string profile_dir;
     std::string trace_file;
     std::string content_dir;
-    // --autoplay: the night to play (0..9), or every night in order when `autoplay_all`.
+    // --autoplay: the night to play (0..9), or every night in order when `autoplay_all`; with
+    // `autoplay_last` (--autoplay 0-1) the nights from `autoplay` to it in a row, through each
+    // lead-on button, up to the opening of the night after the last.
     std::optional<int> autoplay;
     bool autoplay_all = false;
+    std::optional<int> autoplay_last;
+    // --controls: what the autopilot plays with, "touch" (the on-screen controls) or "desktop" (the
+    // keys and mouse through the window's input mapper).
+    std::string controls = "touch";
     std::string language = "en";
     bool skip = false;
     // --soak N: the reliability run of N seeds from --seed (1 unless given), see app/soak/soak.h.

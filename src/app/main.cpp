@@ -1,5 +1,6 @@
 #include <cstdlib>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #ifdef VELMORA_DESKTOP
 #include "app/desktop/desktop_app.h"
 #include "app/desktop/desktop_options.h"
+#include "app/desktop/desktop_route_controls.h"
 #endif
 
 int main(int argc, char** argv) {
@@ -37,8 +39,19 @@ int main(int argc, char** argv) {
     }
     if (line->check_content)
         return velmora::app::run_check_content(*line);
-    if (line->autoplay)
+    if (line->autoplay) {
+#ifdef VELMORA_DESKTOP
+        // The desktop's controls played headless: the same input mapper on a window of its own size.
+        if (line->controls == "desktop") {
+            velmora::desktop::HelpOverlay help;
+            return velmora::app::autopilot::run_autoplay(
+                *line, std::cout, std::cerr, {},
+                velmora::desktop::desktop_controls(std::make_shared<velmora::desktop::VirtualInputWindow>(),
+                                                   help));
+        }
+#endif
         return velmora::app::autopilot::run_autoplay(*line);
+    }
     if (line->soak)
         return velmora::app::soak::run_soak(*line);
 #ifdef VELMORA_DESKTOP

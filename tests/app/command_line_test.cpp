@@ -107,3 +107,33 @@ TEST(CommandLine, NumbersParseOnlyWhole) {
 
 }  // namespace
 }  // namespace velmora::app
+
+namespace velmora::app {
+namespace {
+
+TEST(CommandLine, TakesNightsInARowAndTheControlsTheAutopilotPlaysWith) {
+    std::string error;
+    auto line = parse_command_line({"--headless", "--autoplay", "0-1", "--controls", "desktop"}, error);
+    ASSERT_TRUE(line) << error;
+    EXPECT_EQ(line->autoplay, 0);
+    EXPECT_EQ(line->autoplay_last, 1);
+    EXPECT_FALSE(line->autoplay_all);
+    EXPECT_EQ(line->controls, "desktop");
+    line = parse_command_line({"--headless", "--autoplay", "3"}, error);
+    ASSERT_TRUE(line) << error;
+    EXPECT_FALSE(line->autoplay_last);
+    EXPECT_EQ(line->controls, "touch") << "the on-screen controls unless told";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NightsAndControls, CommandLineRefuses,
+    ::testing::Values(BadArguments{{"--headless", "--autoplay", "1-1"}, "nights in a row (0-1), not '1-1'"},
+                      BadArguments{{"--headless", "--autoplay", "3-1"}, "not '3-1'"},
+                      BadArguments{{"--headless", "--autoplay", "8-10"}, "not '8-10'"},
+                      BadArguments{{"--headless", "--autoplay", "-1"}, "not '-1'"},
+                      BadArguments{{"--headless", "--autoplay", "0", "--controls", "mouse"},
+                                   "--controls takes touch or desktop, not 'mouse'"},
+                      BadArguments{{"--headless", "--controls", "desktop"}, "add --autoplay"}));
+
+}  // namespace
+}  // namespace velmora::app

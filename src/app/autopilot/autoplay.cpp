@@ -24,7 +24,7 @@ std::filesystem::path fresh_profile() {
 }
 
 int play_story(Engine& engine, const CommandLine& settings, std::ostream& out, std::ostream& err,
-               const std::function<void(Engine&)>& shown);
+               const std::function<void(Engine&)>& shown, const ControlsFactory& controls);
 
 }  // namespace
 
@@ -37,7 +37,12 @@ int run_autoplay(const CommandLine& line, std::ostream& out, std::ostream& err) 
 }
 
 int run_autoplay(const CommandLine& line, std::ostream& out, std::ostream& err,
-                 const std::function<void(Engine&)>& shown) {
+                 const std::function<void(Engine&)>& shown, const ControlsFactory& controls) {
+    if (line.controls == "desktop" && !controls) {
+        err << "--controls desktop plays through the desktop front end's input mapper, which this build "
+               "does not have\n";
+        return 2;
+    }
     CommandLine settings = line;
     const bool own_profile = settings.profile_dir.empty();
     if (own_profile) {
@@ -60,7 +65,7 @@ int run_autoplay(const CommandLine& line, std::ostream& out, std::ostream& err,
             err << "cannot write the trace file " << settings.trace_file << '\n';
             code = 2;
         } else {
-            code = play_story(engine, settings, out, err, shown);
+            code = play_story(engine, settings, out, err, shown, controls);
             engine.trace().flush();
         }
     }
@@ -75,7 +80,7 @@ int run_autoplay(const CommandLine& line, std::ostream& out, std::ostream& err,
 namespace {
 
 int play_story(Engine& engine, const CommandLine& settings, std::ostream& out, std::ostream& err,
-               const std::function<void(Engine&)>& shown) {
+               const std::function<void(Engine&)>& shown, const ControlsFactory& controls) {
     std::string error;
     if (!engine.load_scene_now("splash", &error)) {
         err << error << '\n';
@@ -84,12 +89,17 @@ int play_story(Engine& engine, const CommandLine& settings, std::ostream& out, s
     StoryTimeline timeline(engine, out);
     RouteDriver driver(engine, timeline, 1.0 / settings.fps);
     driver.set_skip(settings.skip);
+    const std::unique_ptr<RouteControls> own_controls =
+        controls ? controls(engine, driver.lookup()) : nullptr;
+    driver.set_controls(own_controls.get());
     if (shown)
         driver.set_frame_shown([&] { shown(engine); });
     StoryPlayer player(engine, driver, timeline, settings, engine.content_dir() / "routes");
     const auto wall_start = std::chrono::steady_clock::now();
-    const bool played =
-        settings.autoplay_all ? player.play_all(error) : player.play_one(*settings.autoplay, error);
+    const bool played = settings.autoplay_all ? player.play_all(error)
+                        : settings.autoplay_last
+                            ? player.play_nights(*settings.autoplay, *settings.autoplay_last, error)
+                            : player.play_one(*settings.autoplay, error);
     if (!played) {
         out.flush();
         err << error << '\n';

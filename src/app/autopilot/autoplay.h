@@ -1,8 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <ostream>
 
+#include "app/autopilot/object_lookup.h"
+#include "app/autopilot/route_controls.h"
 #include "app/command_line.h"
 
 namespace velmora {
@@ -21,8 +24,13 @@ int run_autoplay(const CommandLine& line);
 // benchmark). The last line of `out` is the summary, the only one that holds the wall time.
 int run_autoplay(const CommandLine& line, std::ostream& out, std::ostream& err);
 
+// The controls the autopilot plays with instead of the touch screen's (--controls desktop), made
+// once the engine is.
+using ControlsFactory = std::function<std::unique_ptr<RouteControls>(Engine&, ObjectLookup&)>;
+
 // The same played in a window: `shown` is called after every frame with the engine playing it.
+// `controls`, when given, makes the controls it plays with; --controls desktop needs them.
 int run_autoplay(const CommandLine& line, std::ostream& out, std::ostream& err,
-                 const std::function<void(Engine&)>& shown);
+                 const std::function<void(Engine&)>& shown, const ControlsFactory& controls = {});
 
 }  // namespace velmora::app::autopilot

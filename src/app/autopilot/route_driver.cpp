@@ -21,9 +21,6 @@
 namespace velmora::app::autopilot {
 namespace {
 
-constexpr int stick_finger_id = 1;
-constexpr int look_finger_id = 2;
-constexpr int tap_finger_id = 3;
 constexpr float look_ray_length = 30.0f;
 // A turn counts as aimed once the look ray hits; it drags at most this far a frame.
 constexpr float most_drag_pixels = 40.0f;
@@ -79,16 +76,16 @@ std::string RouteDriver::shown_text(const std::string& name) const {
 void RouteDriver::frame() {
     const Scene* scene = engine_.scene();
     const double before = engine_.time().time();
+    controls_->before_frame();
     engine_.step(dt_);
+    controls_->after_frame();
     scene_time_ += engine_.time().delta();
     // A scene that opens starts its clock again at zero.
     if (engine_.scene() != scene || engine_.time().time() < before) {
         ++scene_loads_;
         lookup_.forget();
         timeline_.scene_opened();
-        // Fingers on the old scene's controls are gone with it.
-        stick_down_ = false;
-        look_down_ = false;
+        controls_->scene_opened();
     }
     timeline_.observe();
     if (frame_shown_)
@@ -105,13 +102,9 @@ bool RouteDriver::button_ready(const std::string& name) const {
 
 bool RouteDriver::tap(const std::string& name) {
     GameObject* object = find(name);
-    const RectTransform* rect = object ? object->get_component<RectTransform>() : nullptr;
-    if (!rect || !object->active_in_hierarchy())
+    if (!object || !object->get_component<RectTransform>() || !object->active_in_hierarchy())
         return false;
-    const glm::vec2 centre = rect->screen_rect().center();
-    engine_.input().queue_pointer({PointerPhase::down, tap_finger_id, centre});
-    engine_.input().queue_pointer({PointerPhase::up, tap_finger_id, centre});
-    return true;
+    return controls_->press(*object);
 }
 
 bool RouteDriver::tap_step(const RouteStep& step) {
@@ -127,40 +120,13 @@ bool RouteDriver::type_step(const RouteStep& step) {
         typed_ = true;
         return false;
     }
-    engine_.input().queue_text(step.text);
-    engine_.input().queue_key(Key::enter, true);
-    engine_.input().queue_key(Key::enter, false);
+    controls_->type(step.text);
     return true;
 }
 
-void RouteDriver::push_stick(glm::vec2 world_direction) {
-    GameObject* stick = find("jsContainer");
-    GameObject* nurse = find("player");
-    const RectTransform* rect = stick ? stick->get_component<RectTransform>() : nullptr;
-    if (!rect || !nurse || !stick->active_in_hierarchy()) {
-        stick_down_ = false;
-        return;
-    }
-    // The stick's up is the nurse's forward, its right her right.
-    const glm::vec2 local{glm::dot(world_direction, flat(nurse->right())),
-                          glm::dot(world_direction, flat(nurse->forward()))};
-    const ScreenRect area = rect->screen_rect();
-    const glm::vec2 finger = area.center() + local * (area.size() / 2.0f);
-    // The thumb lands on the stick's middle and slides out to the push. A full push straight along
-    // one of her axes is on the stick's rim, where rounding can leave it a hair outside: pressed
-    // there, the press would land on nothing and no later slide would move her.
-    if (!stick_down_)
-        engine_.input().queue_pointer({PointerPhase::down, stick_finger_id, area.center()});
-    engine_.input().queue_pointer({PointerPhase::move, stick_finger_id, finger});
-    stick_down_ = true;
-    stick_finger_ = finger;
-}
-
-void RouteDriver::release_stick() {
-    if (!stick_down_)
-        return;
-    engine_.input().queue_pointer({PointerPhase::up, stick_finger_id, stick_finger_});
-    stick_down_ = false;
+void RouteDriver::let_go() {
+    controls_->walk(glm::vec2(0.0f));
+    controls_->release_look();
 }
 
 bool RouteDriver::walk_step(const RouteStep& step) {
@@ -169,7 +135,7 @@ bool RouteDriver::walk_step(const RouteStep& step) {
         until_seen_ = true;
     if ((!step.until_shown.empty() && shown(step.until_shown)) ||
         (until_seen_ && !shown(step.until_hidden))) {
-        release_stick();
+        controls_->walk(glm::vec2(0.0f));
         return true;
     }
     GameObject* nurse = find("player");
@@ -183,11 +149,11 @@ bool RouteDriver::walk_step(const RouteStep& step) {
     }
     // Held where she stands: pushed on and gone nowhere, whether the stick is still offered or not.
     if (step.until_stopped && walk_pushed_ && now - last_progress_time_ > stopped_after) {
-        release_stick();
+        controls_->walk(glm::vec2(0.0f));
         return true;
     }
     if (!shown("jsContainer")) {
-        release_stick();
+        controls_->walk(glm::vec2(0.0f));
         return false;  // the controls are down: a ride or a conversation holds her
     }
     glm::vec3 goal;
@@ -199,8 +165,8 @@ bool RouteDriver::walk_step(const RouteStep& step) {
             return false;
         goal = target->position();
     }
-    if (glm::distance(flat(here), flat(goal)) <= step.near) {
-        release_stick();
+    if (glm::distance(flat(here), flat(goal)) <= std::max(step.near, controls_->walk_precision())) {
+        controls_->walk(glm::vec2(0.0f));
         return true;
     }
     if (path_.empty() || now - last_progress_time_ > no_progress_limit) {
@@ -227,7 +193,7 @@ bool RouteDriver::walk_step(const RouteStep& step) {
         last_progress_time_ = now;
         last_progress_place_ = here;
     }
-    push_stick(to_corner / distance * push);
+    controls_->walk(to_corner / distance * push);
     return false;
 }
 
@@ -270,24 +236,17 @@ glm::vec3 RouteDriver::aim_point(const GameObject& target, const glm::vec3& eye)
     return collider ? collider->world_center() : target.position();
 }
 
-void RouteDriver::release_look() {
-    if (!look_down_)
-        return;
-    engine_.input().queue_pointer({PointerPhase::up, look_finger_id, look_finger_});
-    look_down_ = false;
-}
-
 bool RouteDriver::turn_towards(const std::string& name) {
     GameObject* camera = find("MainCamera_player");
     GameObject* target = find(name);
     GameObject* field = find("touch_screen");
     if (!camera || !target) {
-        release_look();
+        controls_->release_look();
         return false;
     }
     // The game can take the view the moment the ray meets what it looks for: aimed is aimed.
     if (!field || !field->active_in_hierarchy()) {
-        release_look();
+        controls_->release_look();
         return look_ray_hits(name);
     }
     const glm::vec3 aim = aim_point(*target, camera->position());
@@ -305,7 +264,7 @@ bool RouteDriver::turn_towards(const std::string& name) {
             hit_since_ = now;
         if (std::max(std::abs(yaw_error), std::abs(pitch_error)) < aim_tolerance_degrees ||
             now - hit_since_ >= most_settle_seconds) {
-            release_look();
+            controls_->release_look();
             return true;
         }
     } else {
@@ -314,16 +273,7 @@ bool RouteDriver::turn_towards(const std::string& name) {
     // A drag turns her a frame later, so only half the error is taken each frame: no overshoot.
     glm::vec2 drag{std::clamp(0.5f * yaw_error / degrees_per_pixel, -most_drag_pixels, most_drag_pixels),
                    std::clamp(0.5f * pitch_error / degrees_per_pixel, -most_drag_pixels, most_drag_pixels)};
-    const glm::vec2 centre = field->get_component<RectTransform>()->screen_rect().center();
-    if (!look_down_ || glm::distance(look_finger_, centre) > 150.0f) {
-        release_look();
-        engine_.input().queue_pointer({PointerPhase::down, look_finger_id, centre});
-        look_down_ = true;
-        look_finger_ = centre;
-        return false;
-    }
-    look_finger_ += drag;
-    engine_.input().queue_pointer({PointerPhase::move, look_finger_id, look_finger_});
+    controls_->look(drag);
     return false;
 }
 
@@ -332,7 +282,7 @@ bool RouteDriver::look_step(const RouteStep& step) {
     // or the thing seen goes away in the same frame. Either, once she was turning, is the look done.
     const bool free_to_look = shown("touch_screen");
     if (looking_ && (!free_to_look || !find(step.target))) {
-        release_look();
+        controls_->release_look();
         return true;
     }
     looking_ = looking_ || (free_to_look && find(step.target));
@@ -345,7 +295,7 @@ bool RouteDriver::interact_step(const RouteStep& step) {
     const std::string prompt = game::display_names_of(*engine_.scene())
                                    .shown(step.label, engine_.prefs().get_int(game::keys::id_bahasa));
     if (aimed && shown_text("nama_interaksinya") == prompt && button_ready("Button_interak")) {
-        release_look();
+        controls_->release_look();
         return tap("Button_interak");
     }
     return false;
@@ -451,8 +401,7 @@ bool RouteDriver::play(const Route& route, std::string& error) {
             const bool too_long = elapsed > step.timeout;
             const bool night_over = timeline_.in_night() && timeline_.night_time() > night_limit;
             if (!done && (too_long || night_over)) {
-                release_stick();
-                release_look();
+                let_go();
                 error = "night " + std::to_string(route.night) +
                         (night_over ? " has not reached its ending after 20 minutes of scene time"
                                     : " is stuck") +
@@ -461,8 +410,7 @@ bool RouteDriver::play(const Route& route, std::string& error) {
             }
             frame();
         }
-        release_stick();
-        release_look();
+        let_go();
     }
     return true;
 }

@@ -10,6 +10,7 @@
 #include "app/autopilot/object_lookup.h"
 #include "app/autopilot/route.h"
 #include "app/autopilot/story_timeline.h"
+#include "app/autopilot/touch_controls.h"
 
 namespace velmora {
 class Engine;
@@ -18,12 +19,17 @@ class GameObject;
 
 namespace velmora::app::autopilot {
 
-// Plays route steps as a player would: it only taps and drags the on-screen controls and types
-// into fields, and only reads what is on screen, where things stand and the navigation mesh.
+// Plays route steps as a player would: it only works the controls (the on-screen ones, or the
+// desktop's keys and mouse) and types into fields, and only reads what is on screen, where things
+// stand and the navigation mesh.
 class RouteDriver {
 public:
     RouteDriver(Engine& engine, StoryTimeline& timeline, double frame_time)
-        : engine_(engine), lookup_(engine), timeline_(timeline), dt_(frame_time) {}
+        : engine_(engine), lookup_(engine), timeline_(timeline), dt_(frame_time), touch_(engine, lookup_) {}
+
+    // The controls it plays with instead of the touch screen's; they must outlive the driver's play.
+    void set_controls(RouteControls* controls) { controls_ = controls ? controls : &touch_; }
+    ObjectLookup& lookup() { return lookup_; }
 
     // Plays every step; on a step that cannot complete returns false with one line in `error`.
     bool play(const Route& route, std::string& error);
@@ -62,12 +68,9 @@ private:
     std::string shown_text(const std::string& name) const;
     bool tap(const std::string& name);
     bool button_ready(const std::string& name) const;
-    // Drags the joystick towards a floor direction (world x, z, length up to 1); zero lets go.
-    void push_stick(glm::vec2 world_direction);
-    void release_stick();
-    // Drags the look field to turn towards the point; true once the look ray hits `name`.
+    // Turns the view towards the point; true once the look ray hits `name`.
     bool turn_towards(const std::string& name);
-    void release_look();
+    void let_go();
     // Where the look ray should meet `target`, seen from `eye`.
     glm::vec3 aim_point(const GameObject& target, const glm::vec3& eye) const;
     std::string seen_by_look_ray() const;
@@ -96,11 +99,8 @@ private:
     bool talk_opened_ = false;
     bool until_seen_ = false;
     bool walk_pushed_ = false;  // the walk has pushed the stick
-    // The fingers on the controls.
-    bool stick_down_ = false;
-    glm::vec2 stick_finger_{0.0f};
-    bool look_down_ = false;
-    glm::vec2 look_finger_{0.0f};
+    TouchControls touch_;
+    RouteControls* controls_ = &touch_;
 };
 
 }  // namespace velmora::app::autopilot

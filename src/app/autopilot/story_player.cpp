@@ -170,9 +170,13 @@ bool StoryPlayer::play_one(int night, std::string& error) {
 }
 
 bool StoryPlayer::play_all(std::string& error) {
+    return play_nights(0, last_night, error);
+}
+
+bool StoryPlayer::play_nights(int first, int last, std::string& error) {
     // Every route is read first: a night without one stops the run before the story starts.
     std::vector<Route> routes;
-    for (int night = 0; night <= last_night; ++night) {
+    for (int night = first; night <= last; ++night) {
         auto route = route_of(night, error);
         if (!route)
             return false;
@@ -181,10 +185,12 @@ bool StoryPlayer::play_all(std::string& error) {
     if (!reach_menu(error))
         return false;
     int loads = driver_.scene_loads();
-    if (!driver_.play(menu_route(line_.language, MenuChoice::new_game, 0), error))
+    const MenuChoice choice = first == 0 ? MenuChoice::new_game : MenuChoice::level;
+    if (!driver_.play(menu_route(line_.language, choice, first), error))
         return false;
-    for (int night = 0; night <= last_night; ++night) {
-        if (!open_ward(night, loads, error) || !play_night(routes[night], error))
+    for (int night = first; night <= last; ++night) {
+        if (!open_ward(night, loads, error) ||
+            !play_night(routes[static_cast<std::size_t>(night - first)], error))
             return false;
         loads = driver_.scene_loads();
         if (!lead_on(night, error))
@@ -204,9 +210,12 @@ bool StoryPlayer::play_all(std::string& error) {
             }
             timeline_.between_nights("start menu: the bonus texts show");
             loads = driver_.scene_loads();
-            if (night == last_night - 1 &&
+            if (night == last_night - 1 && night < last &&
                 !driver_.play(menu_route(line_.language, MenuChoice::go_on, last_night), error))
                 return false;
+        } else if (night == last) {
+            // The last night of a run that stops short of the story's end leads on into the next.
+            return open_ward(night + 1, loads, error);
         }
     }
     return true;

@@ -27,6 +27,10 @@ public:
     bool play_all(std::string& error);
     // One night from the start menu's level field (New Game for night 0), to its lead-on button.
     bool play_one(int night, std::string& error);
+    // Nights `first` to `last` in a row from the start menu (New Game for night 0, else the level
+    // field), each through its lead-on button; up to the opening of the night after `last` (the
+    // start menu after night 8 or 9).
+    bool play_nights(int first, int last, std::string& error);
 
 private:
     std::optional<Route> route_of(int night, std::string& error) const;

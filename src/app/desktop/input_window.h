@@ -19,6 +19,16 @@ public:
     virtual void toggle_fullscreen() = 0;
 };
 
+// A window of a fixed size with no screen behind it, which always holds the mouse it is asked to:
+// the autopilot's desktop controls played headless.
+class VirtualInputWindow : public InputWindow {
+public:
+    glm::ivec2 size() const override { return {1280, 720}; }
+    glm::ivec2 drawable() const override { return {1280, 720}; }
+    bool hold_mouse(bool hold) override { return hold; }
+    void toggle_fullscreen() override {}
+};
+
 class SdlInputWindow : public InputWindow {
 public:
     explicit SdlInputWindow(SDL_Window* window) : window_(window) {}

@@ -10,6 +10,7 @@
 
 #include "app/audio/audio_output.h"
 #include "app/autopilot/autoplay.h"
+#include "app/desktop/desktop_route_controls.h"
 #include "app/desktop/desktop_window.h"
 #include "app/desktop/frame_times.h"
 #include "app/desktop/render_scale_setting.h"
@@ -191,6 +192,7 @@ std::optional<app::CommandLine> autopilot_settings(const app::CommandLine& line,
     settings.headless = true;
     settings.autoplay = night->autoplay;
     settings.autoplay_all = night->autoplay_all;
+    settings.autoplay_last = night->autoplay_last;
     return settings;
 }
 
@@ -225,8 +227,13 @@ int play_autopilot(const app::CommandLine& line, const DesktopOptions& options, 
     }
     AutopilotWindow shown(line, options, window, std::move(sound));
     try {
-        const int code = app::autopilot::run_autoplay(settings, std::cout, std::cerr,
-                                                      [&](Engine& engine) { shown.after_frame(engine); });
+        // --controls desktop: the autopilot's keys and mouse go through the window's own input mapper.
+        const app::autopilot::ControlsFactory controls =
+            settings.controls == "desktop"
+                ? desktop_controls(std::make_shared<SdlInputWindow>(window.sdl()), window.help())
+                : app::autopilot::ControlsFactory{};
+        const int code = app::autopilot::run_autoplay(
+            settings, std::cout, std::cerr, [&](Engine& engine) { shown.after_frame(engine); }, controls);
         if (code == 0 && !options.screenshot_file.empty()) {
             std::cerr << "velmora: the story ended before " << options.shot_at.value_or(0.0)
                       << " s, so no picture was taken\n";

@@ -253,7 +253,7 @@ TEST(WindowArguments, RefuseWhatTheyCannotTake) {
         {"--speed fast", "--speed takes a number from 0.1 to 1000, not 'fast'"},
         {"--frame-times -1", "--frame-times takes a number of seconds from 0 to 86400 (a day), not '-1'"},
         {"--autoplay 0 --frame-times", "--frame-times needs a value"},
-        {"--autoplay 11", "--autoplay takes all or a night from 0 to 9, not '11'"},
+        {"--autoplay 11", "--autoplay takes all, a night from 0 to 9 or nights in a row (0-1), not '11'"},
         {"--render-scale 0.1", "--render-scale takes auto or a number from 0.25 to 1, not '0.1'"},
         {"--render-scale", "--render-scale needs a value"},
     };
