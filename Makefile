@@ -160,12 +160,13 @@ fuzz: deps
 # The game for the browser (WebAssembly and WebGL 2): emscripten's CMake, the libraries from
 # tools/web/build_deps.sh, then tools/web/make_site.sh puts the page, the program and the packed
 # content into WEB_DIR. Emscripten's own tools run on node and find their modules in NODE_PATH.
+# Warnings are the g++ build's business (as for make fuzz): emscripten's clang 14 warns otherwise.
 web:
 	@tools/deps.sh --web
 	@JOBS=$(JOBS) tools/web/build_deps.sh $(WEB_DEPS_DIR)
 	@export NODE_PATH=/usr/share/nodejs; \
 	    emcmake cmake -S . -B $(WEB_BUILD_DIR) $(if $(wildcard $(WEB_BUILD_DIR)/CMakeCache.txt),,$(GENERATOR)) \
-	        -DCMAKE_BUILD_TYPE=Release -DVELMORA_CCACHE=OFF -DVELMORA_WERROR=$(VELMORA_WERROR) \
+	        -DCMAKE_BUILD_TYPE=Release -DVELMORA_CCACHE=OFF -DVELMORA_WERROR=OFF \
 	        -DVELMORA_WEB_DEPS=$(abspath $(WEB_DEPS_DIR)) >/dev/null; \
 	    $(call compile,$(WEB_BUILD_DIR),)
 	@tools/web/make_site.sh $(WEB_BUILD_DIR) $(WEB_DIR)

@@ -41,13 +41,25 @@ mapfile -t rest_content < <(cd content && for entry in *; do
 done)
 pack content-rest "${rest_content[@]}"
 
+# The files the page fetches before the splash, and what they weigh sent compressed (gzip -9, as a web
+# server with compression sends them): the checks hold the first download under 15 MB.
 python3 - "$site_dir" <<'PY'
-import json, os, sys
+import gzip, json, os, sys
 site = sys.argv[1]
+first = ["index.html", "page.css", "page.js", "site.json", "velmora.js", "velmora.wasm",
+         "content-start.js", "content-start.data"]
 sizes = {name: os.path.getsize(os.path.join(site, name))
          for name in sorted(os.listdir(site)) if os.path.isfile(os.path.join(site, name))}
+compressed = 0
+for name in first:
+    if name != "site.json":
+        with open(os.path.join(site, name), "rb") as f:
+            compressed += len(gzip.compress(f.read(), 9, mtime=0))
 with open(os.path.join(site, "site.json"), "w") as f:
-    json.dump({"sizes": sizes}, f, indent=1, sort_keys=True)
+    json.dump({"sizes": sizes, "first_download": first, "first_download_compressed": compressed}, f,
+              indent=1, sort_keys=True)
     f.write("\n")
+print(f"web: the first download (the program, the page and the start menu's content) is "
+      f"{compressed / 1e6:.1f} MB compressed; the rest of the content {sizes['content-rest.data'] / 1e6:.1f} MB")
 PY
 echo "web: the site is in $site_dir ($(du -sh "$site_dir" | cut -f1))"

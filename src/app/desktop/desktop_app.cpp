@@ -75,11 +75,10 @@ int play(const app::CommandLine& line, const DesktopOptions& options, DesktopWin
     SdlInputWindow input_window(window.sdl());
     InputMapper input(engine, input_window, window.help());
     SDL_StartTextInput();
-    auto sound = open_sound(engine.content_dir(), error);
-    if (!sound && !error.empty()) {
-        std::cerr << "velmora: " << error << '\n';
-        return 1;
-    }
+    // The sound is made once the first frame is up: making every clip takes a moment (seconds in a
+    // browser), and the splash shows meanwhile instead of a blank window.
+    std::unique_ptr<audio::AudioOutput> sound;
+    bool sound_made = false;
 
     const double fixed_dt = 1.0 / line.fps;
     // --frames / --seconds end a windowed run too, as they do a headless one.
@@ -92,6 +91,16 @@ int play(const app::CommandLine& line, const DesktopOptions& options, DesktopWin
     FrameLimiter limiter;
     int exit_code = 0;
     for (bool running = true; running;) {
+        if (!first_frame && !sound_made) {
+            sound_made = true;
+            sound = open_sound(engine.content_dir(), error);
+            if (!sound && !error.empty()) {
+                std::cerr << "velmora: " << error << '\n';
+                return 1;
+            }
+            // Making it is no part of the story's time.
+            last = Clock::now();
+        }
         const auto frame_start = Clock::now();
         SDL_Event event;
         while (SDL_PollEvent(&event)) {

@@ -201,7 +201,13 @@ void DesktopWindow::swap() {
     // The automatic render scale needs the time the frame took to draw, not the wait for the display:
     // the frame is finished before it is shown, so that waiting on vsync never counts as slowness.
     if (world_frame_started_ && render_scale_.is_automatic()) {
+#ifdef __EMSCRIPTEN__
+        // WebGL's finish may return before the drawing is done; reading a pixel back waits for it.
+        unsigned char pixel[4];
+        glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+#else
         glFinish();
+#endif
         render_scale_.frame_drawn(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
                                                                             *world_frame_started_)
                                       .count());

@@ -208,10 +208,17 @@ void InputMapper::on_pad_button(const SDL_ControllerButtonEvent& button) {
 
 void InputMapper::on_window(const SDL_WindowEvent& window) {
     Input& input = engine_->input();
-    if (window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+    // A window hidden or minimised (in the browser: another tab, the phone's screen turned off) is
+    // one the player has looked away from, as one that lost the focus.
+    const bool looked_away = window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+                             window.event == SDL_WINDOWEVENT_HIDDEN ||
+                             window.event == SDL_WINDOWEVENT_MINIMIZED;
+    const bool came_back = window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
+                           window.event == SDL_WINDOWEVENT_SHOWN || window.event == SDL_WINDOWEVENT_RESTORED;
+    if (came_back) {
         focused_ = true;
         input.queue_focus(true);
-    } else if (window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+    } else if (looked_away && focused_) {
         // A player who looks away finds the night paused when coming back, and nothing held down.
         focused_ = false;
         input.queue_focus(false);

@@ -37,9 +37,14 @@ async function check(name, body) {
 
 const printed = (page) => page.evaluate(() => window.velmora.lines.join('\n'));
 
+// The program's end (exit()) reaches the page as an ExitStatus; anything else is worth a line.
+function reportPageError(error) {
+  if (!/ExitStatus/.test(error.message)) console.log('web: page error: ' + error.message);
+}
+
 async function openPage(browser, url) {
   const page = await browser.newPage();
-  page.on('pageerror', (error) => console.log('web: page error: ' + error.message));
+  page.on('pageerror', reportPageError);
   await page.goto(url);
   return page;
 }
@@ -63,6 +68,12 @@ async function main() {
   const server = await serve(site);
   const { browser, close } = await launch({ touch: true });
   try {
+    await check('the first download is under 15 MB compressed', async () => {
+      const { first_download_compressed: bytes } = JSON.parse(fs.readFileSync(require('path').join(site, 'site.json')));
+      if (!(bytes > 0 && bytes < 15e6)) throw new Error(`it is ${(bytes / 1e6).toFixed(1)} MB`);
+      return `${(bytes / 1e6).toFixed(1)} MB`;
+    });
+
     await check('a touch on New Game starts the first night', async () => {
       const page = await openPage(browser, server.url);
       await waitForMenu(page);
@@ -77,7 +88,7 @@ async function main() {
       // A fresh profile for the night: the tap above stored nothing that matters, but start clean.
       const context = await browser.createBrowserContext();
       autopilotPage = await context.newPage();
-      autopilotPage.on('pageerror', (error) => console.log('web: page error: ' + error.message));
+      autopilotPage.on('pageerror', reportPageError);
       await autopilotPage.goto(server.url + '?autoplay=0&speed=10');
       await waitInPage(autopilotPage, () => window.velmora.exited !== null, 900,
         'the autopilot\'s night did not end');

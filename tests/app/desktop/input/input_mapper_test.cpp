@@ -222,6 +222,34 @@ TEST_F(DesktopControls, ASecondPauseFromTheWindowLosingFocusLeavesTheNightToResu
     EXPECT_FALSE(component<AudioSource>("audio_langkah_kaki").is_playing());
 }
 
+// Looking away from the game pauses the night, however the window goes out of sight: it loses the
+// focus, it is hidden (in the browser: another tab, the phone's screen off) or minimised. Back in
+// sight (in the browser often with no focus event at all) and resumed, the next look away pauses
+// it again.
+TEST_F(DesktopControls, AWindowThatLosesTheFocusIsHiddenOrMinimisedPausesTheNightEachTime) {
+    const struct {
+        SDL_WindowEventID away, back;
+    } ways[] = {{SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED},
+                {SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_SHOWN},
+                {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED}};
+    OPEN_NIGHT(0);
+    play();
+    ASSERT_TRUE(ride_over());
+    play();
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.away);
+        for (int time = 0; time < 2; ++time) {
+            send(window_event(way.away));
+            play(3);
+            EXPECT_TRUE(paused()) << "looked away, time " << time + 1;
+            send(window_event(way.back));
+            play();
+            press(escape);
+            EXPECT_FALSE(paused()) << "resumed";
+        }
+    }
+}
+
 TEST_F(DesktopControls, TheEndingsButtonTakesTheMouseEnterSpaceAndTheGamepadsA) {
     for (const KeyPress& how : {click, enter, space, pad_a}) {
         SCOPED_TRACE(how.name);
