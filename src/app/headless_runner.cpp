@@ -45,7 +45,7 @@ int run_headless(const CommandLine& line) {
     options.platform = platform.get();
     Engine engine(options);
     if (!line.trace_file.empty() && !engine.trace().open_file(line.trace_file)) {
-        std::cerr << "cannot write the trace file " << line.trace_file << '\n';
+        std::cerr << "velmora: " << engine.trace().file_error() << '\n';
         return 2;
     }
     const std::string scene = line.scene.empty() ? "splash" : line.scene;
@@ -63,7 +63,10 @@ int run_headless(const CommandLine& line) {
     }
     for (long long i = 0; i < frames; ++i)
         engine.step(dt);
-    engine.trace().flush();
+    if (!engine.trace().flush()) {
+        std::cerr << "velmora: " << engine.trace().file_error() << '\n';
+        return 1;
+    }
     return 0;
 }
 

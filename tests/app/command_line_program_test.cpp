@@ -1,4 +1,5 @@
 // The program's arguments as a person types them: what is refused, and how a bad name is echoed.
+#include <filesystem>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -37,6 +38,28 @@ TEST(CommandLineProgramTest, RefusesWhatTheRunWouldQuietlyGoWithout) {
             EXPECT_NE(run.output.find(message), std::string::npos) << arguments << "\n" << run.output;
         }
     }
+}
+
+// A run whose record could not be written, or whose progress could not be saved, fails.
+TEST(CommandLineProgramTest, AWriteThatFailsFailsTheRun) {
+    TempDir profile;
+    const ProgramRun traced =
+        run_velmora("--headless --scene splash --seconds 1 --trace /dev/full --profile '" +
+                    profile.path().string() + "'");
+    EXPECT_EQ(traced.exit_code, 1) << traced.output;
+    EXPECT_NE(traced.output.find("cannot write the trace file /dev/full (No space left on device)"),
+              std::string::npos)
+        << traced.output;
+
+    // A folder where the store's unfinished write goes: every save fails (as it does on a full disk).
+    TempDir blocked;
+    std::filesystem::create_directories(blocked.path() / "prefs.json.tmp" / "inside");
+    const ProgramRun autopilot =
+        run_velmora("--headless --autoplay 0 --profile '" + blocked.path().string() + "'");
+    EXPECT_EQ(autopilot.exit_code, 1) << autopilot.output;
+    EXPECT_NE(autopilot.output.find("the game could not save its progress (cannot remove the old "),
+              std::string::npos)
+        << autopilot.output;
 }
 
 TEST(CommandLineProgramTest, AMissingSceneIsSaidOnceWithItsControlCharactersEscaped) {

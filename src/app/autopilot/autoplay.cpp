@@ -62,11 +62,14 @@ int run_autoplay(const CommandLine& line, std::ostream& out, std::ostream& err,
     {
         Engine engine(options);
         if (!settings.trace_file.empty() && !engine.trace().open_file(settings.trace_file)) {
-            err << "cannot write the trace file " << settings.trace_file << '\n';
+            err << engine.trace().file_error() << '\n';
             code = 2;
         } else {
             code = play_story(engine, settings, out, err, shown, controls);
-            engine.trace().flush();
+            if (!engine.trace().flush()) {
+                err << engine.trace().file_error() << '\n';
+                code = code == 0 ? 1 : code;
+            }
         }
     }
     // A profile made for the run goes with it; one the caller named is left for them to read.
@@ -100,8 +103,11 @@ int play_story(Engine& engine, const CommandLine& settings, std::ostream& out, s
                         : settings.autoplay_last
                             ? player.play_nights(*settings.autoplay, *settings.autoplay_last, error)
                             : player.play_one(*settings.autoplay, error);
-    if (!played) {
+    if (!played || !driver.save_failure().empty()) {
         out.flush();
+        // A story that cannot be kept is not played on; what stopped it is the failed save.
+        if (!driver.save_failure().empty() && error.find(driver.save_failure()) == std::string::npos)
+            error = "the game could not save its progress (" + driver.save_failure() + ")";
         err << error << '\n';
         return 1;
     }

@@ -88,6 +88,10 @@ void RouteDriver::frame() {
         controls_->scene_opened();
     }
     timeline_.observe();
+    if (save_failure_.empty()) {
+        if (const auto why = engine_.prefs().unsaved())
+            save_failure_ = *why;
+    }
     if (frame_shown_)
         frame_shown_();
 }
@@ -409,6 +413,12 @@ bool RouteDriver::play(const Route& route, std::string& error) {
                 return false;
             }
             frame();
+            if (!save_failure_.empty()) {
+                let_go();
+                error = "night " + std::to_string(route.night) + ": the game could not save its progress (" +
+                        save_failure_ + ")";
+                return false;
+            }
         }
         let_go();
     }

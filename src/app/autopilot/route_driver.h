@@ -45,6 +45,10 @@ public:
     int scene_loads() const { return scene_loads_; }
     double scene_time() const { return scene_time_; }
 
+    // Why the game could not save the progress it wrote, from the first frame it could not; empty
+    // while every write reached the disk. A route stops there: the story it plays would not be kept.
+    const std::string& save_failure() const { return save_failure_; }
+
     // Where the nurse stands, what the look ray sees, the prompt and the last task: for a message.
     std::string situation() const;
     // Whether the named object shows: on screen, or in the ward.
@@ -82,6 +86,7 @@ private:
     double dt_;
     bool skip_ = false;
     int scene_loads_ = 0;
+    std::string save_failure_;
     double scene_time_ = 0.0;
     double step_started_ = 0.0;
     // Per step state.

@@ -88,7 +88,7 @@ template <class Done>
 bool StoryPlayer::run_until(Done done, double limit) {
     const double start = driver_.scene_time();
     while (!done()) {
-        if (driver_.scene_time() - start > limit)
+        if (driver_.scene_time() - start > limit || !driver_.save_failure().empty())
             return false;
         driver_.frame();
     }

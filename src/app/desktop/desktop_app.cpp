@@ -62,7 +62,7 @@ int play(const app::CommandLine& line, const DesktopOptions& options, DesktopWin
     engine_options.platform = platform.get();
     Engine engine(engine_options);
     if (!line.trace_file.empty() && !engine.trace().open_file(line.trace_file)) {
-        std::cerr << "cannot write the trace file " << line.trace_file << '\n';
+        std::cerr << "velmora: " << engine.trace().file_error() << '\n';
         return 2;
     }
     std::string error;
@@ -153,7 +153,10 @@ int play(const app::CommandLine& line, const DesktopOptions& options, DesktopWin
                   << std::endl;
     input.release_mouse();
     SDL_StopTextInput();
-    engine.trace().flush();
+    if (!engine.trace().flush()) {
+        std::cerr << "velmora: " << engine.trace().file_error() << '\n';
+        exit_code = 1;
+    }
     return exit_code;
 }
 

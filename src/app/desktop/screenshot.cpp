@@ -7,6 +7,7 @@
 #include <stb_image_write.h>
 
 #include "app/desktop/gl.h"
+#include "engine/core/file_replace.h"
 
 namespace velmora::desktop {
 
@@ -28,8 +29,18 @@ bool write_screenshot(const std::string& file, glm::ivec2 size, std::string& err
         std::copy_n(&rgba[i * 4], 3, &pixels[i * 3]);
     // GL's rows run bottom up; a picture file's top down.
     stbi_flip_vertically_on_write(1);
-    if (!stbi_write_png(file.c_str(), size.x, size.y, 3, pixels.data(), static_cast<int>(row))) {
-        error = "cannot write the picture " + file;
+    // Made whole in memory, then written so that a full disk leaves no cut-off picture.
+    std::string png;
+    const auto append = [](void* context, void* data, int length) {
+        static_cast<std::string*>(context)->append(static_cast<const char*>(data),
+                                                   static_cast<std::size_t>(length));
+    };
+    if (!stbi_write_png_to_func(append, &png, size.x, size.y, 3, pixels.data(), static_cast<int>(row))) {
+        error = "cannot make the picture " + file;
+        return false;
+    }
+    if (const auto failure = save_output_file(file, png)) {
+        error = "cannot write the picture: " + *failure;
         return false;
     }
     return true;

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <iostream>
 #include <limits>
 
 #include <nlohmann/json.hpp>
@@ -66,8 +67,8 @@ SoakRun::SoakRun(const CommandLine& line, std::uint64_t seed, std::vector<autopi
     options.platform = platform_.get();
     engine_ = std::make_unique<Engine>(options);
     // With --trace FILE every seed writes its whole trace to FILE.SEED.
-    if (!line.trace_file.empty())
-        engine_->trace().open_file(line.trace_file + "." + std::to_string(seed));
+    if (!line.trace_file.empty() && !engine_->trace().open_file(line.trace_file + "." + std::to_string(seed)))
+        std::cerr << "velmora: " << engine_->trace().file_error() << '\n';
     tail_ = std::make_unique<TraceTail>(*engine_, 40);
     watchdog_ = std::make_unique<Watchdog>(*engine_, *tail_);
     timeline_ = std::make_unique<autopilot::StoryTimeline>(*engine_, timeline_text_);
@@ -379,7 +380,8 @@ Figures SoakRun::run() {
                 break;
         }
     }
-    engine_->trace().flush();
+    if (!engine_->trace().flush())
+        std::cerr << "velmora: " << engine_->trace().file_error() << '\n';
     figures_.frames = engine_->time().frame();
     figures_.lowest_fps = clock_.lowest_rate_drawn();
     figures_.highest_fps = clock_.highest_rate_drawn();

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -28,7 +27,14 @@ struct TraceEvent {
 // listener is attached; call sites test enabled() before building an event.
 class Trace {
 public:
+    Trace() = default;
+    Trace(const Trace&) = delete;
+    Trace& operator=(const Trace&) = delete;
+    ~Trace();
+
     bool enabled() const { return enabled_; }
+    // Writes every event to `file` as a JSON line; false (with file_error() saying why) when it
+    // cannot be created.
     bool open_file(const std::filesystem::path& file);
     void add_listener(std::function<void(const TraceEvent&)> listener);
     // Keeps every event in memory too (tests).
@@ -42,14 +48,21 @@ public:
     }
     void emit(std::string_view kind, const GameObject* object,
               nlohmann::json detail = nlohmann::json::object());
-    void flush();
+    // Writes out what is buffered; false when a line has not reached the file (a full disk), with
+    // file_error() saying why. The lines after a failed write are dropped.
+    bool flush();
+    const std::string& file_error() const { return file_error_; }
 
 private:
-    void refresh_enabled() { enabled_ = file_ != nullptr || !listeners_.empty() || recording_; }
+    void refresh_enabled() { enabled_ = file_ >= 0 || !listeners_.empty() || recording_; }
+    void write_out();
 
     bool enabled_ = false;
     bool recording_ = false;
-    std::unique_ptr<std::ofstream> file_;
+    int file_ = -1;
+    std::filesystem::path file_name_;
+    std::string unwritten_;
+    std::string file_error_;
     std::vector<std::function<void(const TraceEvent&)>> listeners_;
     std::vector<TraceEvent> recorded_;
     std::int64_t frame_ = 0;

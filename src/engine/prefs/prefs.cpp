@@ -7,6 +7,7 @@
 #include <set>
 #include <vector>
 
+#include "engine/core/file_replace.h"
 #include "engine/prefs/prefs_file.h"
 
 namespace velmora {
@@ -211,7 +212,7 @@ void Prefs::save() {
     // (as_stored_text); replacing bad bytes here only keeps an odd key from throwing.
     const std::string text = doc.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
 
-    if (const auto failure = prefs_file::replace_durably(file_, text)) {
+    if (const auto failure = replace_file_durably(file_, text)) {
         note_write_failure(*failure);
         return;
     }

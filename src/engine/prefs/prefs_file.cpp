@@ -10,6 +10,8 @@
 #include <map>
 #include <system_error>
 
+#include "engine/core/file_replace.h"
+
 namespace velmora::prefs_file {
 namespace {
 
@@ -51,37 +53,6 @@ Contents unreadable(int error) {
     return {Contents::Found::unreadable, {}, errno_message(error)};
 }
 
-bool write_all(int fd, const std::string& text) {
-    size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t put = ::write(fd, text.data() + done, text.size() - done);
-        if (put < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        done += static_cast<size_t>(put);
-    }
-    return true;
-}
-
-// Creates `tmp` afresh for writing. Whatever holds the name already (an unfinished write, or a link
-// someone planted there) is removed first, never written through.
-int create_fresh(const fs::path& tmp, std::string& error) {
-    constexpr int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
-    int fd = ::open(tmp.c_str(), flags, 0644);
-    if (fd < 0 && errno == EEXIST) {
-        if (::unlink(tmp.c_str()) != 0) {
-            error = "cannot remove the old " + tmp.string() + ": " + errno_message(errno);
-            return -1;
-        }
-        fd = ::open(tmp.c_str(), flags, 0644);
-    }
-    if (fd < 0)
-        error = "cannot create " + tmp.string() + ": " + errno_message(errno);
-    return fd;
-}
-
 // The kept copies `<file>.corrupt.N` in the file's folder, by N.
 std::map<std::uint64_t, fs::path> numbered_copies(const fs::path& file) {
     std::map<std::uint64_t, fs::path> copies;
@@ -104,7 +75,7 @@ std::map<std::uint64_t, fs::path> numbered_copies(const fs::path& file) {
 }  // namespace
 
 fs::path temporary_of(const fs::path& file) {
-    return with_suffix(file, ".tmp");
+    return temporary_file_of(file);
 }
 
 Contents read(const fs::path& file) {
@@ -148,51 +119,6 @@ Contents read(const fs::path& file) {
     }
     ::close(fd);
     return contents;
-}
-
-std::optional<std::string> replace_durably(const fs::path& file, const std::string& text) {
-    const fs::path folder = folder_of(file);
-    std::error_code ec;
-    fs::create_directories(folder, ec);
-    if (ec)
-        return "cannot create folder " + folder.string() + ": " + ec.message();
-
-    const fs::path tmp = temporary_of(file);
-    std::string error;
-    const int fd = create_fresh(tmp, error);
-    if (fd < 0)
-        return error;
-
-    const auto give_up = [&](const char* step, int failure, bool still_open) {
-        if (still_open)
-            ::close(fd);
-        ::unlink(tmp.c_str());
-        return std::string(step) + " " + tmp.string() + ": " + errno_message(failure);
-    };
-    if (!write_all(fd, text))
-        return give_up("cannot write", errno, true);
-    if (::fsync(fd) != 0)
-        return give_up("cannot sync", errno, true);
-    if (::close(fd) != 0)
-        return give_up("cannot close", errno, false);
-    // The rename puts a regular file at the name, whatever was there (a link is replaced, not followed).
-    if (::rename(tmp.c_str(), file.c_str()) != 0) {
-        const int failure = errno;
-        ::unlink(tmp.c_str());
-        return "cannot rename " + tmp.string() + " to " + file.string() + ": " + errno_message(failure);
-    }
-
-    // Syncing the folder makes the rename itself durable. Some file systems cannot sync a folder
-    // (EINVAL); the file is in place all the same there.
-    const int folder_fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder_fd < 0)
-        return "cannot open folder " + folder.string() + ": " + errno_message(errno);
-    const int synced = ::fsync(folder_fd);
-    const int sync_error = errno;
-    ::close(folder_fd);
-    if (synced != 0 && sync_error != EINVAL)
-        return "cannot sync folder " + folder.string() + ": " + errno_message(sync_error);
-    return std::nullopt;
 }
 
 std::string remove_unfinished_write(const fs::path& file) {

@@ -24,13 +24,6 @@ struct Contents {
 // file is reported as such without being opened.
 Contents read(const std::filesystem::path& file);
 
-// Replaces `file` by a regular file holding `text` so that, whatever moment the process dies, `file`
-// holds either its old contents or all of `text`: the text goes to `<file>.tmp`, created afresh
-// (never through a link or an existing file planted there), synced, renamed over `file`, and the
-// folder is synced. Plain POSIX calls, so it works on any file system that has them. Returns the
-// reason on failure; `file` is then untouched.
-std::optional<std::string> replace_durably(const std::filesystem::path& file, const std::string& text);
-
 // Removes a `<file>.tmp` left by a write that was cut short (a link there is removed, never followed).
 // Returns a line for the log when there was one, empty otherwise.
 std::string remove_unfinished_write(const std::filesystem::path& file);

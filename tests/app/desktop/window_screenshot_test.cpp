@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "app/desktop/window_pictures.h"
+#include "support/full_disk.h"
 
 namespace {
 
@@ -238,6 +239,41 @@ TEST(WindowSize, AWindowGrownPastTheDriversLimitIsNotDrawnAndShrinksBack) {
     const auto first = game.find(said);
     EXPECT_NE(first, std::string::npos) << game;
     EXPECT_EQ(game.find(said, first + 1), std::string::npos) << "said once:\n" << game;
+}
+
+// A picture that cannot be written is said and fails the run (a full disk left a cut-off picture and
+// exit 0), and an older picture at the name is left whole.
+TEST(WindowScreenshot, APictureThatCannotBeWrittenFailsTheRun) {
+    if (!can_take_pictures())
+        GTEST_SKIP() << "needs the desktop build and xvfb-run";
+    velmora::testing::TempDir dir;
+    const std::string out = output_of(
+        "LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s '-screen 0 1280x720x24' " + std::string(VELMORA_EXE) +
+        " --window 320x180 --scene splash --screenshot /dev/full --at 0.1 --profile '" + dir.path().string() +
+        "' 2>&1; echo exit=$?");
+    EXPECT_NE(out.find("cannot write the picture"), std::string::npos) << out;
+    EXPECT_NE(out.find("No space left on device"), std::string::npos) << out;
+    EXPECT_NE(out.find("exit=1"), std::string::npos) << out;
+}
+
+class FullDiskScreenshot : public velmora::testing::FullDiskTest {};
+
+TEST_F(FullDiskScreenshot, OnAFullDiskThePictureFailsAndTheOlderOneIsKept) {
+    if (!can_take_pictures())
+        GTEST_SKIP() << "needs the desktop build and xvfb-run";
+    const std::string older = "an older picture";
+    const auto picture = folder_.path() / "shot.png";
+    std::ofstream(picture) << older;
+    fill_up();
+    velmora::testing::TempDir profile;
+    const std::string out = output_of(
+        "LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s '-screen 0 1280x720x24' " + std::string(VELMORA_EXE) +
+        " --window 320x180 --scene splash --screenshot '" + picture.string() + "' --at 0.1 --profile '" +
+        profile.path().string() + "' 2>&1; echo exit=$?");
+    EXPECT_NE(out.find("No space left on device"), std::string::npos) << out;
+    EXPECT_NE(out.find("exit=1"), std::string::npos) << out;
+    EXPECT_EQ(output_of("cat '" + picture.string() + "'"), older);
+    EXPECT_FALSE(std::filesystem::exists(picture.string() + ".tmp"));
 }
 
 // The window's own arguments refuse what they cannot take, with one line naming the argument, before

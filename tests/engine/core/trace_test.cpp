@@ -17,6 +17,18 @@ Sequence short_steps() {
     co_await wait(0.1);
 }
 
+TEST_F(TraceTest, AFileThatTakesNoLineIsSaidWhenFlushed) {
+    ASSERT_TRUE(engine_.trace().open_file("/dev/full"));
+    auto& scene = new_scene();
+    scene.create_object("lift", 12).set_tag("benda");
+    start();
+    EXPECT_FALSE(engine_.trace().flush());
+    EXPECT_NE(engine_.trace().file_error().find("/dev/full (No space left on device)"), std::string::npos)
+        << engine_.trace().file_error();
+    EXPECT_FALSE(engine_.trace().open_file(profile_.path() / "no_folder" / "t.jsonl"));
+    EXPECT_NE(engine_.trace().file_error().find("No such file or directory"), std::string::npos);
+}
+
 TEST_F(TraceTest, WritesOneJsonLinePerEventWithFrameTimeAndObject) {
     const auto file = profile_.path() / "t.jsonl";
     ASSERT_TRUE(engine_.trace().open_file(file));
