@@ -5,11 +5,10 @@
 #include <map>
 
 #include "engine/components/camera.h"
+#include "engine/components/screen_effect.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
-#include "game/lighting/BleachEffect.h"
-#include "game/lighting/RGBShiftEffect.h"
 
 namespace velmora::desktop {
 namespace {
@@ -59,21 +58,22 @@ ScreenEffects screen_effects_of(const Scene& scene) {
     if (!camera)
         return effects;
     const GameObject& eye = camera->game_object();
-    // The behaviour keeps its last parameters when it is switched off, so `on` decides.
-    for (auto* shift : eye.get_components<game::RGBShiftEffect>()) {
-        if (!shift->on || !shift->is_active_and_enabled())
+    // The first of each kind that is on; an effect keeps its last parameters when it is switched off.
+    bool shifted = false, bleached = false;
+    for (const auto* effect : eye.get_components<ScreenEffect>()) {
+        if (!effect->effect_on() || !effect->is_active_and_enabled())
             continue;
-        const float amount = parameter(shift->parameters(), "_Amount");
-        const float speed = parameter(shift->parameters(), "_Speed");
-        const double phase = scene.time().time() * static_cast<double>(speed);
-        effects.channel_shift = amount * (0.75f + 0.25f * static_cast<float>(std::sin(phase)));
-        break;
-    }
-    for (auto* bleach : eye.get_components<game::BleachEffect>()) {
-        if (!bleach->on || !bleach->is_active_and_enabled())
-            continue;
-        effects.bleach = std::clamp(parameter(bleach->parameters(), "_Strength"), 0.0f, 1.0f);
-        break;
+        const auto& parameters = effect->parameters();
+        if (effect->effect_kind() == ScreenEffect::Kind::channel_shift && !shifted) {
+            const float amount = parameter(parameters, "_Amount");
+            const float speed = parameter(parameters, "_Speed");
+            const double phase = scene.time().time() * static_cast<double>(speed);
+            effects.channel_shift = amount * (0.75f + 0.25f * static_cast<float>(std::sin(phase)));
+            shifted = true;
+        } else if (effect->effect_kind() == ScreenEffect::Kind::bleach && !bleached) {
+            effects.bleach = std::clamp(parameter(parameters, "_Strength"), 0.0f, 1.0f);
+            bleached = true;
+        }
     }
     return effects;
 }

@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "engine/core/behaviour.h"
+#include "engine/components/screen_effect.h"
 #include "engine/core/type_registry.h"
 
 namespace velmora::game {
@@ -11,22 +11,18 @@ namespace velmora::game {
 // The camera's colour-channel shift. While `on`, every frame hands "_Amount" and "_Speed" to the effect's
 // material, and the front end draws the rendered frame through that material with these parameters;
 // otherwise the frame is shown unchanged.
-class RGBShiftEffect : public Behaviour {
+class RGBShiftEffect : public ScreenEffect {
 public:
     static void describe(TypeBuilder<RGBShiftEffect>& t);
 
     void update() override;
-
-    // The material's float parameters as last handed over, read by the front end with `material`.
-    const std::map<std::string, float>& parameters() const { return parameters_; }
+    Kind effect_kind() const override { return Kind::channel_shift; }
+    bool effect_on() const override { return on; }
 
     bool on = false;
     float amount = 0.05f;
     float speed = 5.0f;
     Material* material = nullptr;
-
-private:
-    std::map<std::string, float> parameters_;
 };
 
 }  // namespace velmora::game
