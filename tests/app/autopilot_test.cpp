@@ -120,8 +120,11 @@ struct Played {
     std::string error;
 };
 
-Played play(CommandLine line) {
+// Plays with a fresh profile, or one holding the store `prefs` (a profile that has been played).
+Played play(CommandLine line, const std::string& prefs = "") {
     velmora::testing::TempDir profile;
+    if (!prefs.empty())
+        write_file(profile.path() / "prefs.json", prefs);
     line.headless = true;
     line.profile_dir = profile.path().string();
     std::ostringstream out;
@@ -192,6 +195,29 @@ TEST(AutopilotStory, ANightInIndonesianAtThirtyFramesReachesTheSameEnding) {
         << played.timeline;
     // The Indonesian task captions, not the English ones.
     EXPECT_EQ(played.timeline.find("task: Check the computer"), std::string::npos) << played.timeline;
+}
+
+// A profile that has been played: the autopilot works the menu over what it holds and plays with
+// its settings, as the player whose profile it is would.
+TEST(AutopilotStory, APlayedProfilesNightIsTypedOverTheStoredOneAndPlayed) {
+    // The field shows the stored 3: typed after it, 5 made 35. And Continue, live over a stored
+    // night, was pressed before the menu opened again with the new one, and was lost with it.
+    const Played played = play(night(5), R"({"int": {"id_skenario": 3}, "string": {"data_awal": "ada"}})");
+    ASSERT_EQ(played.code, 0) << played.error;
+    EXPECT_NE(played.timeline.find("night 5 ends: Ending 6/9, stored 6"), std::string::npos)
+        << played.timeline;
+}
+
+TEST(AutopilotStory, APlayedProfilesLookSensitivityIsTheOneItPlaysWith) {
+    // 40 left it stuck turning towards the computer on the first night; 1 and 100 are the slider's ends.
+    for (const int sensitivity : {1, 40, 100}) {
+        const Played played =
+            play(night(0), R"({"int": {"mouse_sensitivity": )" + std::to_string(sensitivity) +
+                               R"(}, "string": {"data_awal": "ada"}})");
+        EXPECT_EQ(played.code, 0) << sensitivity << ": " << played.error;
+        EXPECT_NE(played.timeline.find("night 0 ends: Ending 1/9, stored 1"), std::string::npos)
+            << sensitivity << ": " << played.timeline;
+    }
 }
 
 // A content folder that is the game's own but for its routes.

@@ -23,6 +23,8 @@ public:
     virtual bool press(GameObject& button) = 0;
     // Types into the text field that has the focus, then Enter.
     virtual void type(const std::string& text) = 0;
+    // Erases the last character of the text field that has the focus (the keyboard's backspace).
+    virtual void erase() = 0;
     // Walks towards a floor direction (world x and z, length up to 1: less is slower); zero stops.
     virtual void walk(glm::vec2 world_direction) = 0;
     // Turns the view by a look movement in screen pixels (x right, y up), as a finger's drag on the

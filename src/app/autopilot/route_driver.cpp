@@ -25,9 +25,6 @@ constexpr float look_ray_length = 30.0f;
 // A turn counts as aimed once the look ray hits; it drags at most this far a frame.
 constexpr float most_drag_pixels = 40.0f;
 constexpr float aim_tolerance_degrees = 2.0f;
-// The look field's turn per pixel of drag at the ward's default sensitivity; a gain off by up to
-// twice still settles, since each frame takes only half the error.
-constexpr float degrees_per_pixel = 0.25f;
 constexpr double most_settle_seconds = 1.0;
 // No nearer to the next corner for this long while walking means something is in the way.
 constexpr double no_progress_limit = 3.0;
@@ -84,6 +81,7 @@ void RouteDriver::frame() {
     if (engine_.scene() != scene || engine_.time().time() < before) {
         ++scene_loads_;
         lookup_.forget();
+        sensitivity_.forget();
         timeline_.scene_opened();
         controls_->scene_opened();
     }
@@ -122,6 +120,15 @@ bool RouteDriver::type_step(const RouteStep& step) {
         if (!button_ready(step.target) || !tap(step.target))
             return false;
         typed_ = true;
+        return false;
+    }
+    // The field may hold text already (the level field shows the stored night): typed after it, 5
+    // would make 35. Unless it shows all of it selected, which typing replaces, it is erased first,
+    // a character a frame, as the keyboard's backspace does.
+    GameObject* field = find(step.target);
+    const InputField* input = field ? field->get_component<InputField>() : nullptr;
+    if (input && !input->text().empty() && !input->all_selected()) {
+        controls_->erase();
         return false;
     }
     controls_->type(step.text);
@@ -274,7 +281,9 @@ bool RouteDriver::turn_towards(const std::string& name) {
     } else {
         hit_since_ = -1.0;
     }
-    // A drag turns her a frame later, so only half the error is taken each frame: no overshoot.
+    // A drag turns her a frame later, so only half the error is taken each frame: no overshoot. How
+    // far a pixel turns her is the look sensitivity the player set.
+    const float degrees_per_pixel = sensitivity_.degrees_per_pixel(engine_.scene());
     glm::vec2 drag{std::clamp(0.5f * yaw_error / degrees_per_pixel, -most_drag_pixels, most_drag_pixels),
                    std::clamp(0.5f * pitch_error / degrees_per_pixel, -most_drag_pixels, most_drag_pixels)};
     controls_->look(drag);

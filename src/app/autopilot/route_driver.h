@@ -7,6 +7,7 @@
 
 #include <glm/glm.hpp>
 
+#include "app/autopilot/look_sensitivity.h"
 #include "app/autopilot/object_lookup.h"
 #include "app/autopilot/route.h"
 #include "app/autopilot/story_timeline.h"
@@ -82,6 +83,7 @@ private:
 
     Engine& engine_;
     mutable ObjectLookup lookup_;
+    LookSensitivity sensitivity_;
     StoryTimeline& timeline_;
     double dt_;
     bool skip_ = false;

@@ -68,12 +68,10 @@ Route menu_route(const std::string& language, MenuChoice choice, int night) {
             route.steps.push_back(optional_tap("tombol_ya_new_game"));
             break;
         case MenuChoice::level:
+            // Continue is pressed once the menu has opened again with the number (StoryPlayer::work_menu).
             route.steps.push_back(step_of(K::type, "inputField", std::to_string(night)));
-            // Storing the level opens the menu again after a second; its caption reads the number then.
             route.steps.push_back(step_of(K::wait_text, "Text_skenario_skr", "ID:" + std::to_string(night)));
-            route.steps.push_back(settle());
             route.steps.push_back(close_rate_pop_up());
-            route.steps.push_back(step_of(K::tap, "tombol_continue_game"));
             break;
         case MenuChoice::go_on:
             route.steps.push_back(step_of(K::tap, "tombol_continue_game"));
@@ -159,14 +157,33 @@ bool StoryPlayer::lead_on(int night, std::string& error) {
     return driver_.play(route, error);
 }
 
+bool StoryPlayer::work_menu(int night, std::string& error) {
+    if (night == 0)
+        return driver_.play(menu_route(line_.language, MenuChoice::new_game, night), error);
+    const int loads = driver_.scene_loads();
+    if (!driver_.play(menu_route(line_.language, MenuChoice::level, night), error))
+        return false;
+    // Storing the level shows "ID:" and the number, and opens the menu again a second later: a press
+    // on the menu before then (Continue, live when a night was stored already) is lost with it.
+    if (!run_until([&] { return driver_.scene_loads() > loads && in_scene(menu_scene); },
+                   scene_change_limit)) {
+        error = "night " + std::to_string(night) +
+                ": the start menu did not open again after the level was stored";
+        return false;
+    }
+    Route go_on;
+    go_on.night = night;
+    go_on.title = "start menu";
+    go_on.steps.push_back(step_of(RouteStep::Kind::tap, "tombol_continue_game"));
+    return driver_.play(go_on, error);
+}
+
 bool StoryPlayer::play_one(int night, std::string& error) {
     auto route = route_of(night, error);
     if (!route || !reach_menu(error))
         return false;
-    const MenuChoice choice = night == 0 ? MenuChoice::new_game : MenuChoice::level;
     const int loads = driver_.scene_loads();
-    return driver_.play(menu_route(line_.language, choice, night), error) && open_ward(night, loads, error) &&
-           play_night(*route, error);
+    return work_menu(night, error) && open_ward(night, loads, error) && play_night(*route, error);
 }
 
 bool StoryPlayer::play_all(std::string& error) {
@@ -185,8 +202,7 @@ bool StoryPlayer::play_nights(int first, int last, std::string& error) {
     if (!reach_menu(error))
         return false;
     int loads = driver_.scene_loads();
-    const MenuChoice choice = first == 0 ? MenuChoice::new_game : MenuChoice::level;
-    if (!driver_.play(menu_route(line_.language, choice, first), error))
+    if (!work_menu(first, error))
         return false;
     for (int night = first; night <= last; ++night) {
         if (!open_ward(night, loads, error) ||

@@ -39,6 +39,9 @@ private:
     bool run_until(Done done, double limit);
     bool in_scene(const std::string& name) const;
     bool reach_menu(std::string& error);
+    // Works the start menu into `night`: New Game for the first night, the level field and Continue
+    // for another.
+    bool work_menu(int night, std::string& error);
     // Waits for the ward to open on `night` after more than `loads` scene loads.
     bool open_ward(int night, int loads, std::string& error);
     // The ward is open on `night`: its route, then the ending and the lead-on button.

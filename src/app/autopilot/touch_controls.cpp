@@ -35,6 +35,11 @@ void TouchControls::type(const std::string& text) {
     engine_.input().queue_key(Key::enter, false);
 }
 
+void TouchControls::erase() {
+    engine_.input().queue_key(Key::backspace, true);
+    engine_.input().queue_key(Key::backspace, false);
+}
+
 void TouchControls::walk(glm::vec2 world_direction) {
     if (world_direction == glm::vec2(0.0f)) {
         release_stick();

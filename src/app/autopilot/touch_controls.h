@@ -17,6 +17,7 @@ public:
 
     bool press(GameObject& button) override;
     void type(const std::string& text) override;
+    void erase() override;
     void walk(glm::vec2 world_direction) override;
     void look(glm::vec2 drag) override;
     void release_look() override;

@@ -12,8 +12,6 @@
 namespace velmora::desktop {
 namespace {
 
-// The look field's turn per pixel at the ward's default sensitivity, as the route driver counts it.
-constexpr float degrees_per_pixel = 0.25f;
 constexpr float most_turn_pixels = 40.0f;
 // She walks on W only while facing this near to where she goes; farther off she turns first.
 constexpr float walk_facing_degrees = 30.0f;
@@ -143,6 +141,10 @@ bool DesktopRouteControls::press(GameObject& button) {
     return true;
 }
 
+void DesktopRouteControls::erase() {
+    tap_key(SDLK_BACKSPACE, SDL_SCANCODE_BACKSPACE);
+}
+
 void DesktopRouteControls::type(const std::string& text) {
     // SDL hands typed text over in pieces of at most 31 bytes.
     constexpr std::size_t piece = sizeof(SDL_TextInputEvent::text) - 1;
@@ -175,6 +177,8 @@ void DesktopRouteControls::walk(glm::vec2 world_direction) {
                           glm::dot(world_direction, glm::vec2(forward.x, forward.z))};
     const float off = glm::degrees(std::atan2(local.x, local.y));
     // A turn shows a frame later, so half the error is taken each frame.
+    // The mouse turns her as far a pixel as a finger on the look field: the sensitivity set.
+    const float degrees_per_pixel = sensitivity_.degrees_per_pixel(engine_.scene());
     turn(std::clamp(0.5f * off / degrees_per_pixel, -most_turn_pixels, most_turn_pixels), 0.0f);
     if (std::abs(off) >= walk_facing_degrees) {
         hold_w(false);
@@ -247,6 +251,7 @@ void DesktopRouteControls::after_frame() {
 }
 
 void DesktopRouteControls::scene_opened() {
+    sensitivity_.forget();
     hold_w(false);
     step_share_ = 0.0f;
     turn_left_over_ = glm::vec2(0.0f);

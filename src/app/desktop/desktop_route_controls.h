@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include "app/autopilot/autoplay.h"
+#include "app/autopilot/look_sensitivity.h"
 #include "app/autopilot/route_controls.h"
 #include "app/desktop/help_overlay.h"
 #include "app/desktop/input_mapper.h"
@@ -33,6 +34,7 @@ public:
 
     bool press(GameObject& button) override;
     void type(const std::string& text) override;
+    void erase() override;
     void walk(glm::vec2 world_direction) override;
     void look(glm::vec2 drag) override;
     void release_look() override {}
@@ -62,6 +64,7 @@ private:
 
     Engine& engine_;
     app::autopilot::ObjectLookup& lookup_;
+    app::autopilot::LookSensitivity sensitivity_;
     InputWindow& window_;
     InputMapper mapper_;
     std::deque<Act> acts_;

@@ -16,7 +16,6 @@
 #include "engine/prefs/prefs.h"
 #include "engine/prefs/prefs_file.h"
 #include "engine/ui/graphic.h"
-#include "engine/ui/input_field.h"
 #include "game/common/stored_keys.h"
 
 namespace velmora::app::soak {
@@ -188,9 +187,10 @@ bool SoakRun::enter_night_from_menu(int night) {
         if (!play_step(step_of(Kind::tap, "tombol_new_game"), night))
             return false;
     } else {
-        // Storing the level starts the menu again; its caption then reads the number.
+        // Storing the level starts the menu again; its caption then reads the number. The type step
+        // erases what the field shows first, as a player does.
         const std::string level = std::to_string(night);
-        if (!clear_level_field(night) || !play_step(step_of(Kind::type, "inputField", level), night) ||
+        if (!play_step(step_of(Kind::type, "inputField", level), night) ||
             !play_step(step_of(Kind::wait_text, "Text_skenario_skr", "ID:" + level), night) ||
             !play_step(step_of(Kind::wait, "", "", 1.5), night))
             return false;
@@ -208,26 +208,6 @@ bool SoakRun::dismiss(int night, const std::string& button) {
     if (!close || !close->active_in_hierarchy())
         return true;
     return play_step(step_of(Kind::tap, button), night) && play_step(step_of(Kind::wait, "", "", 0.5), night);
-}
-
-bool SoakRun::clear_level_field(int night) {
-    // The field shows the stored number and typing adds to it: "2" typed after "2" would be 22.
-    if (!play_step(step_of(Kind::tap, "inputField"), night))
-        return false;
-    auto field_text = [&] {
-        GameObject* field = engine_->scene()->find("inputField");
-        const InputField* input = field ? field->get_component<InputField>() : nullptr;
-        return input ? input->text() : std::string();
-    };
-    for (std::size_t left = field_text().size(); left > 0; --left) {
-        engine_->input().queue_key(Key::backspace, true);
-        engine_->input().queue_key(Key::backspace, false);
-        if (!frame())
-            return false;
-    }
-    if (!field_text().empty())
-        return fail(Fault::wrong_state, "backspace left '" + field_text() + "' in the level field");
-    return true;
 }
 
 bool SoakRun::lead_on() {

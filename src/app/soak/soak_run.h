@@ -45,7 +45,6 @@ private:
     bool play_step(const autopilot::RouteStep& step, int night);
     bool play_night(std::size_t index);
     bool enter_night_from_menu(int night);
-    bool clear_level_field(int night);
     // Taps `button` when it shows: the cover it closes (the rate pop-up after a few nights, the
     // content warning the first time) lies over the menu's buttons.
     bool dismiss(int night, const std::string& button);
