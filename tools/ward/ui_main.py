@@ -236,20 +236,22 @@ def _pause_panel(b):
            "Reset", "text_reset_sensitivitas")
     # Last, so that the sound settings' own panel, a cover over the whole screen, lies on top.
     volume_controls(b, pause, centred((PAUSE_RIGHT, rows[0]), PAUSE_BUTTON))
-    _quit_confirmation(b, pause)
+    _confirmation(b, pause, "menu_awal")
+    _confirmation(b, pause, "keluar")
 
 
-def _quit_confirmation(b, pause):
-    """The start menu's "Are you sure ?" over the whole pause panel, for quitting the game; its texts
-    are set in the stored language by the quit behaviour."""
-    cover = panel(b, "Panel_konfirmasi_keluar", pause, fill(), color=(0, 0, 0, 0.82), raycast=True,
+def _confirmation(b, pause, part):
+    """The start menu's "Are you sure ?" over the whole pause panel, with a line of what the answer
+    costs, Yes and Cancel: for quitting the game ("keluar") and for going back to the start menu
+    ("menu_awal"). Its texts are set in the stored language by the behaviour that asks."""
+    cover = panel(b, f"Panel_konfirmasi_{part}", pause, fill(), color=(0, 0, 0, 0.82), raycast=True,
                   active=False)
-    card = panel(b, "bg_konfirmasi_keluar", cover, centred((0, 0), (640, 360)), color=(0.1, 0.1, 0.11, 0.96))
-    text(b, "text_yakin_keluar", card, at((0.5, 1), (0, -30), (600, 60), pivot=(0.5, 1)), "Are you sure ?",
+    card = panel(b, f"bg_konfirmasi_{part}", cover, centred((0, 0), (640, 360)), color=(0.1, 0.1, 0.11, 0.96))
+    text(b, f"text_yakin_{part}", card, at((0.5, 1), (0, -30), (600, 60), pivot=(0.5, 1)), "Are you sure ?",
          size=40, align="center")
-    text(b, "text_ket_keluar", card, at((0.5, 1), (0, -100), (600, 80), pivot=(0.5, 1)), "",
+    text(b, f"text_ket_{part}", card, at((0.5, 1), (0, -100), (600, 80), pivot=(0.5, 1)), "",
          size=SMALL_FONT, color=DIM_WHITE, align="center")
-    button(b, "tombol_ya_keluar", card, at((0.5, 0), (-150, 36), (260, 90), pivot=(0.5, 0)), "Yes",
-           "text_ya_keluar")
-    button(b, "tombol_tidak_keluar", card, at((0.5, 0), (150, 36), (260, 90), pivot=(0.5, 0)), "Cancel",
-           "text_tidak_keluar")
+    button(b, f"tombol_ya_{part}", card, at((0.5, 0), (-150, 36), (260, 90), pivot=(0.5, 0)), "Yes",
+           f"text_ya_{part}")
+    button(b, f"tombol_tidak_{part}", card, at((0.5, 0), (150, 36), (260, 90), pivot=(0.5, 0)), "Cancel",
+           f"text_tidak_{part}")

@@ -1,4 +1,4 @@
-"""Wires quitting the game from the pause panel (ui_main._quit_confirmation): `quit_to_desktop` on the
+"""Wires quitting the game from the pause panel (ui_main._confirmation): `quit_to_desktop` on the
 pause panel's canvas, with the pause panel's Quit button and the confirmation's Yes and Cancel bound
 to it; its click plays on the scene's button-click source. As in the start menu's confirmation, Enter
 answers Yes and Esc Cancel."""

@@ -26,7 +26,6 @@ BUTTONS = [
     ("Button_pause", "fungsi_tombol_pause"),
     ("Button_lanjut", "hilangkan_panel_pause"),
     ("Button_restart", "fungsi_tombol_restart"),
-    ("Button_menu_awal", "balik_ke_menu_awal"),
     ("text_to_back_menu", "menuju_menu_awal"),
 ]
 

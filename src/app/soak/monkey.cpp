@@ -24,8 +24,9 @@ constexpr int tap_finger = 13;
 // Buttons the monkey leaves to its own moves or to the run: the pause panel's are pressed while
 // paused, leaving the night is decided by the run, and the lead-on button is the run's next move.
 const std::set<std::string> not_a_random_press = {
-    "Button_pause",      "Button_lanjut", "Button_restart",      "Button_menu_awal",
-    "text_to_back_menu", "tombol_volume", "tombol_tutup_volume", "Button_reset_sensitivitas"};
+    "Button_pause",        "Button_lanjut",         "Button_restart",      "Button_menu_awal",
+    "text_to_back_menu",   "tombol_volume",         "tombol_tutup_volume", "Button_reset_sensitivitas",
+    "tombol_ya_menu_awal", "tombol_tidak_menu_awal"};
 
 // The buttons pressed while the pause panel is up, before it is closed.
 const std::vector<std::string> pause_panel_presses = {"tombol_volume", "tombol_tutup_volume",
@@ -287,6 +288,11 @@ bool Monkey::leave(Leave how, std::string& error) {
     const std::string button = how == Leave::restart ? "Button_restart" : "Button_menu_awal";
     if (!press(button)) {
         error = button + " is not on the pause panel";
+        return false;
+    }
+    // Going back to the start menu is asked first; the run means it.
+    if (how == Leave::back_to_menu && !press("tombol_ya_menu_awal")) {
+        error = "the question before the start menu has no Yes";
         return false;
     }
     ++(how == Leave::restart ? figures_.restarts : figures_.back_to_menu);

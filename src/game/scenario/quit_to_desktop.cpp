@@ -7,14 +7,11 @@
 #include "engine/prefs/prefs.h"
 #include "engine/ui/graphic.h"
 #include "game/common/language.h"
+#include "game/scenario/pause_confirmation.h"
 
 namespace velmora::game {
 namespace {
 
-// The start menu's confirmation, word for word.
-constexpr Bilingual are_you_sure{"Are you sure ?", "Yakin ?"};
-constexpr Bilingual yes{"Yes", "Ya"};
-constexpr Bilingual cancel{"Cancel", "Tidak"};
 constexpr Bilingual starts_over{"The game closes. This night starts over next time.",
                                 "Game ditutup. Malam ini diulang dari awal nanti."};
 
@@ -41,14 +38,13 @@ void quit_to_desktop::start() {
 void quit_to_desktop::update() {
     if (labelled_bahasa_ != prefs().get_int(keys::id_bahasa))
         relabel();
-    if (Panel_konfirmasi_keluar->active_self() && !Panel_konfirmasi_keluar->active_in_hierarchy())
-        Panel_konfirmasi_keluar->set_active(false);
+    pause_confirmation::put_down_with_its_panel(card());
 }
 
 void quit_to_desktop::tombol_keluar_game() {
     klik();
-    relabel();
-    Panel_konfirmasi_keluar->set_active(true);
+    labelled_bahasa_ = prefs().get_int(keys::id_bahasa);
+    pause_confirmation::open(card(), prefs(), starts_over);
 }
 
 void quit_to_desktop::ya_keluar_game() {
@@ -58,15 +54,16 @@ void quit_to_desktop::ya_keluar_game() {
 
 void quit_to_desktop::batal_keluar_game() {
     klik();
-    Panel_konfirmasi_keluar->set_active(false);
+    pause_confirmation::close(card());
 }
 
 void quit_to_desktop::relabel() {
     labelled_bahasa_ = prefs().get_int(keys::id_bahasa);
-    text_yakin_keluar->set_text(choose(prefs(), are_you_sure));
-    text_ket_keluar->set_text(choose(prefs(), starts_over));
-    text_ya_keluar->set_text(choose(prefs(), yes));
-    text_tidak_keluar->set_text(choose(prefs(), cancel));
+    pause_confirmation::label(card(), prefs(), starts_over);
+}
+
+pause_confirmation::Card quit_to_desktop::card() const {
+    return {Panel_konfirmasi_keluar, text_yakin_keluar, text_ket_keluar, text_ya_keluar, text_tidak_keluar};
 }
 
 void quit_to_desktop::klik() {

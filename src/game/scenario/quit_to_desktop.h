@@ -2,6 +2,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/type_registry.h"
+#include "game/scenario/pause_confirmation.h"
 
 namespace velmora {
 class AudioSource;
@@ -35,6 +36,7 @@ public:
     AudioClip* suara_klik = nullptr;
 
 private:
+    pause_confirmation::Card card() const;
     void relabel();
     void klik();
 

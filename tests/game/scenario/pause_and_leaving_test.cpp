@@ -212,15 +212,18 @@ TEST_F(PauseTest, PausingDuringAConversationKeepsItsNextLineButton) {
     EXPECT_TRUE(object("Button_next_dialog").active_self());
 }
 
+// The start menu is reached through its question's Yes (the question has its own test).
 TEST_F(PauseTest, RestartAndMainMenuLeaveAtNormalSpeed) {
     const struct {
         const char* button;
         const char* scene;
-    } rows[] = {{"Button_restart", "Scene_fps_fix"}, {"Button_menu_awal", "scene_menu_awal"}};
+    } rows[] = {{"Button_restart", "Scene_fps_fix"}, {"tombol_ya_menu_awal", "scene_menu_awal"}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.button);
         OPEN_NIGHT(2);
         press("Button_pause");
+        if (std::string(row.button) == "tombol_ya_menu_awal")
+            press("Button_menu_awal");
         const int clicks_before = clicks();
         press(row.button);
         EXPECT_EQ(engine_.time_scale(), 1.0);

@@ -152,6 +152,8 @@ void SplashToBonusStory::back_to_the_menu_and_on_to_night_8() {
     ASSERT_TRUE(press("Button_pause"));
     ASSERT_TRUE(shown("Panel_game_pause"));
     ASSERT_TRUE(press("Button_menu_awal"));
+    ASSERT_TRUE(shown("Panel_konfirmasi_menu_awal")) << "leaving the night is asked first";
+    ASSERT_TRUE(press("tombol_ya_menu_awal"));
     ASSERT_TRUE(scene_opens("scene_menu_awal", 1));
     step(1, frame);
 
