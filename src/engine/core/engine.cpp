@@ -1,6 +1,5 @@
 #include "engine/core/engine.h"
 
-#include <chrono>
 #include <cmath>
 #include <cstdlib>
 
@@ -38,11 +37,7 @@ Engine::Engine(EngineOptions options)
         if (trace_.enabled())
             trace_.emit("prefs", nullptr, {{"key", std::string(key)}, {"value", value}});
     });
-    const auto seed =
-        options.seed
-            ? *options.seed
-            : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-    random_ = std::make_unique<Random>(seed);
+    random_ = std::make_unique<Random>(options.seed ? *options.seed : Random::time_seed());
     if (options.platform) {
         platform_ = options.platform;
     } else {

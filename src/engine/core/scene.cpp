@@ -171,7 +171,6 @@ void Scene::start_sequence(Behaviour& owner, std::string name, Sequence sequence
     state->name = std::move(name);
     state->owner = &owner;
     state->handle = handle;
-    state->serial = ++sequence_serial_;
     handle.promise().state = state.get();
     SequenceState& ref = *state;
     sequences_.push_back(std::move(state));
@@ -314,16 +313,12 @@ void Scene::run_due_timers() {
     }
     std::erase_if(waits_, [](const auto& w) { return w.sequence == nullptr; });
     std::erase_if(delayed_, [](const auto& c) { return c.dropped; });
-    std::vector<std::uint64_t> serials(due.size(), 0);
-    for (std::size_t k = 0; k < due.size(); ++k) {
-        if (resumes[k])
-            serials[k] = resumes[k]->serial;
-    }
-
     auto& trace = engine_->trace();
     for (std::size_t k = 0; k < due.size(); ++k) {
         if (due[k].is_wait) {
-            if (resumes[k] && resumes[k]->serial == serials[k])
+            // A sequence an earlier entry of this frame ended stays ended: its state lives until the
+            // frame is over, and resume() passes over an ended one.
+            if (resumes[k])
                 resume(*resumes[k]);
         } else {
             // A call whose owner was destroyed by an earlier call of this same frame is dropped.

@@ -31,7 +31,6 @@ struct SequenceState {
     std::string name;
     Behaviour* owner = nullptr;
     Sequence::Handle handle;
-    std::uint64_t serial = 0;
     bool running = false;
     bool ended = false;
 };
@@ -156,7 +155,6 @@ private:
     std::vector<PendingWait> waits_;
     std::vector<DelayedCall> delayed_;
     std::uint64_t timer_order_ = 0;
-    std::uint64_t sequence_serial_ = 0;
 
     std::vector<std::unique_ptr<Tween>> tweens_;
     std::uint64_t tween_serial_ = 0;

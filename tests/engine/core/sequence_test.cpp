@@ -86,6 +86,28 @@ TEST_F(SequenceTest, EndsWhenItsObjectIsDeactivatedAndNeverResumes) {
     EXPECT_EQ(count_events("sequence_ended"), 1);
 }
 
+Sequence deactivate_after(GameObject* object, double seconds) {
+    co_await wait(seconds);
+    object->set_active(false);
+}
+
+// Two waits due in the same frame: the first ends the second's sequence, which is then never resumed,
+// though its wait was already taken out as due.
+TEST_F(SequenceTest, ASequenceEndedByAnEarlierWaitOfTheSameFrameIsNotResumed) {
+    auto& scene = new_scene();
+    auto& killer = scene.create_object("door").add_component<Probe>();
+    auto& victim = scene.create_object("lamp").add_component<Probe>();
+    start();
+    killer.start_sequence("switch_off", deactivate_after(&victim.game_object(), 1.0));
+    victim.start_sequence("steps", timed_steps(&log_, &engine_, 1.0, 1.0));
+    run_seconds(1.0);
+    EXPECT_FALSE(victim.game_object().active_self());
+    victim.game_object().set_active(true);
+    run_seconds(3);
+    EXPECT_EQ(log_.size(), 1u) << "the lamp's steps went on after its end";
+    EXPECT_EQ(engine_.scene()->running_sequence_count(), 0);
+}
+
 TEST_F(SequenceTest, EndsWhenAParentIsDeactivated) {
     auto& scene = new_scene();
     auto& parent = scene.create_object("room");

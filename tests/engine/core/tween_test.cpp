@@ -1,3 +1,5 @@
+#include <vector>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/components/animator.h"
@@ -47,6 +49,24 @@ TEST_F(TweenTest, ZeroDurationLandsAtItsEndOnTheNextFrame) {
     engine_.scene()->tween(&target, 0.0f, 4.0f, 0.0, [&](float v) { value = v; });
     step();
     EXPECT_FLOAT_EQ(value, 4.0f);
+}
+
+// A tween a completion starts (the next leg of an animation) takes its first step on the next frame,
+// as every tween does, not in the frame that started it.
+TEST_F(TweenTest, ATweenStartedByACompletionTakesItsFirstStepOnTheNextFrame) {
+    auto& target = new_scene().create_object("bar");
+    start();
+    constexpr double frame = 1.0 / 60.0;
+    std::vector<float> second;
+    engine_.scene()->tween(&target, 0.0f, 1.0f, 2 * frame, [](float) {}).on_complete([&] {
+        engine_.scene()->tween(&target, 0.0f, 6.0f, 6 * frame, [&](float v) { second.push_back(v); });
+    });
+    step(2, frame);
+    EXPECT_EQ(engine_.scene()->active_tween_count(), 1) << "the first is over, the second waits";
+    EXPECT_TRUE(second.empty()) << "the second moved in the frame it was started";
+    step(1, frame);
+    ASSERT_EQ(second.size(), 1u);
+    EXPECT_NEAR(second[0], 1.0f, 1e-4f) << "one frame of six";
 }
 
 }  // namespace

@@ -69,6 +69,7 @@ struct EndingCase {
     const char* caption;
     std::optional<int> stored;
     double caption_at;  // when the caption is set
+    double panel_at;    // when the game-over panel comes in (over the yellow noise, which goes)
     double advert_at;   // when the advert is asked for
     double button_at;   // when the lead-on button shows
 };
@@ -84,6 +85,22 @@ TEST_P(MotherEndings, CaptionStoredNumberAndTimings) {
     const auto caption = when("text", "text_ending_ke_brp", c.caption);
     ASSERT_TRUE(caption) << c.caption;
     EXPECT_NEAR(*caption - t0, c.caption_at, 0.02);
+    double panel = -1.0;
+    for (const auto& event : engine_.trace().recorded()) {
+        if (event.kind == "animator" && event.object == "Panel_game_over" &&
+            event.detail["param"] == "aksi" && event.detail["value"] == 1) {
+            panel = event.time - t0;
+            break;
+        }
+    }
+    EXPECT_NEAR(panel, c.panel_at, 0.02) << "the game-over panel";
+    const auto noise_gone = when("deactivated", "Panel_yellow_noise");
+    if (c.stored) {
+        ASSERT_TRUE(noise_gone) << "the panel comes in over the yellow noise, which goes";
+        EXPECT_NEAR(*noise_gone - t0, c.panel_at, 0.02);
+    } else {
+        EXPECT_FALSE(noise_gone) << "the bonus ending keeps its grain";
+    }
     const auto button = when("activated", "text_to_back_menu");
     ASSERT_TRUE(button);
     EXPECT_NEAR(*button - t0, c.button_at, 0.02);
@@ -102,18 +119,18 @@ TEST_P(MotherEndings, CaptionStoredNumberAndTimings) {
 }
 
 // Times from the start of each sequence: opening wait, caption wait, panel wait, 1 s after storing, the
-// advert's wait.
+// advert's wait; the panel comes in after the opening and the caption's waits.
 INSTANTIATE_TEST_SUITE_P(
     Table, MotherEndings,
     ::testing::Values(
-        EndingCase{"ibu_bangun", 2, &br_sc_ibu::ibu_bangun, "Ending 3/9", 3, 0.35, 8.35, 8.85},
-        EndingCase{"teriak_depan_lift", 4, &br_sc_ibu::ibu_teriaks_depan_lift, "Ending 5/9", 5, 0.25, 8.25,
-                   8.75},
-        EndingCase{"skenario_5", 5, &br_sc_ibu::game_over_skenario_5, "Ending 6/9", 6, 0.0, 7.0, 7.5},
-        EndingCase{"skenario_6", 6, &br_sc_ibu::game_over_skenario_6, "Ending 7/9", 7, 0.0, 21.0, 22.0},
-        EndingCase{"skenario_7", 7, &br_sc_ibu::game_over_skenario_7, "Ending 8/9", 8, 0.0, 12.0, 12.5},
-        EndingCase{"skenario_8", 8, &br_sc_ibu::game_over_skenario_8, "Ending 9/9", 9, 0.0, 12.0, 12.5},
-        EndingCase{"bonus", 9, &br_sc_ibu::game_over_skenario_9, "Bonus Ending", std::nullopt, 0.0, 8.0,
+        EndingCase{"ibu_bangun", 2, &br_sc_ibu::ibu_bangun, "Ending 3/9", 3, 0.35, 3.35, 8.35, 8.85},
+        EndingCase{"teriak_depan_lift", 4, &br_sc_ibu::ibu_teriaks_depan_lift, "Ending 5/9", 5, 0.25, 3.25,
+                   8.25, 8.75},
+        EndingCase{"skenario_5", 5, &br_sc_ibu::game_over_skenario_5, "Ending 6/9", 6, 0.0, 2.0, 7.0, 7.5},
+        EndingCase{"skenario_6", 6, &br_sc_ibu::game_over_skenario_6, "Ending 7/9", 7, 0.0, 7.0, 21.0, 22.0},
+        EndingCase{"skenario_7", 7, &br_sc_ibu::game_over_skenario_7, "Ending 8/9", 8, 0.0, 7.0, 12.0, 12.5},
+        EndingCase{"skenario_8", 8, &br_sc_ibu::game_over_skenario_8, "Ending 9/9", 9, 0.0, 7.0, 12.0, 12.5},
+        EndingCase{"bonus", 9, &br_sc_ibu::game_over_skenario_9, "Bonus Ending", std::nullopt, 0.0, 3.0, 8.0,
                    8.5}),
     [](const ::testing::TestParamInfo<EndingCase>& info) { return info.param.name; });
 

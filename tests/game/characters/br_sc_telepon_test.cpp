@@ -904,6 +904,12 @@ TEST_F(TelephoneCalls, TheGroupHoldsTheNurseWithTheFatherAtTheLiftDoor) {
 
 TEST_F(TelephoneCalls, TheGroupTakesItsRevengePositions) {
     build(8);
+    // Off the ghosts' layer, as the flashback's scenes leave the mother and her son.
+    for (GameObject* ghost : {t().ibu, t().anak_kecil}) {
+        ghost->set_layer(layers::default_layer);
+        for (int i = 0; i < ghost->child_count(); ++i)
+            ghost->child(i)->set_layer(layers::default_layer);
+    }
     t().grup_mau_balas_dendam();
     struct Expected {
         GameObject* ghost;
@@ -927,8 +933,11 @@ TEST_F(TelephoneCalls, TheGroupTakesItsRevengePositions) {
     // The mother crosses her arms, the boy holds her, both on the ghosts' layer.
     EXPECT_EQ(t().ibu->get_component<Animator>()->get_integer("aksi"), 9);
     EXPECT_EQ(t().anak_kecil->get_component<Animator>()->get_integer("aksi"), 7);
-    EXPECT_EQ(t().ibu->layer(), layers::hantu);
-    EXPECT_EQ(t().anak_kecil->child(0)->layer(), layers::hantu);
+    for (GameObject* ghost : {t().ibu, t().anak_kecil}) {
+        EXPECT_EQ(ghost->layer(), layers::hantu) << ghost->name();
+        for (int i = 0; i < ghost->child_count(); ++i)
+            EXPECT_EQ(ghost->child(i)->layer(), layers::hantu) << ghost->name() << " part " << i;
+    }
     EXPECT_TRUE(faces(*t().bapak_1, {0.0f, 253.174f, 0.0f}));
     EXPECT_TRUE(faces(*t().ibu, {0.0f, -104.507f, 0.0f}));
     EXPECT_TRUE(faces(*t().cewek_2, {0.0f, 271.894f, 0.0f}));

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "engine/components/animator.h"
@@ -32,9 +33,12 @@ protected:
     void TearDown() override { CharacterControl::canMove = true; }
 
     // Opens the night, lets the lift ride end and starts conversation `id` at its first step.
-    void begin(int skenario, int id, int bahasa = 0) {
+    // `before` runs just before the conversation opens, as the night's earlier events would.
+    void begin(int skenario, int id, int bahasa = 0, const std::function<void()>& before = {}) {
         OPEN_NIGHT(skenario, bahasa);
         run(14);
+        if (before)
+            before();
         tirai().id_dialog = id;
         tirai().dialog_ke = 0;
         started = now();
@@ -186,7 +190,8 @@ TEST_F(CurtainConversation, TheCryingBoyTurnsAndTheCrosshairNeverComesBack) {
 
 // The prompt after step 1 is timed by the line before it, so it comes before the delayed "!".
 TEST_F(CurtainConversation, TheEmptyBedThenTheBoyRunsOffPastTheDoor) {
-    begin(1, 1);
+    // The bedside's first talk of the night has left the bathroom's noise on.
+    begin(1, 1, 0, [this] { engine_.prefs().set_int(keys::ada_suara_di_kamar_mandi, 1); });
     GameObject& kid = object("anak_kecil");
     EXPECT_TRUE(kid.active_self());
     EXPECT_EQ(component<Animator>("anak_kecil").get_integer("aksi"), 4);

@@ -119,7 +119,7 @@ TEST_F(BedsideConversation, EachVisitPlaysTheVariantOfItsNumberAndNightInTheLang
         {3, 1, 1, range(0, 11), "",
          [](Fixture& f) {
              EXPECT_EQ(f.tag_of("tirai_panjang_depan_kosong"), "benda");
-             EXPECT_FLOAT_EQ(f.raycast->maxDistance, 1.5f);
+             EXPECT_FLOAT_EQ(f.raycast->maxDistance, Fixture::reach_before) << "the reach is left as it was";
          },
          false, true},
         {111, 7, 0, range(0, 5), "",
@@ -141,8 +141,10 @@ TEST_F(BedsideConversation, EachVisitPlaysTheVariantOfItsNumberAndNightInTheLang
         n().id_dialog = c.id_dialog;
         melihat->nengok = true;
         gadis->hp->set_active(true);
+        footsteps->set_enabled(true);
         talk();
         EXPECT_FALSE(CharacterControl::canMove);
+        EXPECT_FALSE(footsteps->enabled()) << "her steps stop as the talk opens";
         EXPECT_EQ(n().Cube_ngobrol_sama_cewek->tag(), "Untagged");
         EXPECT_FALSE(n().crosshair->active_self());
         EXPECT_FALSE(panel->active_self());
@@ -182,6 +184,66 @@ TEST_F(BedsideConversation, EachVisitPlaysTheVariantOfItsNumberAndNightInTheLang
         run(0.1);
         EXPECT_EQ(gadis->hp->active_self(), !c.phone_away || c.back_to_phone);
     }
+}
+
+// What a talk does at one of its steps, seen on the step before and on the step itself: not earlier, not
+// only by the close.
+TEST_F(BedsideConversation, EachStepsEffectComesAtItsStep) {
+    struct Case {
+        const char* what;
+        int id_dialog, skenario, step;
+        std::function<bool(Fixture&)> done;
+    };
+    const auto bells = [this] {
+        int rung = 0;
+        for (const auto& e : engine_.trace().recorded())
+            rung += e.kind == "sound_play" && e.detail.value("clip", "") == "suara_bel_horor" ? 1 : 0;
+        return rung;
+    };
+    const Case cases[] = {
+        {"the daughter puts her phone away", 1, 5, 1,
+         [](Fixture& f) {
+             return !f.gadis->hp->active_self();
+         }},
+        {"the hand with the medicine goes", 1, 5, 4,
+         [](Fixture& f) {
+             return !f.n().tangan_dan_obat->active_self();
+         }},
+        {"the tray's spot by the bed shows", 0, 0, 3,
+         [](Fixture& f) {
+             return f.n().Cube_pemuncul_nampan_di_meja->active_self();
+         }},
+        {"the view turns to the grandmother", 3, 6, 3,
+         [](Fixture& f) {
+             return f.melihat->nengok;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        build(c.skenario);
+        n().id_dialog = c.id_dialog;
+        gadis->hp->set_active(true);
+        n().tangan_dan_obat->set_active(true);
+        melihat->nengok = false;
+        talk();
+        advance_to(c.step - 1);
+        ASSERT_TRUE(wait_for_prompt());
+        EXPECT_FALSE(c.done(*this)) << "already at step " << n().dialog_ke;
+        ASSERT_TRUE(press_when_ready());
+        ASSERT_EQ(n().dialog_ke, c.step);
+        EXPECT_TRUE(c.done(*this)) << "at step " << c.step;
+    }
+
+    // Conversation 111's bell sounds as its fourth line finishes typing.
+    build(7);
+    n().id_dialog = 111;
+    talk();
+    advance_to(3);
+    ASSERT_EQ(n().dialog_ke, 3);
+    step(1, frame);
+    EXPECT_EQ(bells(), 0) << "the line has only begun";
+    ASSERT_TRUE(wait_for_prompt());
+    EXPECT_EQ(bells(), 1) << "typed, with its bell";
 }
 
 TEST_F(BedsideConversation, TheGrandmothersStoriesTurnTheViewToWhoeverSpeaks) {
@@ -264,6 +326,8 @@ TEST_F(BedsideConversation, TheFirstNightNeverOffersTheSkipButTheLaterNightsLand
 
     build(2);
     talk();
+    step(1, frame);
+    EXPECT_FALSE(n().Button_skip_dialog->active_self()) << "not before the first line is typed";
     ASSERT_TRUE(wait_for_prompt());
     EXPECT_TRUE(n().Button_skip_dialog->active_self());
     // Skipped while the second line is typing: the notice, then the next press goes to the close.
@@ -317,7 +381,9 @@ TEST_F(BedsideConversation,
 TEST_F(BedsideConversation, ATalkWithoutAConversationOnlyOpensTheEmptyBox) {
     build(0);
     n().id_dialog = 4;
+    footsteps->set_enabled(true);
     talk();
+    EXPECT_FALSE(footsteps->enabled()) << "her steps stop as the box opens, with or without a lock";
     run(3.0);
     EXPECT_TRUE(box_shown());
     EXPECT_EQ(line(), "");
@@ -344,6 +410,7 @@ TEST_F(BedsideConversation, TheFarewellHidesTheBoxForFifteenSecondsWithMovementL
     EXPECT_FALSE(CharacterControl::canMove);
     EXPECT_EQ(melihat->target, cewek);
     EXPECT_TRUE(melihat->nengok);
+    EXPECT_FLOAT_EQ(melihat->speed_nengok, 3.0f);
     EXPECT_TRUE(gadis->navMeshAgent->enabled()) << "she walks to the lift";
 
     run(15.0 - frame);

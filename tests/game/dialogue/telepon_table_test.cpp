@@ -110,10 +110,10 @@ TEST_F(TelephoneTable, TheDaughterIsLabelledAsAtTheBedside) {
     ASSERT_NE(phone, nullptr);
     EXPECT_NE(phone->en.find("Sumiati"), std::string::npos) << phone->en;
     EXPECT_NE(phone->id.find("Sumiati"), std::string::npos) << phone->id;
-    if (const Speaker* bedside = library_->speaker("br_sc_interak_nenek", kDaughter)) {
-        EXPECT_EQ(bedside->en, phone->en);
-        EXPECT_EQ(bedside->id, phone->id);
-    }
+    const Speaker* bedside = library_->speaker("br_sc_interak_nenek", kDaughter);
+    ASSERT_NE(bedside, nullptr) << "the bedside has no speaker '" << kDaughter << "'";
+    EXPECT_EQ(bedside->en, phone->en);
+    EXPECT_EQ(bedside->id, phone->id);
 }
 
 TEST_F(TelephoneTable, FixedLines) {

@@ -54,6 +54,8 @@ class WardConversation : public WardSceneTest {
 public:
     // Frames of 1/64 s, so that the conversation's waits in quarter seconds end exactly on a frame.
     static constexpr double frame = 1.0 / 64.0;
+    // The look reach when a conversation opens: the telephone's, which no bedside talk starts with.
+    static constexpr float reach_before = 3.0f;
 
     void build(int skenario, int bahasa = 0) {
         Scene& s = new_ward(skenario, bahasa);
@@ -151,7 +153,7 @@ public:
         panel = &make("Panel_tombol2x_controller");
         raycast->Panel_tombol2x_controller = panel;
         raycast->crosshair = n().crosshair;
-        raycast->maxDistance = 1.5f;
+        raycast->maxDistance = reach_before;
         n().sc_Raycast = raycast;
 
         // The nurse.

@@ -6,6 +6,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/input_field.h"
 #include "game/common/stored_keys.h"
+#include "game/frontend/game_settings.h"
 #include "game/frontend/switch_settings.h"
 #include "support/engine_fixture.h"
 #include "support/ui_press.h"
@@ -98,6 +99,16 @@ TEST_F(MenuTest, AtNightZeroContinueIsInertAndNewGameStartsAtOnceWithTwoClicks) 
     EXPECT_EQ(engine_.scene()->name(), "Scene_fps_fix");
 }
 
+// A stored night below zero (a damaged store) has nothing to lose either: New Game starts at once.
+TEST_F(MenuTest, BelowNightZeroNewGameStartsAtOnceFromNightZero) {
+    open_menu(-3);
+    tap(engine_, "tombol_new_game");
+    EXPECT_FALSE(shown("Panel_tombol2x_2_new_game"));
+    EXPECT_EQ(engine_.prefs().get_int(keys::id_skenario), 0);
+    run_seconds(4.1);
+    EXPECT_EQ(engine_.scene()->name(), "Scene_fps_fix");
+}
+
 TEST_F(MenuTest, WithProgressNewGameAsksFirstAndYesStartsFromNightZero) {
     open_menu(3);
     tap(engine_, "tombol_new_game");
@@ -186,18 +197,33 @@ TEST_F(MenuTest, TheLevelFieldStoresWhatIsTypedShowsItAndReloadsTheMenu) {
     EXPECT_EQ(engine_.scene()->find("inputField")->get_component<InputField>()->text(), "12");
 }
 
-TEST_F(MenuTest, LinksComeOnlyFromTheSettings) {
-    open_menu(9);
-    tap(engine_, "tombol_donasi_1");
-    tap(engine_, "tombol_coba_game_lain");
-    std::vector<std::string> links;
-    for (const auto& call : platform().calls()) {
-        if (call.kind == PlatformCall::Kind::open_link)
-            links.push_back(call.text);
+// Each link button opens its own page of the game's settings, and nothing else.
+TEST_F(MenuTest, EachLinkButtonOpensItsOwnPageOfTheSettings) {
+    std::string error;
+    const auto settings = load_game_settings(engine_.content_dir() / "settings.json", error);
+    ASSERT_TRUE(settings) << error;
+    // The rating's pop-up first: it covers the menu until it is answered.
+    const std::pair<const char*, std::string> buttons[] = {
+        {"tombol_rate_us", settings->application_store_page()},
+        {"tombol_halaman_game", settings->store_page},
+        {"tombol_donasi_1", settings->donation_1},
+        {"tombol_donasi_2", settings->donation_2},
+        {"tombol_coba_game_lain", settings->other_games},
+    };
+    open_menu(7);  // the donation pages and the rating pop-up show
+    for (const auto& [button, page] : buttons) {
+        SCOPED_TRACE(button);
+        ASSERT_FALSE(page.empty());
+        const auto before = platform().calls().size();
+        tap(engine_, button);
+        std::vector<std::string> links;
+        for (auto call = platform().calls().begin() + static_cast<std::ptrdiff_t>(before);
+             call != platform().calls().end(); ++call) {
+            if (call->kind == PlatformCall::Kind::open_link)
+                links.push_back(call->text);
+        }
+        EXPECT_EQ(links, std::vector<std::string>{page});
     }
-    ASSERT_EQ(links.size(), 2u);
-    for (const auto& link : links)
-        EXPECT_EQ(link.rfind("https://", 0), 0u) << link;
 }
 
 }  // namespace

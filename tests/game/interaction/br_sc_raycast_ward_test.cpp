@@ -366,6 +366,31 @@ TEST_F(WardInteractionTest, BathroomSwitchTurnsTheLightOnThenOff) {
     EXPECT_FALSE(lights.kamar_mandi_menyala);
 }
 
+// The noise behind the bathroom door stops, and is stored as gone, once the door is open on a lit
+// bathroom: by the door when the light is already on, by the switch when the door is already open.
+TEST_F(WardInteractionTest, OpeningOntoTheLitBathroomSilencesTheNoiseBehindItsDoor) {
+    for (const bool door_first : {false, true}) {
+        SCOPED_TRACE(door_first ? "door, then the light" : "light, then the door");
+        load(1);
+        engine_.prefs().set_int(game::keys::ada_suara_di_kamar_mandi, 1);
+        // As the listening box outside the door starts it.
+        auto& noise = *look->audio_suara_di_kamar_mandi;
+        noise.set_enabled(true);
+        ASSERT_TRUE(noise.is_playing());
+        const auto first = door_first ? std::pair{"pintu_kamar_mandi", "pintu"}
+                                      : std::pair{"Cube_tombol_on_off_kamar_mandi", "lampu"};
+        const auto second = door_first ? std::pair{"Cube_tombol_on_off_kamar_mandi", "lampu"}
+                                       : std::pair{"pintu_kamar_mandi", "pintu"};
+        press(first.first, first.second);
+        run_seconds(1.1);
+        EXPECT_TRUE(noise.is_playing()) << "half of it is not enough";
+        EXPECT_EQ(engine_.prefs().get_int(game::keys::ada_suara_di_kamar_mandi), 1);
+        press(second.first, second.second);
+        EXPECT_FALSE(noise.is_playing());
+        EXPECT_EQ(engine_.prefs().get_int(game::keys::ada_suara_di_kamar_mandi), 0);
+    }
+}
+
 // Night three: the mother waits in the dark bathroom; lighting it shows her and shuts the way out.
 TEST_F(WardInteractionTest, BathroomSwitchWithTheMotherInsideShowsHerAndSpendsTheSwitch) {
     load(3);
@@ -433,11 +458,22 @@ TEST_F(WardInteractionTest, GrandmothersCurtainStartsTheCurtainConversation) {
 
 TEST_F(WardInteractionTest, TelephonePressAnswersTheCall) {
     load(0);
+    auto& telepon = on<game::br_sc_telepon>("telepon");
+    telepon.teleponnya_berbunyi();
+    ASSERT_TRUE(telepon.telepon_berbunyi);
     press("telepon");
     EXPECT_EQ(look->jenis_dialog, "telepon");
     EXPECT_FALSE(CharacterControl::canMove);
     EXPECT_FALSE(look->Panel_tombol2x_controller->active_self());
     EXPECT_EQ(tag("telepon"), "Untagged");
+    // The handset comes off and the first call's first line is on its way.
+    EXPECT_FALSE(telepon.telepon_berbunyi);
+    EXPECT_FALSE(active("gagang_telepon"));
+    EXPECT_EQ(plays("audio_gagang_telepon", "suara_angkat_telepon"), 1);
+    EXPECT_TRUE(active("Panel_bg_dialog"));
+    EXPECT_EQ(telepon.id_dialog, 0);
+    EXPECT_EQ(telepon.dialog_ke, 0);
+    EXPECT_FALSE(telepon.text_dialognya.empty());
 }
 
 TEST_F(WardInteractionTest, ComputerIsUsedOrCheckedByTheComputerState) {
@@ -516,6 +552,7 @@ TEST_F(WardInteractionTest, EmptyRoomSwitchOnNightZeroShowsTheCryingChild) {
     EXPECT_FLOAT_EQ(look->maxDistance, 2.0f);
     EXPECT_EQ(tag("Cube_tombol_on_off_kamar_kosong"), "Untagged");
     EXPECT_EQ(plays("audio_aksi", "suara_lampu"), 1);
+    EXPECT_EQ(obj("tempat_tidur_kamar_kosong").layer(), layers::barang) << "the room's things change layer";
 }
 
 TEST_F(WardInteractionTest, EmptyRoomSwitchOnNightSevenStartsTheFlashbackThreeSecondsLater) {
@@ -550,6 +587,7 @@ struct LiftSceneCase {
     const char* label;
     const char* name;
     int conversation;
+    bool locks_movement;  // by the press or the conversation's first step
 };
 
 class LiftScene : public WardInteractionTest, public ::testing::WithParamInterface<LiftSceneCase> {};
@@ -569,12 +607,13 @@ TEST_P(LiftScene, StartsItsConversation) {
     EXPECT_EQ(tag(c.name), "Untagged");
     EXPECT_FALSE(active("crosshair"));
     EXPECT_FALSE(look->Panel_tombol2x_controller->active_self());
+    EXPECT_EQ(CharacterControl::canMove, !c.locks_movement);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, LiftScene,
-                         ::testing::Values(LiftSceneCase{"second_girl", "Cube_kepala_cewek_2", 139},
-                                           LiftSceneCase{"father", "Cube_badan_bapak_1", 140},
-                                           LiftSceneCase{"button_inside", "tombol_lift_dalam", 141}),
+                         ::testing::Values(LiftSceneCase{"second_girl", "Cube_kepala_cewek_2", 139, true},
+                                           LiftSceneCase{"father", "Cube_badan_bapak_1", 140, true},
+                                           LiftSceneCase{"button_inside", "tombol_lift_dalam", 141, false}),
                          [](const auto& info) { return std::string(info.param.label); });
 
 // Look boxes that start their scene by sight alone, without the button.

@@ -132,13 +132,23 @@ TEST_F(FlickerTest, FaultyLampWeakensAndSettlesAtHalf) {
     flicker->lampunya_error();
     run_seconds(5.05);
     EXPECT_FLOAT_EQ(flicker->maxIntensity, 0.25f);
-    // From a dim state the flicker now rises to at most 0.25 + 1.
-    for (int i = 0; i < 300; ++i) {
+    // From the first step that starts at most 1.25 bright, every step heads from a dim light to at most
+    // 0.25 + 1 and a step from a brighter light only falls: the light never passes 1.25 again.
+    for (bool settled = false; !settled;) {
+        const auto starts = flicker_starts().size();
         step();
-        if (light->intensity() <= 1.0f) {
-            EXPECT_LE(light->intensity(), 1.25f + 1e-5f);
-        }
+        settled = flicker_starts().size() != starts && light->intensity() <= 1.25f;
     }
+    int steps_from_dim = 0;
+    for (int i = 0; i < 300; ++i) {
+        const auto starts = flicker_starts().size();
+        const float from = light->intensity();
+        step();
+        if (flicker_starts().size() != starts && from <= 1.0f)
+            ++steps_from_dim;
+        EXPECT_LE(light->intensity(), 1.25f + 1e-5f) << "frame " << i;
+    }
+    EXPECT_GT(steps_from_dim, 5) << "the weakened lamp was seen rising from a dim light";
     run_seconds(12.6 - engine_.time().time() + 1.0 / 60.0);
     EXPECT_TRUE(flicker->stop);
     EXPECT_EQ(light->intensity(), 0.5f);

@@ -133,6 +133,27 @@ TEST_F(LightmapSetsTest, LobbyIsDarkenedOncePerScene) {
     EXPECT_TRUE(lobby_lights[0]->active_self());
 }
 
+// The plain lights-off (the telephone's dark lobby): the lobby's lamps and its lightmaps stay as they
+// are set, the reach is the short 1.1, and it darkens again every time, the lobby's once-guard or not.
+TEST_F(LightmapSetsTest, LightsOffDarkensTheLobbyEveryTimeWithTheShortReach) {
+    build();
+    lampu->mematikan_lampu();
+    for (auto* light : lobby_lights)
+        EXPECT_FALSE(light->active_self());
+    EXPECT_TRUE(door->pemicu_alarm);
+    EXPECT_EQ(lampu->sc_Telepon->id_dialog, 4);
+    EXPECT_FLOAT_EQ(lampu->sc_Raycast->maxDistance, 1.1f);
+    EXPECT_FALSE(lampu->sekali) << "the lobby's own darkening is still to come";
+    EXPECT_TRUE(current().empty()) << "no lightmap set of its own";
+
+    lampu->mematikan_lampu_lobby(1);
+    lobby_lights[0]->set_active(true);
+    lampu->sc_Raycast->maxDistance = 3.0f;
+    lampu->mematikan_lampu();
+    EXPECT_FALSE(lobby_lights[0]->active_self());
+    EXPECT_FLOAT_EQ(lampu->sc_Raycast->maxDistance, 1.1f);
+}
+
 TEST_F(LightmapSetsTest, EmptyRoomAndBathroomSetsByTheirIds) {
     build();
     lampu->menyalakan_lampu_kamar_kosong(1);

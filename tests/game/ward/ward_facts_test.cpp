@@ -95,10 +95,15 @@ TEST_P(Trays, MeetTheirStopperWhenSlidingAlongMinusZ) {
 
 INSTANTIATE_TEST_SUITE_P(Ward, Trays, ::testing::Values("nampan_obat", "nampan_infus"));
 
+// The game finds these objects by name (the first active one in scene order): each must be there, and
+// be the only one of its name, or a search could find another.
 class FoundByName : public WardFacts, public ::testing::WithParamInterface<const char*> {};
 
-TEST_P(FoundByName, ExistsUnderThatName) {
-    EXPECT_EQ(named(GetParam()).name(), GetParam());
+TEST_P(FoundByName, IsTheOnlyObjectOfItsName) {
+    int count = 0;
+    for (auto* object : engine_.scene()->objects())
+        count += object->name() == GetParam() ? 1 : 0;
+    EXPECT_EQ(count, 1) << GetParam();
 }
 
 INSTANTIATE_TEST_SUITE_P(Ward, FoundByName,
