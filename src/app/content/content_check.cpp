@@ -4,7 +4,7 @@
 #include <exception>
 #include <map>
 #include <memory>
-#include <regex>
+#include <optional>
 #include <set>
 
 #include "app/autopilot/route.h"
@@ -42,6 +42,20 @@ std::vector<fs::path> files_in(const fs::path& folder, const std::string& extens
     }
     std::sort(files.begin(), files.end());
     return files;
+}
+
+// The night a route file is for: N of "night_N.json" (digits only), or nothing for any other name.
+std::optional<int> night_of_route_file(const std::string& file_name) {
+    constexpr std::string_view prefix = "night_", suffix = ".json";
+    if (file_name.size() <= prefix.size() + suffix.size() || !file_name.starts_with(prefix) ||
+        !file_name.ends_with(suffix))
+        return std::nullopt;
+    const std::string digits =
+        file_name.substr(prefix.size(), file_name.size() - prefix.size() - suffix.size());
+    if (digits.size() > 4 ||
+        !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    return std::stoi(digits);
 }
 
 // What the checks find, each line starting with the file under the content folder.
@@ -333,11 +347,9 @@ private:
             for (const GameObject* object : scene->objects())
                 names.insert(object->name());
         }
-        static const std::regex night_file(R"(night_(\d+)\.json)");
         for (const auto& file : files_in(folder, ".json")) {
-            std::smatch number;
-            const std::string file_name = file.filename().string();
-            if (!std::regex_match(file_name, number, night_file))
+            const std::optional<int> night = night_of_route_file(file.filename().string());
+            if (!night)
                 continue;
             std::string error;
             const auto route = autopilot::load_route(file, error);
@@ -345,9 +357,9 @@ private:
                 findings_.add(file, error);
                 continue;
             }
-            if (route->night != std::stoi(number[1].str()))
+            if (route->night != *night)
                 findings_.add(file, "'night' is " + std::to_string(route->night) + ", not the file's " +
-                                        number[1].str());
+                                        std::to_string(*night));
             // Without every scene the objects the steps name cannot all be known.
             for (std::size_t i = 0; scenes_loaded_ && i < route->steps.size(); ++i) {
                 const auto& step = route->steps[i];
