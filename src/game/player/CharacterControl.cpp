@@ -31,6 +31,8 @@ constexpr float pitch_pelan = 0.35f;
 constexpr float volume_pelan = 0.5f;
 constexpr float pitch_lari = 1.25f;
 constexpr int sensitivitas_bawaan = 25;
+// The stored sensitivity at the slider's top (a look speed of 1).
+constexpr int sensitivitas_terbesar = 100;
 constexpr float look_speed_bawaan = 0.25f;
 
 }  // namespace
@@ -63,8 +65,17 @@ void CharacterControl::start() {
     Panel_tombol2x_controller->set_active(false);
     isRunning = false;
 
+    // The slider sets 0 to 100. A stored value beyond it (a store edited by hand: 2147483647 turned
+    // the view 21 million degrees a pixel) is taken to the nearest the slider can set.
+    const int dibaca = prefs().get_int(keys::mouse_sensitivity);
+    const int dibatasi = std::clamp(dibaca, 0, sensitivitas_terbesar);
+    if (dibatasi != dibaca && dibatasi != 0) {
+        prefs().set_int(keys::mouse_sensitivity, dibatasi);
+        debug_log("mouse_sensitivity " + std::to_string(dibaca) + " is beyond the slider; stored " +
+                  std::to_string(dibatasi));
+    }
     // A slider pulled to its minimum before the pause panel closed stores 0; give the look back.
-    if (prefs().get_int(keys::mouse_sensitivity) == 0) {
+    if (dibatasi == 0) {
         prefs().set_int(keys::mouse_sensitivity, sensitivitas_bawaan);
         debug_log("BBB KOSONG :" + std::to_string(prefs().get_int(keys::mouse_sensitivity)));
     }

@@ -1,3 +1,4 @@
+#include <climits>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -144,7 +145,7 @@ TEST_F(CharacterControlTest, GaitCuesMatchTheForwardSpeedExactly) {
     }
 }
 
-TEST_F(CharacterControlTest, StoredSensitivitySetsTheLookSpeedAndZeroIsRepaired) {
+TEST_F(CharacterControlTest, StoredSensitivitySetsTheLookSpeedZeroIsRepairedAndTheRestKeptToTheSlider) {
     struct Case {
         const char* name;
         bool stored;
@@ -159,6 +160,12 @@ TEST_F(CharacterControlTest, StoredSensitivitySetsTheLookSpeedAndZeroIsRepaired)
         {"stored 80", true, 80, 80, 0.8f, false},
         {"slider left at zero", true, 0, 25, 0.25f, true},
         {"stored 25", true, 25, 25, 0.25f, false},
+        // Beyond what the slider sets (0 to 100): the nearest it sets, and zero's repair below it.
+        {"the slider's top", true, 100, 100, 1.0f, false},
+        {"one past the top", true, 101, 100, 1.0f, false},
+        {"the largest int", true, INT_MAX, 100, 1.0f, false},
+        {"below zero", true, -40, 25, 0.25f, true},
+        {"the smallest int", true, INT_MIN, 25, 0.25f, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
