@@ -241,16 +241,23 @@ TEST(WindowSize, AWindowGrownPastTheDriversLimitIsNotDrawnAndShrinksBack) {
     EXPECT_EQ(game.find(said, first + 1), std::string::npos) << "said once:\n" << game;
 }
 
+// What a command run in a virtual display writes, ending with "exit=" and its own exit status (not
+// the display's, which can fail on its own while it cleans up).
+std::string exit_in_virtual_display(const std::string& command) {
+    return output_of("LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s '-screen 0 1280x720x24' sh -c \"" + command +
+                     " 2>&1; echo exit=\\$?\" 2>&1");
+}
+
 // A picture that cannot be written is said and fails the run (a full disk left a cut-off picture and
 // exit 0), and an older picture at the name is left whole.
 TEST(WindowScreenshot, APictureThatCannotBeWrittenFailsTheRun) {
     if (!can_take_pictures())
         GTEST_SKIP() << "needs the desktop build and xvfb-run";
     velmora::testing::TempDir dir;
-    const std::string out = output_of(
-        "LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s '-screen 0 1280x720x24' " + std::string(VELMORA_EXE) +
-        " --window 320x180 --scene splash --screenshot /dev/full --at 0.1 --profile '" + dir.path().string() +
-        "' 2>&1; echo exit=$?");
+    const std::string out = exit_in_virtual_display(std::string(VELMORA_EXE) +
+                                                    " --window 320x180 --scene splash --screenshot /dev/full "
+                                                    "--at 0.1 --profile '" +
+                                                    dir.path().string() + "'");
     EXPECT_NE(out.find("cannot write the picture"), std::string::npos) << out;
     EXPECT_NE(out.find("No space left on device"), std::string::npos) << out;
     EXPECT_NE(out.find("exit=1"), std::string::npos) << out;
@@ -266,10 +273,9 @@ TEST_F(FullDiskScreenshot, OnAFullDiskThePictureFailsAndTheOlderOneIsKept) {
     std::ofstream(picture) << older;
     fill_up();
     velmora::testing::TempDir profile;
-    const std::string out = output_of(
-        "LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s '-screen 0 1280x720x24' " + std::string(VELMORA_EXE) +
-        " --window 320x180 --scene splash --screenshot '" + picture.string() + "' --at 0.1 --profile '" +
-        profile.path().string() + "' 2>&1; echo exit=$?");
+    const std::string out =
+        exit_in_virtual_display(std::string(VELMORA_EXE) + " --window 320x180 --scene splash --screenshot '" +
+                                picture.string() + "' --at 0.1 --profile '" + profile.path().string() + "'");
     EXPECT_NE(out.find("No space left on device"), std::string::npos) << out;
     EXPECT_NE(out.find("exit=1"), std::string::npos) << out;
     EXPECT_EQ(output_of("cat '" + picture.string() + "'"), older);
