@@ -234,7 +234,16 @@
       if (report.firstFrameAt === null) report.firstFrameAt = performance.now() - report.started;
       loading.hidden = true;
     },
-    onExit: (code) => { report.exited = code; },
+    onExit: (code) => {
+      report.exited = code;
+      // The player chose Exit in the start menu (a page cannot close its own tab).
+      if (!args.includes('--autoplay') && !args.includes('--screenshot')) {
+        loading.classList.remove('over-game');
+        loading.hidden = false;
+        bar.style.width = '0';
+        loadingText.textContent = 'The night is over. Reload the page to play again.';
+      }
+    },
     onAbort: (what) => { report.exited = -1; fail('The game stopped: ' + what); },
     getPreloadedPackage: (name) => (name === REST_CONTENT ? restBuffer : startBuffer),
   };
