@@ -1,8 +1,9 @@
 // The browser build's checks, in headless Chromium with touch (node checks.js SITE_DIR [DESKTOP_LOBBY_PNG]):
 //   1. a touch tap on New Game in the start menu starts the first night;
-//   2. the autopilot's first night, played in the page, reaches "Ending 1/9";
-//   3. a reload shows Continue: the stored progress survived in IndexedDB;
-//   4. the lobby after the lift ride is drawn as the window tests want it, and, given the desktop's
+//   2. a link of the start menu opens in a new tab that has no way back into the game;
+//   3. the autopilot's first night, played in the page, reaches "Ending 1/9";
+//   4. a reload shows Continue: the stored progress survived in IndexedDB;
+//   5. the lobby after the lift ride is drawn as the window tests want it, and, given the desktop's
 //      picture of the same moment, close to it.
 // Each check prints one line; the last line is the plain count of passed and failed checks.
 'use strict';
@@ -19,6 +20,8 @@ const lobbyFile = require('path').join(require('os').tmpdir(), 'velmora-web-lobb
 // Where the start menu's buttons are on a 1280x720 screen (content/scenes/scene_menu_awal.json).
 const NEW_GAME = { x: 640, y: 240 };
 const CONTINUE_LABEL = { x0: 540, y0: 320, x1: 740, y1: 360 };
+// The start menu's "Try another game", which opens the maker's page of games.
+const OTHER_GAMES = { x: 640, y: 540 };
 // The content warning's Continue button.
 const WARNING_CONTINUE = { x0: 820, y0: 570, x1: 1140, y1: 645 };
 
@@ -81,6 +84,25 @@ async function main() {
       await waitInPage(page, () => window.velmora.lines.some((line) => line.includes('skenario:0')), 60,
         'the night did not start after the tap');
       await page.close();
+    });
+
+    await check('a link of the start menu opens in a new tab, cut off from the game', async () => {
+      const page = await openPage(browser, server.url);
+      await waitForMenu(page);
+      const opened = new Promise((resolve) => browser.once('targetcreated', resolve));
+      await page.touchscreen.tap(OTHER_GAMES.x, OTHER_GAMES.y);
+      const target = await Promise.race([opened, new Promise((resolve) => setTimeout(() => resolve(null), 10000))]);
+      if (!target) throw new Error('no tab opened within 10 s of the tap');
+      const url = target.url();
+      if (!url.startsWith('https://')) throw new Error('the tab opened ' + url);
+      const session = await browser.target().createCDPSession();
+      const { targetInfo } = await session.send('Target.getTargetInfo', { targetId: target._targetId });
+      await session.detach();
+      if (targetInfo.canAccessOpener) throw new Error('the new tab can reach back into the game\'s page');
+      const tab = await target.page().catch(() => null);
+      if (tab) await tab.close();
+      await page.close();
+      return url;
     });
 
     let autopilotPage = null;

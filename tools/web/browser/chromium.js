@@ -36,6 +36,8 @@ async function launch({ width = 1280, height = 720, touch = false } = {}) {
     '--headless=new',
     '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist',
     '--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run',
+    // No name but this machine's resolves: a link the game opens makes its tab and goes nowhere.
+    '--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1',
     '--disable-default-apps', '--autoplay-policy=no-user-gesture-required',
     '--disable-background-timer-throttling', '--disable-renderer-backgrounding',
     `--window-size=${width},${height}`,
