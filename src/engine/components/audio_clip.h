@@ -27,6 +27,8 @@ class ClipLibrary {
 public:
     std::string load_file(const std::filesystem::path& file);
     std::string load_text(const std::string& text, const std::string& file_name);
+    // The same from the file's parsed document.
+    std::string load_document(const nlohmann::json& root, const std::string& file_name);
     AudioClip* find(const std::string& name) const;
     AudioClip& add(const std::string& name, double length = 1.0);
     std::size_t size() const { return clips_.size(); }

@@ -44,6 +44,12 @@ std::string MaterialLibrary::load_text(const std::string& text, const std::strin
     nlohmann::json root;
     if (auto error = parse(text, file_name, root); !error.empty())
         return error;
+    return load_document(root, file_name);
+}
+
+std::string MaterialLibrary::load_document(const nlohmann::json& root, const std::string& file_name) {
+    if (!root.is_object())
+        return file_name + ": expected an object of names";
     for (auto it = root.begin(); it != root.end(); ++it) {
         const std::string where = file_name + ": material '" + it.key() + "'";
         if (!it.value().is_object())
@@ -106,6 +112,12 @@ std::string ClipLibrary::load_text(const std::string& text, const std::string& f
     nlohmann::json root;
     if (auto error = parse(text, file_name, root); !error.empty())
         return error;
+    return load_document(root, file_name);
+}
+
+std::string ClipLibrary::load_document(const nlohmann::json& root, const std::string& file_name) {
+    if (!root.is_object())
+        return file_name + ": expected an object of names";
     for (auto it = root.begin(); it != root.end(); ++it) {
         const std::string where = file_name + ": clip '" + it.key() + "'";
         if (!it.value().is_object())

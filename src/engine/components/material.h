@@ -6,6 +6,7 @@
 #include <string>
 
 #include <glm/glm.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace velmora {
 
@@ -27,6 +28,8 @@ public:
     // Returns "" or a message naming the file and the material.
     std::string load_file(const std::filesystem::path& file);
     std::string load_text(const std::string& text, const std::string& file_name);
+    // The same from the file's parsed document.
+    std::string load_document(const nlohmann::json& root, const std::string& file_name);
     Material* find(const std::string& name) const;
     Material& add(const std::string& name);
     std::size_t size() const { return materials_.size(); }

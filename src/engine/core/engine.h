@@ -8,6 +8,7 @@
 
 #include "engine/core/input.h"
 #include "engine/core/log.h"
+#include "engine/core/parsed_files.h"
 #include "engine/core/time.h"
 #include "engine/core/trace.h"
 
@@ -46,6 +47,7 @@ public:
     PlatformServices& platform() { return *platform_; }
     const Time& time() const { return time_; }
     const std::filesystem::path& content_dir() const { return content_dir_; }
+    ParsedFiles& parsed_files() { return parsed_files_; }
 
     void set_time_scale(double scale);
     double time_scale() const { return time_.time_scale_; }
@@ -79,6 +81,7 @@ private:
     Trace trace_;
     Input input_;
     Time time_;
+    ParsedFiles parsed_files_;
     std::unique_ptr<Scene> scene_;
     std::optional<std::string> pending_scene_;
 };

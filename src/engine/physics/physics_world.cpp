@@ -30,6 +30,17 @@ Collider* collider_of(const btCollisionObject* object) {
     return static_cast<Collider*>(object->getUserPointer());
 }
 
+// Colliders never pair with one another, so Bullet's pools of contact manifolds and pair algorithms
+// serve only the character's push out of solids, one pair at a time. Bullet's default of 4096 of
+// each holds megabytes for nothing (twice over while a scene loads beside the one it replaces);
+// past a pool Bullet allocates as needed.
+btDefaultCollisionConstructionInfo small_pools() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 64;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 64;
+    return info;
+}
+
 // Nearest hit on the wanted layers, skipping every collider that contains the ray's origin. The
 // broadphase offers the colliders whose bounds the ray crosses; each is tested exactly.
 class NearestRay : public btBroadphaseRayCallback {
@@ -112,7 +123,7 @@ private:
 
 PhysicsWorld::PhysicsWorld(Scene& scene)
     : scene_(&scene),
-      configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
+      configuration_(std::make_unique<btDefaultCollisionConfiguration>(small_pools())),
       dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       world_(std::make_unique<btCollisionWorld>(dispatcher_.get(), broadphase_.get(), configuration_.get())),

@@ -1,3 +1,4 @@
+#include "engine/components/material.h"
 #include "support/content_fixture.h"
 #include "support/probe_behaviour.h"
 
@@ -60,6 +61,31 @@ TEST_F(SceneLoadTest, ProgramWideTimeScaleOutlivesALoad) {
     engine().load_scene("second");
     engine().step(1.0 / 60);
     EXPECT_EQ(engine().time_scale(), 0);
+}
+
+// A file is parsed once and kept while its text stays the same: every load still reads what is on
+// disk now.
+TEST_F(SceneLoadTest, ALoadReadsTheFilesAsTheyAreNowEvenAfterTheyWereParsedOnce) {
+    ASSERT_TRUE(engine().load_scene_now("first"));
+    ASSERT_TRUE(engine().scene()->find("director"));
+    EXPECT_EQ(engine().scene()->materials().find("m_red")->color, glm::vec4(1, 0, 0, 1));
+
+    write_scene("first", R"({"scene": "first", "objects": [{"id": 1, "name": "telepon"}]})");
+    write("materials.json", R"({"m_red": {"color": [0.5, 0, 0, 1]}})");
+    ASSERT_TRUE(engine().load_scene_now("first"));
+    EXPECT_FALSE(engine().scene()->find("director"));
+    EXPECT_TRUE(engine().scene()->find("telepon"));
+    EXPECT_EQ(engine().scene()->materials().find("m_red")->color, glm::vec4(0.5f, 0, 0, 1));
+
+    write_scene("first", "{\"scene\": \"first\",\n \"objects\": [}");
+    std::string error;
+    EXPECT_FALSE(engine().load_scene_now("first", &error)) << "not the document parsed before";
+    EXPECT_NE(error.find("first.json: malformed JSON at line 2"), std::string::npos) << error;
+    EXPECT_TRUE(engine().scene()->find("telepon")) << "the current scene goes on";
+
+    write("materials.json", "{\"m_red\": ");
+    EXPECT_FALSE(engine().load_scene_now("second", &error));
+    EXPECT_NE(error.find("materials.json: malformed JSON"), std::string::npos) << error;
 }
 
 }  // namespace
