@@ -11,6 +11,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_system.h"
 #include "game/player/CharacterControl.h"
 
 namespace velmora::app::soak {
@@ -56,6 +57,19 @@ bool Monkey::tap(GameObject& object) {
     engine_.input().queue_pointer({PointerPhase::up, tap_finger, centre});
     ++figures_.presses;
     return hands_.frame();
+}
+
+bool Monkey::within_reach(const std::string& name) const {
+    GameObject* object = shown(name);
+    const RectTransform* rect = object ? object->get_component<RectTransform>() : nullptr;
+    if (!rect)
+        return false;
+    for (GameObject* hit = engine_.scene()->system<UiSystem>().hit_test(rect->screen_rect().center()); hit;
+         hit = hit->parent()) {
+        if (hit == object)
+            return true;
+    }
+    return false;
 }
 
 bool Monkey::press(const std::string& name) {
@@ -272,8 +286,8 @@ bool Monkey::return_to(const glm::vec3& place) {
 }
 
 bool Monkey::leave(Leave how, std::string& error) {
-    if (!shown("Button_pause")) {
-        error = "the pause button is not on screen";
+    if (!within_reach("Button_pause")) {
+        error = "the pause button is not within reach";
         return false;
     }
     // A tap in the frame the ward loads is undone by its scene start; a thumb taps again.

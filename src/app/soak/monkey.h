@@ -42,6 +42,9 @@ public:
     bool leave(Leave how, std::string& error);
     // Presses the end screen's lead-on button, or any button shown by name; false when it is not shown.
     bool press(const std::string& name);
+    // Whether a finger on the named button's middle reaches it: shown, and no other part of the
+    // screen over it (the red of a scare covers the on-screen controls while it lasts).
+    bool within_reach(const std::string& name) const;
 
 private:
     bool press_any(const autopilot::RouteStep* next, bool& did_next_step);

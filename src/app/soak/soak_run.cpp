@@ -240,9 +240,10 @@ bool SoakRun::play_night(std::size_t index) {
     std::size_t i = 0;
     while (i < route.steps.size()) {
         const RouteStep& step = route.steps[i];
+        // Left at the first step from the one drawn on where the pause button is within reach: a
+        // scare's red can lie over it (the child's lunge puts the controls under it until the end).
         if (leave_at <= i) {
-            GameObject* pause = engine_->scene()->find("Button_pause");
-            if (pause && pause->active_in_hierarchy()) {
+            if (monkey_->within_reach("Button_pause")) {
                 // Left once: the night then starts over as the press says.
                 leave_at = never;
                 const int stored = engine_->prefs().get_int(game::keys::id_skenario);
@@ -337,10 +338,9 @@ Figures SoakRun::run() {
             // The next route is not the night the lead-on button opened: by the start menu's level field.
             if (in_scene(ward_scene)) {
                 double waited = 0.0;
-                GameObject* pause = nullptr;
-                while (!(pause = engine_->scene()->find("Button_pause")) || !pause->active_in_hierarchy()) {
+                while (!monkey_->within_reach("Button_pause")) {
                     if (waited > 30.0) {
-                        fail(Fault::stuck, "no pause button 30 s into the night");
+                        fail(Fault::stuck, "no pause button within reach 30 s into the night");
                         break;
                     }
                     if (!frame())
