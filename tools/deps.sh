@@ -25,6 +25,8 @@ PACKAGES=(
     libsdl2-dev libopenal-dev libfreetype-dev libgl-dev fonts-dejavu-core
     # the front end's checks in a virtual display with the software renderer
     xvfb xdotool libgl1-mesa-dri
+    # the window tests look at the virtual screen as a person would (xwd)
+    x11-apps
 )
 
 # Only for make art: the content pipeline's modelling, texture and light baking (tools/art/).

@@ -10,8 +10,7 @@ Four canvases, lowest first:
 """
 
 from ui_widgets import (BLACK, DIM_WHITE, SMALL_FONT, YELLOW, UI_LAYER, at, button, canvas, centred,
-                        ensure_ui_ids, fill, panel, photosensitive_toggle, rect, rgba8, text,
-                        volume_controls)
+                        ensure_ui_ids, fill, panel, rect, rgba8, settings_controls, text)
 from scene_builder import comp
 
 INTERACT_INACTIVE = rgba8(156, 156, 156, 175)   # the interact button's tint while nothing is in sight
@@ -224,18 +223,8 @@ def _pause_panel(b):
                                        ("Button_keluar_game", "Quit game / Keluar game"))):
         button(b, name, pause, centred((PAUSE_LEFT, y), PAUSE_BUTTON), label, "text_" + name[7:])
 
-    photosensitive_toggle(b, pause, centred((PAUSE_RIGHT, rows[1]), PAUSE_BUTTON))
-    text(b, "text_sensitivitas", pause, centred((PAUSE_RIGHT, rows[2]), PAUSE_BUTTON),
-         "Look sensitivity / Sensitivitas")
-    # The director and the character control share this slider: look speed = its value (0.25 = 25).
-    b.obj("slider", parent=pause, layer=UI_LAYER, components=[
-        centred((PAUSE_RIGHT - 85, rows[2] - 95), (230, 48)),
-        comp("Image", color=[1, 1, 1, 0.25], sprite="", raycast_target=True),
-        comp("Slider", min=0, max=1, value=0.25)])
-    button(b, "Button_reset_sensitivitas", pause, centred((PAUSE_RIGHT + 95, rows[2] - 95), (90, 90)),
-           "Reset", "text_reset_sensitivitas")
-    # Last, so that the sound settings' own panel, a cover over the whole screen, lies on top.
-    volume_controls(b, pause, centred((PAUSE_RIGHT, rows[0]), PAUSE_BUTTON))
+    # The player's settings: their panel, a cover over the whole screen, holds the look sensitivity too.
+    settings_controls(b, pause, centred((PAUSE_RIGHT, rows[0]), PAUSE_BUTTON), look_sensitivity=True)
     _confirmation(b, pause, "menu_awal")
     _confirmation(b, pause, "keluar")
 

@@ -7,7 +7,7 @@ it opens.
 """
 
 from ui_widgets import (DIM_WHITE, SMALL_FONT, UI_LAYER, at, button, canvas, centred, ensure_ui_ids,
-                        fill, panel, photosensitive_toggle, rect, setting_switch, text, volume_controls)
+                        fill, panel, rect, setting_switch, settings_controls, text)
 from scene_builder import comp
 
 TITLE_RED = (0.82, 0.1, 0.1, 1)
@@ -86,12 +86,12 @@ def _decorations(b, c):
 
     _level_field(b, extras)
     _donation_panel(b, extras)
-    # The sound settings open from the top right corner; the rate pop-up stays above them.
-    # The photosensitivity switch under them, covered by their panel while it is up.
-    photosensitive_toggle(b, extras, at((1, 1), (-40, -140), (260, 90), pivot=(1, 1)))
-    volume_controls(b, extras, at((1, 1), (-40, -40), (260, 90), pivot=(1, 1)))
-    button(b, "tombol_halaman_ending", extras, at((1, 1), (-40, -240), (260, 90), pivot=(1, 1)), "Endings",
+    # The player's settings and the endings page open from the top right corner; the rate pop-up
+    # stays above them.
+    button(b, "tombol_halaman_ending", extras, at((1, 1), (-40, -140), (260, 90), pivot=(1, 1)), "Endings",
            "text_tombol_halaman_ending")
+    settings_controls(b, extras, at((1, 1), (-40, -40), (260, 90), pivot=(1, 1)))
+    # Each cover after every button, so that no button shows over one.
     _endings_page(b, extras)
     _rate_panel(b, extras)
 

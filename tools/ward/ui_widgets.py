@@ -93,34 +93,67 @@ def button(b, name, parent, placement, label, label_name, label_size=BODY_FONT, 
     return o
 
 
-# ---- the sound settings, shared by the start menu and the pause panel ----
+# ---- the player's settings, one panel shared by the start menu and the pause panel ----
 
-VOLUME_SLIDERS = ("slider_volume_master", "slider_volume_musik", "slider_volume_efek")
-VOLUME_LABELS = ("text_volume_master", "text_volume_musik", "text_volume_efek")
+# The sliders of the left column, each (slider, label, the settings behaviour's method).
+SETTING_SLIDERS = (
+    ("slider_volume_master", "text_volume_master", "rubah_volume_master"),
+    ("slider_volume_musik", "text_volume_musik", "rubah_volume_musik"),
+    ("slider_volume_efek", "text_volume_efek", "rubah_volume_efek"),
+    ("slider_kecerahan", "text_kecerahan", "rubah_kecerahan"),
+)
+# The switches of the right column, each (button, the setting it steps; switch_settings.cpp).
+SETTING_SWITCHES = (
+    ("tombol_peka_cahaya", "photosensitive"),
+    ("tombol_setting_teks_suara", "captions"),
+    ("tombol_setting_balik_lihat", "invert_look"),
+    ("tombol_setting_tombol_layar", "touch_controls"),
+    ("tombol_setting_diagnostik", "diagnostics"),
+    ("tombol_setting_layar_penuh", "fullscreen"),
+    ("tombol_setting_grafis", "render_scale"),
+)
+SETTING_ROW = 92            # the sliders' rows, downwards from the top one
+SWITCH_SIZE = (270, 90)
 
 
-def volume_controls(b, parent, open_placement):
-    """The button that opens the sound settings, and their panel as the parent's last child.
+def _slider(b, name, parent, placement, value):
+    # Tall enough to take a finger; the value goes from the left end (0) to the right end (1).
+    return b.obj(name, parent=parent, layer=UI_LAYER, components=[
+        placement, comp("Image", color=[1, 1, 1, 0.12], sprite="", raycast_target=True),
+        comp("Slider", min=0, max=1, value=value)])
 
-    The panel covers the whole screen and takes every touch while it is up, so nothing under it
-    can be pressed until it is closed. Its labels are set in the stored language by the volume
-    behaviour (the English ones here are only what a scene shows before it runs).
+
+def settings_controls(b, parent, open_placement, look_sensitivity=False):
+    """The button that opens the player's settings, and their panel as the parent's last child.
+
+    The panel covers the whole screen and takes every touch while it is up, so nothing under it can be
+    pressed until it is closed: on the left the volume and brightness sliders (and, in the ward, the
+    look sensitivity the pause panel's director and the character control share, with its reset), on
+    the right the switches. Labels are set in the stored language by the settings behaviour and the
+    switches' own (the English ones here are only what a scene shows before it runs).
     """
-    button(b, "tombol_volume", parent, open_placement, "Sound", "text_tombol_volume")
-    cover = panel(b, "Panel_volume", parent, fill(), color=(0, 0, 0, 0.82), raycast=True, active=False)
-    card = panel(b, "bg_volume", cover, centred((0, 0), (820, 520)), color=(0.1, 0.1, 0.11, 0.96))
-    text(b, "text_volume_judul", card, at((0.5, 1), (0, -24), (760, 60), pivot=(0.5, 1)), "Sound volume",
+    button(b, "tombol_pengaturan", parent, open_placement, "Settings", "text_tombol_pengaturan")
+    cover = panel(b, "Panel_pengaturan", parent, fill(), color=(0, 0, 0, 0.82), raycast=True, active=False)
+    card = panel(b, "bg_pengaturan", cover, centred((0, 0), (1200, 680)), color=(0.1, 0.1, 0.11, 0.96))
+    text(b, "text_judul_pengaturan", card, at((0.5, 1), (0, -20), (1100, 60), pivot=(0.5, 1)), "Settings",
          size=40, align="center")
-    for i, (slider_name, label_name) in enumerate(zip(VOLUME_SLIDERS, VOLUME_LABELS)):
-        y = 110 - 100 * i
-        text(b, label_name, card, centred((-215, y), (330, 80)), "", align="left")
-        # Tall enough to take a finger; the value goes from the left end (0) to the right end (1).
-        b.obj(slider_name, parent=card, layer=UI_LAYER, components=[
-            centred((165, y), (420, 80)),
-            comp("Image", color=[1, 1, 1, 0.12], sprite="", raycast_target=True),
-            comp("Slider", min=0, max=1, value=1)])
-    button(b, "tombol_tutup_volume", card, at((0.5, 0), (0, 28), (300, 90), pivot=(0.5, 0)), "Back",
-           "text_tutup_volume")
+    for i, (slider_name, label_name, _) in enumerate(SETTING_SLIDERS):
+        y = 200 - SETTING_ROW * i
+        text(b, label_name, card, centred((-480, y), (230, 80)), "", size=SMALL_FONT)
+        _slider(b, slider_name, card, centred((-190, y), (320, 72)), 1)
+    if look_sensitivity:
+        y = 200 - SETTING_ROW * len(SETTING_SLIDERS)
+        text(b, "text_sensitivitas", card, centred((-480, y), (230, 80)), "Look sensitivity / Sensitivitas",
+             size=SMALL_FONT)
+        # The director and the character control share this slider: look speed = its value (0.25 = 25).
+        _slider(b, "slider", card, centred((-225, y), (250, 72)), 0.25)
+        button(b, "Button_reset_sensitivitas", card, centred((-50, y), (90, 90)), "Reset",
+               "text_reset_sensitivitas", label_size=SMALL_FONT)
+    for i, (name, _) in enumerate(SETTING_SWITCHES):
+        column, row = i % 2, i // 2
+        setting_switch(b, name, card, centred((160 + 290 * column, 200 - 100 * row), SWITCH_SIZE))
+    button(b, "tombol_tutup_pengaturan", card, at((0.5, 0), (0, 24), (300, 90), pivot=(0.5, 0)), "Back",
+           "text_tutup_pengaturan")
 
 
 # ---- a switch of one of the player's settings ----
@@ -129,10 +162,3 @@ def setting_switch(b, name, parent, placement, label_size=SMALL_FONT):
     """A button that steps one of the player's settings on; its label ("Captions: Off") is set by
     the switch's behaviour, which the wiring puts on the button with the setting it steps."""
     return button(b, name, parent, placement, "", "text_" + name, label_size=label_size)
-
-
-# ---- the photosensitivity switch, shared by the start menu and the pause panel ----
-
-def photosensitive_toggle(b, parent, placement):
-    """The switch that turns the photosensitivity setting on and off (a setting_switch)."""
-    setting_switch(b, "tombol_peka_cahaya", parent, placement)

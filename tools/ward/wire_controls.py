@@ -16,7 +16,7 @@ from scene_builder import Ref, behaviour
 MAIN_KEY_BUTTONS = (
     ("Button_lanjut", True, True),
     ("text_to_back_menu", True, False),
-    ("tombol_tutup_volume", True, True),
+    ("tombol_tutup_pengaturan", True, True),
 )
 MENU_KEY_BUTTONS = (
     # Continue when there is a night to continue, New Game when not (Continue cannot be pressed then).
@@ -26,7 +26,7 @@ MENU_KEY_BUTTONS = (
     ("tombol_no_new_game", False, True),
     ("tombol_cancel_bahasa", False, True),
     ("tombol_close_rate_us", True, True),
-    ("tombol_tutup_volume", True, True),
+    ("tombol_tutup_pengaturan", True, True),
     ("tombol_lanjut_peringatan", True, False),
 )
 

@@ -18,6 +18,7 @@
 #include "app/desktop/screenshot.h"
 #include "app/desktop/shown_ui.h"
 #include "app/desktop/window_autoplay.h"
+#include "app/desktop/window_settings.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
 #include "engine/prefs/prefs.h"
@@ -72,6 +73,7 @@ int play(const app::CommandLine& line, const DesktopOptions& options, DesktopWin
         return 1;
     }
     window.set_render_scale(chosen_render_scale(options, engine.prefs()));
+    WindowSettings window_settings(options, window, engine.prefs());
     SdlInputWindow input_window(window.sdl());
     InputMapper input(engine, input_window, window.help());
     SDL_StartTextInput();
@@ -117,6 +119,7 @@ int play(const app::CommandLine& line, const DesktopOptions& options, DesktopWin
         // A long stall (a dragged window, a breakpoint) is one slow frame, not a jump in the story.
         dt = std::clamp(dt, 1e-4, 0.1);
         engine.step(dt);
+        window_settings.follow(engine.prefs());
         input.after_frame();
         program_time += dt;
         if (sound && engine.scene())

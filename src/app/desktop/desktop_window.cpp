@@ -166,7 +166,8 @@ std::size_t DesktopWindow::draw_world(const Scene& scene, glm::ivec2 size) {
     const float scale = render_scale_.scale();
     const glm::ivec2 scaled(std::max(1, static_cast<int>(std::lround(static_cast<float>(size.x) * scale))),
                             std::max(1, static_cast<int>(std::lround(static_cast<float>(size.y) * scale))));
-    const ScreenEffects effects = screen_effects_ ? screen_effects_of(scene) : ScreenEffects{};
+    ScreenEffects effects = screen_effects_ ? screen_effects_of(scene) : ScreenEffects{};
+    effects.gamma = brightness_;
     // The screen effects read the world's frame back, so with one on the world goes offscreen even at
     // the window's own resolution; with none the frame costs nothing extra.
     if ((scaled == size && !effects.any()) || world_target_failed_) {

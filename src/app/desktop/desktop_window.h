@@ -39,6 +39,8 @@ public:
     // Shows the frame drawn; a frame with the world in it tells the render scale how long it took.
     void swap();
     void set_render_scale(const RenderScale& scale) { render_scale_ = scale; }
+    // The player's brightness: the gamma the world's finished picture is raised to the inverse of.
+    void set_brightness(float gamma) { brightness_ = gamma; }
     const RenderScale& render_scale() const { return render_scale_; }
     glm::ivec2 drawable() const;
     // Whether the last draw() drew (the window was within what the driver can draw).
@@ -63,6 +65,7 @@ private:
     std::unique_ptr<UiRenderer> ui_;
     HelpOverlay help_;
     RenderScale render_scale_ = RenderScale::automatic();
+    float brightness_ = 1.0f;
     std::unique_ptr<WorldFramebuffer> world_target_ = std::make_unique<WorldFramebuffer>();
     bool world_target_failed_ = false;
     // --no-screen-effects turns the camera's screen effects off.

@@ -26,6 +26,7 @@ const std::vector<HelpOverlay::Line>& HelpOverlay::lines(int id_bahasa) {
         {"Enter / Space / gamepad A on a panel", "its main button"},
         {"F11 / Alt+Enter", "full screen"},
         {"F3", "frame rate and other diagnostics"},
+        {"Settings (start menu, pause panel)", "sound, brightness, captions, invert look, graphics"},
         {"F1", "this help"},
     };
     static const std::vector<Line> bahasa = {
@@ -38,6 +39,7 @@ const std::vector<HelpOverlay::Line>& HelpOverlay::lines(int id_bahasa) {
         {"Enter / Spasi / tombol A gamepad di panel", "tombol utamanya"},
         {"F11 / Alt+Enter", "layar penuh"},
         {"F3", "laju bingkai dan diagnostik lain"},
+        {"Pengaturan (menu awal, panel jeda)", "suara, kecerahan, teks suara, balik arah lihat, grafis"},
         {"F1", "bantuan ini"},
     };
     return indonesian(id_bahasa) ? bahasa : english;

@@ -21,6 +21,7 @@ in vec2 v_uv;
 uniform sampler2D u_world;
 uniform float u_channel_shift;
 uniform float u_bleach;
+uniform float u_gamma;
 out vec4 o_color;
 void main() {
     vec3 c = texture(u_world, v_uv).rgb;
@@ -35,6 +36,8 @@ void main() {
         vec3 bypass = mix(dark, light, clamp((luminance - 0.45) * 10.0, 0.0, 1.0));
         c = mix(c, bypass, u_bleach);
     }
+    // The player's brightness, last.
+    c = pow(max(c, vec3(0.0)), vec3(1.0 / u_gamma));
     o_color = vec4(c, 1.0);
 }
 )";
@@ -91,6 +94,7 @@ bool PostEffects::init(const char* vertex_shader, std::string& error) {
     glUniform1i(glGetUniformLocation(program_, "u_world"), 2);
     channel_shift_ = glGetUniformLocation(program_, "u_channel_shift");
     bleach_ = glGetUniformLocation(program_, "u_bleach");
+    gamma_ = glGetUniformLocation(program_, "u_gamma");
     glUseProgram(0);
     return true;
 }
@@ -99,6 +103,7 @@ void PostEffects::use(const ScreenEffects& effects) const {
     glUseProgram(program_);
     glUniform1f(channel_shift_, effects.channel_shift);
     glUniform1f(bleach_, effects.bleach);
+    glUniform1f(gamma_, effects.gamma > 0.0f ? effects.gamma : 1.0f);
 }
 
 }  // namespace velmora::desktop

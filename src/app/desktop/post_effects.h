@@ -18,8 +18,10 @@ struct ScreenEffects {
     float channel_shift = 0.0f;
     // The bleach: how far the frame goes towards its bleach-bypass look, 0..1.
     float bleach = 0.0f;
+    // The player's brightness, a gamma the finished frame is raised to the inverse of (1: as made).
+    float gamma = 1.0f;
 
-    bool any() const { return channel_shift != 0.0f || bleach > 0.0f; }
+    bool any() const { return channel_shift != 0.0f || bleach > 0.0f || gamma != 1.0f; }
 };
 
 // The effects on the first active camera's object that are on; none when the scene has no camera.
@@ -42,7 +44,7 @@ public:
 
 private:
     GLuint program_ = 0;
-    GLint channel_shift_ = -1, bleach_ = -1;
+    GLint channel_shift_ = -1, bleach_ = -1, gamma_ = -1;
 };
 
 }  // namespace velmora::desktop

@@ -6,11 +6,13 @@
 #include <optional>
 #include <string>
 
+#include "game/frontend/switch_settings.h"
+
 namespace velmora::desktop {
 
-// The setting in the player's store, read and never written: "auto" (or missing) or a number from
-// 0.25 to 1, the share of the window's width and height the 3D world is drawn at.
-inline constexpr const char* render_scale_key = "velmora.render_scale";
+// The setting in the player's store (the settings panel's Graphics switch writes it): "auto" (or
+// missing) or a number from 0.25 to 1, the share of the window's width and height the 3D world is drawn at.
+inline constexpr const char* render_scale_key = game::setting_keys::render_scale;
 
 // How much of the window's resolution the 3D world is drawn at; the interface is always drawn at the
 // window's own. A slow renderer (a weak phone, a software renderer) pays for every pixel it shades,

@@ -16,6 +16,7 @@
 #include "app/desktop/render_scale_setting.h"
 #include "app/desktop/screenshot.h"
 #include "app/desktop/shown_ui.h"
+#include "app/desktop/window_settings.h"
 #include "engine/core/engine.h"
 #include "engine/core/input.h"
 #include "engine/core/scene.h"
@@ -61,10 +62,11 @@ public:
         story_time_ += dt_;
         // --seconds / --frames end the window's night early, drawn or measured up to there.
         const bool last_frame = run_seconds_ && story_time_ + 1e-9 >= *run_seconds_;
-        if (!render_scale_chosen_) {
+        if (!window_settings_) {
             window_.set_render_scale(chosen_render_scale(options_, engine.prefs()));
-            render_scale_chosen_ = true;
+            window_settings_.emplace(options_, window_, engine.prefs());
         }
+        window_settings_->follow(engine.prefs());
         read_window_events();
         // The canvases lay out for the window's own size, as they do for a player.
         const glm::ivec2 size = window_.drawable();
@@ -158,7 +160,7 @@ private:
     const Clock::time_point start_ = Clock::now();
     double story_time_ = 0.0;
     double last_drawn_ = -1.0;
-    bool render_scale_chosen_ = false;
+    std::optional<WindowSettings> window_settings_;
 };
 
 // A fresh, empty profile folder; removed when the run ends.

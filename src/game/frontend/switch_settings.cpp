@@ -3,7 +3,9 @@
 #include <array>
 
 #include "engine/prefs/prefs.h"
+#include "game/frontend/diagnostics_setting.h"
 #include "game/frontend/photosensitive_setting.h"
+#include "game/frontend/touch_controls_setting.h"
 
 namespace velmora::game {
 namespace {
@@ -21,12 +23,25 @@ constexpr std::array render_scales{
     SettingChoice{0, "0.4", {"40%", "40%"}},
 };
 
+// As the touch controls' setting reads them (touch_controls_setting.h).
+constexpr std::array touch_controls{
+    SettingChoice{0, "auto", {"Automatic", "Otomatis"}},
+    SettingChoice{0, "always", {"Always", "Selalu"}},
+    SettingChoice{0, "never", {"Never", "Tidak pernah"}},
+};
+
 const std::array switches{
     SwitchSetting{
         "photosensitive", PhotosensitiveSetting::key, false, {"Photosensitive", "Peka cahaya"}, off_on},
     SwitchSetting{"captions", setting_keys::captions, false, {"Captions", "Teks suara"}, off_on},
     SwitchSetting{
         "invert_look", setting_keys::invert_look, false, {"Invert look", "Balik arah lihat"}, off_on},
+    SwitchSetting{"touch_controls",
+                  TouchControlsSetting::key,
+                  true,
+                  {"On-screen controls", "Tombol layar"},
+                  touch_controls},
+    SwitchSetting{"diagnostics", DiagnosticsSetting::key, false, {"Diagnostics", "Diagnostik"}, off_on},
     SwitchSetting{"fullscreen", setting_keys::fullscreen, false, {"Full screen", "Layar penuh"}, off_on},
     SwitchSetting{"render_scale", setting_keys::render_scale, true, {"Graphics", "Grafis"}, render_scales},
 };

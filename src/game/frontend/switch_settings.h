@@ -45,8 +45,8 @@ inline constexpr const char* render_scale = "velmora.render_scale";
 inline constexpr const char* content_warning_shown = "velmora.content_warning_shown";
 }  // namespace setting_keys
 
-// The switch named `name` ("captions", "invert_look", "photosensitive", "fullscreen",
-// "render_scale"); null for a name that is none of them.
+// The switch named `name` ("photosensitive", "captions", "invert_look", "touch_controls",
+// "diagnostics", "fullscreen", "render_scale"); null for a name that is none of them.
 const SwitchSetting* find_switch_setting(std::string_view name);
 
 // Whether a whole-number switch is on (its stored number is not 0).

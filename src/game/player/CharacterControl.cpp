@@ -14,6 +14,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/slider.h"
 #include "game/common/stored_keys.h"
+#include "game/frontend/switch_settings.h"
 #include "game/player/sc_JoyStick.h"
 
 namespace velmora::game {
@@ -106,7 +107,9 @@ void CharacterControl::update() {
     }
 
     if (canMove) {
-        rotationX = std::clamp(rotationX - LookAxis.y * lookSpeed, -lookXLimit, lookXLimit);
+        // The player's own "invert look" setting turns a look upwards into one downwards.
+        const float naik = setting_on(prefs(), setting_keys::invert_look) ? -LookAxis.y : LookAxis.y;
+        rotationX = std::clamp(rotationX - naik * lookSpeed, -lookXLimit, lookXLimit);
         GameObject& kamera = playerCamera->game_object();
         const glm::quat pitch = glm::angleAxis(glm::radians(rotationX), glm::vec3(1.0f, 0.0f, 0.0f));
         if (kamera.local_rotation() != pitch)

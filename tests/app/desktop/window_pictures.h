@@ -114,17 +114,24 @@ inline Picture read_png(const std::string& file) {
 // windowed program loads the system's display, bus and GL driver libraries, whose own allocations at
 // exit are not ours to answer for: the leak check stays off for this one run (every other test keeps
 // it). `prefs_json`, when given, is the profile's store before the run (an empty profile otherwise).
-inline Picture screenshot(const std::string& run, const std::string& at, const std::string& prefs_json = "") {
+// The same on a profile folder of the test's own, which the run reads and writes (a second launch).
+inline Picture screenshot_on(const std::filesystem::path& profile, const std::string& run,
+                             const std::string& at) {
     const TempDir dir;
-    if (!prefs_json.empty())
-        std::ofstream(dir.path() / "prefs.json") << prefs_json;
     const std::string png = (dir.path() / "shot.png").string();
     const std::string command =
         "ASAN_OPTIONS=detect_leaks=0 LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s '-screen 0 1280x720x24' " +
         std::string(VELMORA_EXE) + " " + run + " --screenshot '" + png + "' --at " + at + " --profile '" +
-        dir.path().string() + "' > '" + (dir.path() / "out.txt").string() + "' 2>&1";
+        profile.string() + "' > '" + (dir.path() / "out.txt").string() + "' 2>&1";
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
     return read_png(png);
+}
+
+inline Picture screenshot(const std::string& run, const std::string& at, const std::string& prefs_json = "") {
+    const TempDir profile;
+    if (!prefs_json.empty())
+        std::ofstream(profile.path() / "prefs.json") << prefs_json;
+    return screenshot_on(profile.path(), run, at);
 }
 
 }  // namespace velmora::testing::window

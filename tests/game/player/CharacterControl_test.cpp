@@ -7,6 +7,7 @@
 
 #include "engine/prefs/prefs.h"
 #include "game/common/stored_keys.h"
+#include "game/frontend/switch_settings.h"
 #include "game/player/player_fixture.h"
 
 namespace velmora::testing {
@@ -101,6 +102,24 @@ TEST_F(CharacterControlTest, PitchFollowsTheLookAxisAndStopsAtTheLimit) {
         const glm::quat expected = glm::angleAxis(glm::radians(c.pitch), glm::vec3(1, 0, 0));
         EXPECT_NEAR(glm::dot(camera->local_rotation(), expected), 1.0f, 1e-6f);
         EXPECT_NEAR(yaw_degrees(), 0.0f, 1e-4f) << "pitch never turns the body";
+    }
+}
+
+// The player's invert look: the same finger, mouse or stick tilts the view the other way, and only
+// up and down: the turn to the sides stays as it was.
+TEST_F(CharacterControlTest, InvertLookTiltsTheOtherWayAndLeavesTheTurn) {
+    struct Case {
+        bool inverted;
+        float pitch;
+    };
+    for (const Case c : {Case{false, 10.0f}, Case{true, -10.0f}}) {
+        SCOPED_TRACE(c.inverted ? "inverted" : "as it comes");
+        build_free({.bridge = false});
+        engine_.prefs().set_int(game::setting_keys::invert_look, c.inverted ? 1 : 0);
+        control->lookSpeed = 0.25f;
+        hold({0.0f, 0.0f}, {20.0f, -40.0f}, 1);
+        EXPECT_FLOAT_EQ(control->rotationX, c.pitch);
+        EXPECT_NEAR(yaw_degrees(), 5.0f, 1e-3f);
     }
 }
 

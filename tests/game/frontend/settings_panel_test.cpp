@@ -10,8 +10,9 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "game/common/stored_keys.h"
+#include "game/frontend/brightness_setting.h"
 #include "game/frontend/player_settings_fixture.h"
-#include "game/frontend/volume_panel.h"
+#include "game/frontend/settings_panel.h"
 #include "game/frontend/volume_settings.h"
 #include "support/engine_fixture.h"
 #include "support/ui_press.h"
@@ -35,13 +36,13 @@ TEST(VolumeSettings, ReadAsFractionsFullWhenUnsetAndClampedWhenWritten) {
 }
 
 // The sound settings as the player meets them: in the start menu, or in the ward's pause panel.
-class VolumePanelTest : public testing::PlayerSettingsTest {
+class SettingsPanelTest : public testing::PlayerSettingsTest {
 protected:
     // The settings screen with its sound panel opened.
     void open_scene(const std::string& scene, int bahasa) {
         open_screen(scene, bahasa);
-        ASSERT_TRUE(tap(engine_, "tombol_volume"));
-        ASSERT_TRUE(shown("Panel_volume"));
+        ASSERT_TRUE(tap(engine_, "tombol_pengaturan"));
+        ASSERT_TRUE(shown("Panel_pengaturan"));
     }
 
     bool shown(const std::string& name) const { return engine_.scene()->find(name) != nullptr; }
@@ -74,12 +75,12 @@ struct Place {
     const char* close_label;
 };
 
-TEST_F(VolumePanelTest, SlidersShowTheStoredVolumesAndADragStoresOnlyItsOwnKey) {
+TEST_F(SettingsPanelTest, SlidersShowTheStoredVolumesAndADragStoresOnlyItsOwnKey) {
     const Place places[] = {
-        {"scene_menu_awal", 0, "Sound", "Music  90%", "Back"},
-        {"scene_menu_awal", 1, "Suara", "Musik  90%", "Kembali"},
-        {"Scene_fps_fix", 0, "Sound", "Music  90%", "Back"},
-        {"Scene_fps_fix", 1, "Suara", "Musik  90%", "Kembali"},
+        {"scene_menu_awal", 0, "Settings", "Music  90%", "Back"},
+        {"scene_menu_awal", 1, "Pengaturan", "Musik  90%", "Kembali"},
+        {"Scene_fps_fix", 0, "Settings", "Music  90%", "Back"},
+        {"Scene_fps_fix", 1, "Pengaturan", "Musik  90%", "Kembali"},
     };
     for (const auto& place : places) {
         SCOPED_TRACE(std::string(place.scene) + " in language " + std::to_string(place.bahasa));
@@ -90,14 +91,14 @@ TEST_F(VolumePanelTest, SlidersShowTheStoredVolumesAndADragStoresOnlyItsOwnKey) 
         EXPECT_FLOAT_EQ(slider("slider_volume_master"), 0.4f);
         EXPECT_FLOAT_EQ(slider("slider_volume_musik"), 0.9f);
         EXPECT_FLOAT_EQ(slider("slider_volume_efek"), 0.8f);
-        EXPECT_EQ(text("text_tombol_volume"), place.open_label);
+        EXPECT_EQ(text("text_tombol_pengaturan"), place.open_label);
         EXPECT_EQ(text("text_volume_musik"), place.music_label);
-        EXPECT_EQ(text("text_tutup_volume"), place.close_label);
+        EXPECT_EQ(text("text_tutup_pengaturan"), place.close_label);
 
         engine_.trace().clear_recorded();
         drag("slider_volume_musik", 0.9f, 0.35f, 12);
-        tap(engine_, "tombol_tutup_volume");
-        EXPECT_FALSE(shown("Panel_volume"));
+        tap(engine_, "tombol_tutup_pengaturan");
+        EXPECT_FALSE(shown("Panel_pengaturan"));
         EXPECT_EQ(engine_.prefs().get_int(VolumeSettings::music_key), 35);
         EXPECT_EQ(engine_.prefs().get_int(VolumeSettings::master_key), 40);
         EXPECT_EQ(engine_.prefs().get_int(VolumeSettings::effects_key), 80);
@@ -105,27 +106,27 @@ TEST_F(VolumePanelTest, SlidersShowTheStoredVolumesAndADragStoresOnlyItsOwnKey) 
             << "the panel touches none of the game's stored keys";
 
         // Opened again, it shows what was stored.
-        ASSERT_TRUE(tap(engine_, "tombol_volume"));
+        ASSERT_TRUE(tap(engine_, "tombol_pengaturan"));
         EXPECT_FLOAT_EQ(slider("slider_volume_musik"), 0.35f);
         EXPECT_EQ(text("text_volume_musik").substr(0, 4), std::string(place.music_label).substr(0, 4));
         EXPECT_NE(text("text_volume_musik").find("35%"), std::string::npos);
     }
 }
 
-TEST_F(VolumePanelTest, NeverSetIsFullVolumeAndOpeningAndClosingWithoutADragWritesNothing) {
+TEST_F(SettingsPanelTest, NeverSetIsFullVolumeAndOpeningAndClosingWithoutADragWritesNothing) {
     ASSERT_NO_FATAL_FAILURE(open_scene("scene_menu_awal", 0));
     for (const char* name : {"slider_volume_master", "slider_volume_musik", "slider_volume_efek"})
         EXPECT_FLOAT_EQ(slider(name), 1.0f) << name;
     engine_.trace().clear_recorded();
-    tap(engine_, "tombol_tutup_volume");
-    tap(engine_, "tombol_volume");
+    tap(engine_, "tombol_tutup_pengaturan");
+    tap(engine_, "tombol_pengaturan");
     step(20, frame);
-    tap(engine_, "tombol_tutup_volume");
+    tap(engine_, "tombol_tutup_pengaturan");
     EXPECT_TRUE(written().empty());
     EXPECT_FALSE(engine_.prefs().has_key(VolumeSettings::master_key));
 }
 
-TEST_F(VolumePanelTest, ADragIsHeardAsItMovesWithoutWritingTheStoreEveryFrame) {
+TEST_F(SettingsPanelTest, ADragIsHeardAsItMovesWithoutWritingTheStoreEveryFrame) {
     ASSERT_NO_FATAL_FAILURE(open_scene("Scene_fps_fix", 0));
     engine_.trace().clear_recorded();
     // One second of a slow drag: the store follows within a tenth of a second of real time
@@ -151,7 +152,7 @@ TEST_F(VolumePanelTest, ADragIsHeardAsItMovesWithoutWritingTheStoreEveryFrame) {
     EXPECT_EQ(engine_.prefs().get_int(VolumeSettings::effects_key), 50);
 }
 
-TEST_F(VolumePanelTest, ResumingByTheKeyWhileThePanelIsUpStoresItAndTheNextPauseOpensPlain) {
+TEST_F(SettingsPanelTest, ResumingByTheKeyWhileThePanelIsUpStoresItAndTheNextPauseOpensPlain) {
     ASSERT_NO_FATAL_FAILURE(open_scene("Scene_fps_fix", 0));
     // The drag ends and the resume key is pressed in the very frame after it.
     const ScreenRect area =
@@ -170,18 +171,39 @@ TEST_F(VolumePanelTest, ResumingByTheKeyWhileThePanelIsUpStoresItAndTheNextPause
     EXPECT_EQ(engine_.prefs().get_int(VolumeSettings::master_key), 60);
     ASSERT_TRUE(tap(engine_, "Button_pause"));
     EXPECT_TRUE(shown("Button_lanjut"));
-    EXPECT_FALSE(shown("Panel_volume")) << "the next pause shows the pause panel itself";
+    EXPECT_FALSE(shown("Panel_pengaturan")) << "the next pause shows the pause panel itself";
 }
 
-TEST_F(VolumePanelTest, TheMenuButtonFollowsALanguageSwitch) {
+TEST_F(SettingsPanelTest, TheBrightnessSliderRunsFromHalfToTwiceTheGammaWithThePictureAsMadeInTheMiddle) {
+    for (const char* scene : {"scene_menu_awal", "Scene_fps_fix"}) {
+        SCOPED_TRACE(scene);
+        if (std::string(scene) != "scene_menu_awal")
+            BrightnessSetting::write(engine_.prefs(), BrightnessSetting::as_made);
+        ASSERT_NO_FATAL_FAILURE(open_scene(scene, 0));
+        EXPECT_FLOAT_EQ(slider("slider_kecerahan"), 0.5f) << "the picture as made (never set in the menu)";
+        EXPECT_EQ(text("text_kecerahan"), "Brightness  100%");
+        engine_.trace().clear_recorded();
+        drag("slider_kecerahan", 0.5f, 1.0f, 8);
+        step(8, frame);
+        EXPECT_EQ(engine_.prefs().get_int(BrightnessSetting::key), 200) << "stored while the panel is up";
+        EXPECT_FLOAT_EQ(BrightnessSetting::gamma(engine_.prefs()), 2.0f);
+        EXPECT_EQ(text("text_kecerahan"), "Brightness  200%");
+        drag("slider_kecerahan", 1.0f, 0.0f, 8);
+        tap(engine_, "tombol_tutup_pengaturan");
+        EXPECT_EQ(engine_.prefs().get_int(BrightnessSetting::key), 50);
+        EXPECT_EQ(written(), std::set<std::string>{BrightnessSetting::key});
+    }
+}
+
+TEST_F(SettingsPanelTest, TheMenuButtonFollowsALanguageSwitch) {
     ASSERT_NO_FATAL_FAILURE(open_scene("scene_menu_awal", 0));
-    tap(engine_, "tombol_tutup_volume");
+    tap(engine_, "tombol_tutup_pengaturan");
     tap(engine_, "tombol_bahasa");
     tap(engine_, "tombol_indonesian");
     step(1, frame);
-    EXPECT_EQ(text("text_tombol_volume"), "Suara");
-    tap(engine_, "tombol_volume");
-    EXPECT_EQ(text("text_volume_judul"), "Volume suara");
+    EXPECT_EQ(text("text_tombol_pengaturan"), "Pengaturan");
+    tap(engine_, "tombol_pengaturan");
+    EXPECT_EQ(text("text_judul_pengaturan"), "Pengaturan");
 }
 
 }  // namespace
