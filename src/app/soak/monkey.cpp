@@ -24,14 +24,17 @@ constexpr int tap_finger = 13;
 
 // Buttons the monkey leaves to its own moves or to the run: the pause panel's are pressed while
 // paused, leaving the night is decided by the run, and the lead-on button is the run's next move.
+// Quitting the game is never pressed; the settings' switches are not either, since they change how
+// the route's look and the window behave.
 const std::set<std::string> not_a_random_press = {
-    "Button_pause",        "Button_lanjut",         "Button_restart",      "Button_menu_awal",
-    "text_to_back_menu",   "tombol_volume",         "tombol_tutup_volume", "Button_reset_sensitivitas",
-    "tombol_ya_menu_awal", "tombol_tidak_menu_awal"};
+    "Button_pause",       "Button_lanjut",       "Button_restart",          "Button_menu_awal",
+    "text_to_back_menu",  "tombol_pengaturan",   "tombol_tutup_pengaturan", "Button_reset_sensitivitas",
+    "Button_keluar_game", "tombol_ya_menu_awal", "tombol_tidak_menu_awal"};
 
-// The buttons pressed while the pause panel is up, before it is closed.
-const std::vector<std::string> pause_panel_presses = {"tombol_volume", "tombol_tutup_volume",
-                                                      "Button_reset_sensitivitas"};
+// The buttons pressed while the pause panel is up, before it is closed: the settings opened, the
+// look sensitivity reset in them, and closed again.
+const std::vector<std::string> pause_panel_presses = {"tombol_pengaturan", "Button_reset_sensitivitas",
+                                                      "tombol_tutup_pengaturan"};
 
 }  // namespace
 
@@ -185,8 +188,8 @@ bool Monkey::pause_and_resume(std::string& error) {
     }
     if (!frames(draw(1, 60)))
         return false;
-    // The volume panel covers the resume button while it is open.
-    if (shown("tombol_tutup_volume") && !press("tombol_tutup_volume"))
+    // The settings panel covers the resume button while it is open.
+    if (shown("tombol_tutup_pengaturan") && !press("tombol_tutup_pengaturan"))
         return false;
     if (!press("Button_lanjut")) {
         error = "the pause panel's resume button is not on screen";
