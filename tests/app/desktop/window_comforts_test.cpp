@@ -47,13 +47,15 @@ std::vector<nlohmann::json> events(const std::string& trace, const std::string& 
 
 // Where the content warning's red Continue button is; nothing of the menu is red there.
 constexpr int go_on_x0 = 830, go_on_y0 = 575, go_on_x1 = 1130, go_on_y1 = 640;
+// Where the start menu's New Game label is, white once the menu is drawn.
+constexpr int new_game_x0 = 430, new_game_y0 = 195, new_game_x1 = 850, new_game_y1 = 285;
 
 TEST(WindowComforts, TheContentWarningShowsOnAFreshProfileAndNotOnItsSecondLaunch) {
     if (!can_work_the_window())
         GTEST_SKIP() << "needs the desktop build, xvfb-run, xdotool and xwd";
     const TempDir profile;
     WindowSession first("--scene splash");
-    first.wait(8.0)
+    first.wait_until("red", go_on_x0, go_on_y0, go_on_x1, go_on_y1, 0.5, 40.0)
         .look("warning")
         .click(window_point_of("scene_menu_awal", "tombol_lanjut_peringatan"))
         .wait(1.0)
@@ -72,7 +74,8 @@ TEST(WindowComforts, TheContentWarningShowsOnAFreshProfileAndNotOnItsSecondLaunc
     const Picture second = screenshot_on(profile.path(), "--scene splash", "7.5");
     ASSERT_TRUE(whole_window(second));
     EXPECT_LT(second.count(go_on_x0, go_on_y0, go_on_x1, go_on_y1, red), area / 50);
-    EXPECT_GT(second.count(430, 195, 850, 285, bright), 420 * 90 / 50) << "the New Game button's label";
+    EXPECT_GT(second.count(new_game_x0, new_game_y0, new_game_x1, new_game_y1, bright), 420 * 90 / 50)
+        << "the New Game button's label";
 }
 
 TEST(WindowComforts, TheEndingsPageListsTheEndingJustReached) {
@@ -89,7 +92,10 @@ TEST(WindowComforts, TheEndingsPageListsTheEndingJustReached) {
     ASSERT_EQ(stored_int(profile.path(), "velmora.endings"), 1 << 4) << "Ending 5/9 reached";
 
     WindowSession menu("--scene scene_menu_awal");
-    menu.wait(2.0).click(window_point_of("scene_menu_awal", "tombol_halaman_ending")).wait(1.0).look("page");
+    menu.wait_until("white", new_game_x0, new_game_y0, new_game_x1, new_game_y1, 0.02, 30.0)
+        .click(window_point_of("scene_menu_awal", "tombol_halaman_ending"))
+        .wait_until("red", 540, 40, 740, 90, 0.05, 10.0)
+        .look("page");
     const auto played = menu.play(profile.path());
     ASSERT_EQ(played.exit_code, 0) << played.output;
     ASSERT_EQ(events(played.trace, "button", "tombol_halaman_ending").size(), 1u);
@@ -120,7 +126,7 @@ TEST(WindowComforts, BrightnessLiftsThePictureAtOnce) {
     const TempDir profile;
     const glm::ivec2 slider = window_point_of("scene_menu_awal", "slider_kecerahan");
     WindowSession menu("--scene scene_menu_awal");
-    menu.wait(2.0)
+    menu.wait_until("white", new_game_x0, new_game_y0, new_game_x1, new_game_y1, 0.02, 30.0)
         .look("before")
         .click(window_point_of("scene_menu_awal", "tombol_pengaturan"))
         .wait(0.5)
@@ -178,7 +184,13 @@ TEST(WindowComforts, InvertLookTurnsTheViewTheOtherWayForTheSameMouse) {
         SCOPED_TRACE(invert ? "inverted" : "as it comes");
         const TempDir profile;
         WindowSession night("--scene Scene_fps_fix");
-        night.wait(12.0).look("before").move_by(0, -60, 6).wait(0.5).look("after");
+        // Once the date card has gone (on a loaded machine later), the lobby is lit.
+        night.wait_until("lit", 0, 0, 1280, 720, 30.0, 60.0)
+            .wait(1.0)
+            .look("before")
+            .move_by(0, -20, 4)
+            .wait(0.5)
+            .look("after");
         const auto played =
             night.play(profile.path(), R"({"string": {"data_awal": "ada"}, "int": {"id_skenario": 9, )"
                                        R"("velmora.content_warning_shown": 1, "velmora.invert_look": )" +
@@ -187,6 +199,7 @@ TEST(WindowComforts, InvertLookTurnsTheViewTheOtherWayForTheSameMouse) {
         shift[invert] = vertical_shift(played.pictures.at("before"), played.pictures.at("after"));
     }
     // The mouse pushed up: she looks up (the ward moves down the screen), or down when inverted.
+    std::printf("shifts: %d as it comes, %d inverted\n", shift[0], shift[1]);
     EXPECT_GT(shift[0], 20);
     EXPECT_LT(shift[1], -20);
 }

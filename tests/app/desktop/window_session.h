@@ -130,6 +130,19 @@ public:
         return *this;
     }
     WindowSession& key(const std::string& name) { return line("xdotool key --window \"$wid\" " + name); }
+
+    // Waits, looking at the screen every half second for at most `seconds`, until the rectangle
+    // [x0, x1) x [y0, y1) is `lit` (its mean luminance, 0 to 255, above `at_least`), `red` or `white`
+    // (that share of its pixels red or white, 0 to 1): a loaded machine draws the same moments later.
+    WindowSession& wait_until(const char* kind, int x0, int y0, int x1, int y1, double at_least,
+                              double seconds) {
+        std::ostringstream poll;
+        poll << "for try in $(seq 1 " << static_cast<int>(seconds * 2)
+             << "); do xwd -root -silent > \"$dir/poll.xwd\"; "
+             << "python3 -c \"" << poll_script << "\" \"$dir/poll.xwd\" " << kind << " " << x0 << " " << y0
+             << " " << x1 << " " << y1 << " " << at_least << " && break; sleep 0.5; done";
+        return line(poll.str());
+    }
     // The screen as it is now, kept under `name`.
     WindowSession& look(const std::string& name) {
         looks_.push_back(name);
@@ -180,6 +193,21 @@ public:
     }
 
 private:
+    // Reads an xwd picture of a 24-bit screen and exits 0 when its rectangle passes the test.
+    static constexpr const char* poll_script =
+        "import struct,sys\n"
+        "d=open(sys.argv[1],'rb').read()\n"
+        "h=struct.unpack('>25I',d[:100])\n"
+        "start=h[0]+h[19]*12;bpl=h[12]\n"
+        "kind=sys.argv[2];x0,y0,x1,y1=map(int,sys.argv[3:7]);need=float(sys.argv[7])\n"
+        "n=0;lum=0.0;red=0;white=0\n"
+        "for y in range(y0,y1,2):\n"
+        " for x in range(x0,x1,2):\n"
+        "  i=start+y*bpl+x*4;b,g,r=d[i],d[i+1],d[i+2]\n"
+        "  n+=1;lum+=0.3*r+0.6*g+0.1*b;red+=r>150 and g<70 and b<70;white+=r>200 and g>200 and b>200\n"
+        "got={'lit':lum/n,'red':red/n,'white':white/n}[kind]\n"
+        "sys.exit(0 if got>need else 1)\n";
+
     WindowSession& line(std::string text) {
         lines_.push_back(std::move(text));
         return *this;
