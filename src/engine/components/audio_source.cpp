@@ -40,8 +40,17 @@ void AudioSource::set_clip(AudioClip* clip) {
 }
 
 void AudioSource::set_volume(float volume) {
-    if (std::isfinite(volume))
-        volume_ = std::clamp(volume, 0.0f, 1.0f);
+    if (!std::isfinite(volume))
+        return;
+    volume_ = std::clamp(volume, 0.0f, 1.0f);
+    // A fade changes the volume every frame: the trace keeps its course in steps, and where it ends.
+    const bool at_an_end = (volume_ == 0.0f || volume_ == 1.0f) && volume_ != traced_volume_;
+    if (!at_an_end && std::abs(volume_ - traced_volume_) < volume_trace_step)
+        return;
+    traced_volume_ = volume_;
+    auto& trace = scene().engine().trace();
+    if (trace.enabled())
+        trace.emit("sound_volume", &game_object(), {{"volume", volume_}});
 }
 
 void AudioSource::set_pitch(float pitch) {

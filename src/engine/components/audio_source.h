@@ -58,6 +58,7 @@ public:
     // Advances playback by real (unscaled) time.
     void advance(double seconds);
 
+    void on_loaded() override { traced_volume_ = volume_; }
     void on_enable() override;
     void on_disable() override;
 
@@ -67,6 +68,9 @@ private:
     AudioClip* clip_ = nullptr;
     bool loop_ = false;
     float volume_ = 1.0f;
+    // The volume the trace last said (the scene file's at first), and the smallest change it says.
+    float traced_volume_ = 1.0f;
+    static constexpr float volume_trace_step = 0.05f;
     float pitch_ = 1.0f;
     bool play_on_enable_ = false;
     bool spatial_ = true;

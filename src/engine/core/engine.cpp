@@ -57,7 +57,11 @@ void Engine::set_time_scale(double scale) {
         log_.write("ignored an invalid time scale");
         return;
     }
+    if (scale == time_.time_scale_)
+        return;
     time_.time_scale_ = scale;
+    if (trace_.enabled())
+        trace_.emit("time_scale", nullptr, {{"scale", scale}});
 }
 
 std::filesystem::path Engine::scene_file(const std::string& name) const {

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <tuple>
+#include <utility>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/physics/collider.h"
@@ -33,7 +35,7 @@ void TriggerContacts::update(const std::vector<Pair>& overlapping, bool deliver)
         }
         if (!known) {
             const std::uint64_t id = next_id_++;
-            contacts_.push_back({pair.a, pair.b, id, false});
+            contacts_.push_back({pair.a, pair.b, id, false, false});
             still.push_back(true);
             events.push_back({Kind::enter, pair.a, pair.b, id});
         }
@@ -139,10 +141,25 @@ void TriggerContacts::dispatch(std::vector<Event>& events) {
                 continue;
             if (event.kind == Kind::enter)
                 contact->announced = true;
+            if (event.kind != Kind::stay || !std::exchange(contact->stay_traced, true))
+                trace(event);
+        } else {
+            trace(event);
         }
         deliver(event.kind, *event.a, *event.b, event.id);
         deliver(event.kind, *event.b, *event.a, event.id);
     }
+}
+
+void TriggerContacts::trace(const Event& event) {
+    auto& trace = scene_->engine().trace();
+    if (!trace.enabled())
+        return;
+    static constexpr const char* kinds[] = {"trigger_exit", "trigger_enter", "trigger_stay"};
+    const Collider& box = event.a->is_trigger() ? *event.a : *event.b;
+    const Collider& body = &box == event.a ? *event.b : *event.a;
+    trace.emit(kinds[static_cast<int>(event.kind)], &box.game_object(),
+               {{"body", body.game_object().name()}, {"body_id", body.game_object().id()}});
 }
 
 void TriggerContacts::deliver(Kind kind, Collider& receiver, Collider& other, std::uint64_t id) {

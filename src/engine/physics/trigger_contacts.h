@@ -39,7 +39,8 @@ private:
         Collider* a;
         Collider* b;
         std::uint64_t id;
-        bool announced;  // its enter has started to go out
+        bool announced;            // its enter has started to go out
+        bool stay_traced = false;  // the trace keeps a contact's first stay only
     };
     struct Event {
         Kind kind;
@@ -49,6 +50,8 @@ private:
     };
 
     void dispatch(std::vector<Event>& events);
+    // The event in the trace, once per contact, on the trigger box with the body that came or went.
+    void trace(const Event& event);
     // `id` names the contact an enter or stay belongs to.
     void deliver(Kind kind, Collider& receiver, Collider& other, std::uint64_t id);
     Contact* find(std::uint64_t id);

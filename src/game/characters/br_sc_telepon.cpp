@@ -274,6 +274,7 @@ const Conversation* br_sc_telepon::percakapan_sekarang() const {
 }
 
 void br_sc_telepon::dialog_di_telepon() {
+    traced_.step(*this, pemilik, id_dialog, dialog_ke);
     sc_Raycast->hilangkan_tombol_E();
     characterControl->hentikan_suara_langkah_kaki();
     Panel_bg_dialog->set_active(true);

@@ -5,6 +5,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/sequence.h"
 #include "engine/core/type_registry.h"
+#include "game/dialogue/conversation_trace.h"
 
 namespace velmora {
 class Animator;
@@ -167,6 +168,7 @@ public:
     float durasi1 = 0.035f;
 
 private:
+    ConversationTrace traced_;
     // The variant of conversation `id_dialog` for the stored scenario; nullptr past conversation 4.
     const Conversation* percakapan_sekarang() const;
     // The ringing source is on, and playing, exactly while the telephone rings.

@@ -80,6 +80,7 @@ void br_sc_dialog_depan_tirai::start() {
 // --- the step protocol --------------------------------------------------------------------------------
 
 void br_sc_dialog_depan_tirai::munculkan_dialog() {
+    traced_.step(*this, pemilik, id_dialog, dialog_ke);
     pembukaan();
     switch (id_dialog) {
         case 0:

@@ -5,6 +5,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/sequence.h"
 #include "engine/core/type_registry.h"
+#include "game/dialogue/conversation_trace.h"
 
 namespace velmora {
 class GameObject;
@@ -101,6 +102,7 @@ public:
     float durasi1 = durasi1_biasa;
 
 private:
+    ConversationTrace traced_;
     void pembukaan();
     void penutup();
     // The line of step `dialog_ke` of `isi`, typed at `durasi` seconds a character; a step that starts

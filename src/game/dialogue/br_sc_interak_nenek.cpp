@@ -164,6 +164,7 @@ void br_sc_interak_nenek::dialognya_muncul() {
         if (id_dialog == id_dialog_ditutup)
             dialog_selesai();
     }
+    traced_.step(*this, pemilik, id_dialog, dialog_ke);
 
     if (dialog_ke < 0)
         return;

@@ -7,6 +7,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/sequence.h"
 #include "engine/core/type_registry.h"
+#include "game/dialogue/conversation_trace.h"
 
 namespace velmora {
 class Animator;
@@ -181,6 +182,7 @@ public:
     float durasi2 = 0.05f;
 
 private:
+    ConversationTrace traced_;
     // The conversation whose close asked for dialog_selesai last.
     int id_dialog_ditutup = -1;
 

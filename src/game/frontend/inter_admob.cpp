@@ -7,6 +7,15 @@
 #include "game/frontend/game_settings.h"
 
 namespace velmora::game {
+namespace {
+
+// The advert back end's answer, which comes in a later frame and belongs to no scene object.
+void trace_answer(Engine& program, const char* event, const std::string& line) {
+    if (program.trace().enabled())
+        program.trace().emit("advert", nullptr, {{"event", event}, {"message", line}});
+}
+
+}  // namespace
 
 void inter_admob::describe(TypeBuilder<inter_admob>& type) {
     type.field("display_Text_inter", &inter_admob::display_Text_inter)
@@ -50,16 +59,20 @@ void inter_admob::LoadInterstitialAd() {
     debug_log("Loading the interstitial ad.");
     // The answer comes in a later frame, maybe after this scene is gone: it touches only the program's
     // advert and, while one lives, the status text of the main scene's advert behaviour.
-    Log* log = &engine().log();
+    Engine* program = &engine();
     InterstitialCallbacks callbacks;
-    callbacks.failed_to_load = [log](const AdvertError& error) {
-        log->write("interstitial ad failed to load an ad with error : " + error.message);
+    callbacks.failed_to_load = [program](const AdvertError& error) {
+        const std::string line = "interstitial ad failed to load an ad with error : " + error.message;
+        program->log().write(line);
+        trace_answer(*program, "failed_to_load", line);
         if (live_)
             live_->show_status("J1 ");
     };
     auto requested = std::make_shared<AdvertId>(0);
-    callbacks.loaded = [log, requested](const std::string& response_info) {
-        log->write("Interstitial ad loaded with response : " + response_info);
+    callbacks.loaded = [program, requested](const std::string& response_info) {
+        const std::string line = "Interstitial ad loaded with response : " + response_info;
+        program->log().write(line);
+        trace_answer(*program, "loaded", line);
         _interstitialAd = *requested;
         if (live_)
             live_->show_status("J2");

@@ -7,6 +7,7 @@
 
 #include "engine/components/audio_source.h"
 #include "engine/components/camera.h"
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/physics/character_controller.h"
@@ -39,11 +40,11 @@ constexpr float look_speed_bawaan = 0.25f;
 }  // namespace
 
 void CharacterControl::describe(TypeBuilder<CharacterControl>& t) {
-    t.field("walkingSpeed", &CharacterControl::walkingSpeed)
-        .field("runningSpeed", &CharacterControl::runningSpeed)
+    t.custom_field("walkingSpeed", &CharacterControl::read_walkingSpeed)
+        .custom_field("runningSpeed", &CharacterControl::read_runningSpeed)
         .field("gravity", &CharacterControl::gravity)
         .field("playerCamera", &CharacterControl::playerCamera)
-        .field("lookSpeed", &CharacterControl::lookSpeed)
+        .custom_field("lookSpeed", &CharacterControl::read_lookSpeed)
         .field("lookXLimit", &CharacterControl::lookXLimit)
         .field("audio_s_melangkah", &CharacterControl::audio_s_melangkah)
         .field("Panel_tombol2x_controller", &CharacterControl::Panel_tombol2x_controller)
@@ -144,6 +145,9 @@ void CharacterControl::isyarat_langkah(const char* isyarat) {
 }
 
 void CharacterControl::bisa_gerak(bool bisa) {
+    // Every call, the ones that leave the flag as it was too: the trace shows who locks and frees.
+    if (auto& trace = engine().trace(); trace.enabled())
+        trace.emit("movement_lock", &game_object(), {{"can_move", bisa}});
     if (bisa) {
         canMove = true;
         Panel_tombol2x_controller->set_active(true);

@@ -6,6 +6,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/type_registry.h"
+#include "game/player/traced_speed.h"
 
 namespace velmora {
 class AudioSource;
@@ -50,11 +51,11 @@ public:
     // One flag for the whole program, true at launch and kept across scene loads.
     static inline bool canMove = true;
 
-    float walkingSpeed = 4.0f;
-    float runningSpeed = 6.0f;
+    TracedSpeed walkingSpeed{*this, "walkingSpeed", 4.0f};
+    TracedSpeed runningSpeed{*this, "runningSpeed", 6.0f};
     float gravity = 20.0f;
     Camera* playerCamera = nullptr;
-    float lookSpeed = 2.0f;
+    TracedSpeed lookSpeed{*this, "lookSpeed", 2.0f};
     float lookXLimit = 45.0f;
 
     glm::vec2 RunAxis{0.0f};
@@ -75,6 +76,13 @@ public:
 private:
     // Names the gait cue in `string_test`, and in the log when it is a new one.
     void isyarat_langkah(const char* isyarat);
+    std::string read_walkingSpeed(const nlohmann::json& value, BindContext&) {
+        return walkingSpeed.read(value);
+    }
+    std::string read_runningSpeed(const nlohmann::json& value, BindContext&) {
+        return runningSpeed.read(value);
+    }
+    std::string read_lookSpeed(const nlohmann::json& value, BindContext&) { return lookSpeed.read(value); }
 };
 
 }  // namespace velmora::game

@@ -86,5 +86,37 @@ TEST_F(TraceTest, PrefsWritesAreTraced) {
     EXPECT_EQ(engine_.trace().recorded().back().detail["key"], "id_skenario");
 }
 
+// The pause panel's time scale; a fade's volume in steps of at least 0.05 and where it ends, on
+// the source.
+TEST_F(TraceTest, TheTimeScaleAndAFadesVolumeAreTracedAsTheyChange) {
+    auto& scene = new_scene();
+    auto& music = scene.create_object("audio_musik_menu").add_component<AudioSource>();
+    start();
+    engine_.set_time_scale(0.0);
+    engine_.set_time_scale(0.0);
+    engine_.set_time_scale(1.0);
+    std::vector<double> scales;
+    for (const auto& event : engine_.trace().recorded()) {
+        if (event.kind == "time_scale")
+            scales.push_back(event.detail["scale"]);
+    }
+    EXPECT_EQ(scales, (std::vector<double>{0.0, 1.0})) << "a change each, the repeat none";
+
+    for (int i = 1; i <= 100; ++i)
+        music.set_volume(1.0f - 0.01f * static_cast<float>(i));
+    std::vector<float> volumes;
+    for (const auto& event : engine_.trace().recorded()) {
+        if (event.kind == "sound_volume") {
+            EXPECT_EQ(event.object, "audio_musik_menu");
+            volumes.push_back(event.detail["volume"]);
+        }
+    }
+    ASSERT_GE(volumes.size(), 19u);
+    ASSERT_LE(volumes.size(), 21u);
+    for (std::size_t i = 1; i < volumes.size(); ++i)
+        EXPECT_GE(volumes[i - 1] - volumes[i], 0.05f - 1e-4f);
+    EXPECT_EQ(volumes.back(), 0.0f) << "the fade's end, exactly";
+}
+
 }  // namespace
 }  // namespace velmora::testing

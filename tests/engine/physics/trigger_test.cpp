@@ -68,6 +68,23 @@ TEST_F(TriggerTest, WalkingThroughABoxRaisesEnterThenStayEachFrameThenExitOnBoth
     EXPECT_NEAR(frames_inside, 2.6 / 4.0 * 60.0, 2.0);
     ASSERT_EQ(enter_frames.size(), 1u);
     EXPECT_TRUE(physics().contact_count() == 0);
+
+    // The trace has the box's enter, its first stay only and its exit, each with the body.
+    std::vector<std::string> traced;
+    std::vector<std::int64_t> traced_frames;
+    for (const auto& event : engine_.trace().recorded()) {
+        if (event.kind.starts_with("trigger_")) {
+            traced.push_back(event.kind + " " + event.object + " " + event.detail.value("body", "") + " " +
+                             std::to_string(event.detail.value("body_id", 0) == nurse_->game_object().id()));
+            traced_frames.push_back(event.frame);
+        }
+    }
+    EXPECT_THAT(traced, ElementsAre("trigger_enter Cube_penutup_pintu player 1",
+                                    "trigger_stay Cube_penutup_pintu player 1",
+                                    "trigger_exit Cube_penutup_pintu player 1"));
+    ASSERT_EQ(traced_frames.size(), 3u);
+    EXPECT_EQ(traced_frames[0], enter_frames[0]);
+    EXPECT_EQ(traced_frames[1], enter_frames[0] + 1);
 }
 
 TEST_F(TriggerTest, AMoveInAnUpdateIsHeardAsAnEnterInTheSameFrameBeforeTheNextUpdate) {

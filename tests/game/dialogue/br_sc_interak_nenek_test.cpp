@@ -246,6 +246,30 @@ TEST_F(BedsideConversation, EachStepsEffectComesAtItsStep) {
     EXPECT_EQ(bells(), 1) << "typed, with its bell";
 }
 
+// The trace follows a talk step by step, its close too, and the next visit opens the next number.
+TEST_F(BedsideConversation, TheTraceHasEachTalksStartAndEveryStepItRuns) {
+    build(0);
+    const auto events = [this](const char* kind) {
+        std::vector<std::string> out;
+        for (const auto& e : engine_.trace().recorded()) {
+            if (e.kind == kind) {
+                EXPECT_EQ(e.detail["owner"], "br_sc_interak_nenek");
+                out.push_back(std::to_string(e.detail["conversation"].get<int>()) + "/" +
+                              std::to_string(e.detail["step"].get<int>()));
+            }
+        }
+        return out;
+    };
+    talk();
+    play_on();
+    EXPECT_EQ(events("conversation_started"), std::vector<std::string>{"0/0"});
+    EXPECT_EQ(events("conversation_step"),
+              (std::vector<std::string>{"0/0", "0/1", "0/2", "0/3", "0/4", "0/5"}));
+    run(1.1);
+    talk();
+    EXPECT_EQ(events("conversation_started"), (std::vector<std::string>{"0/0", "1/0"}));
+}
+
 TEST_F(BedsideConversation, TheGrandmothersStoriesTurnTheViewToWhoeverSpeaks) {
     struct Turn {
         int step;

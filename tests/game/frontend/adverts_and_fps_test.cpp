@@ -22,6 +22,7 @@ protected:
         options.profile_dir = profile_.path();
         options.platform = &platform_;
         engine_ = std::make_unique<Engine>(options);
+        engine_->trace().record(true);
         inter_admob::forget_held_advert();
         auto scene = std::make_unique<Scene>(*engine_, "ward");
         auto& status = scene->create_object("display_Text_inter");
@@ -59,6 +60,17 @@ TEST_F(AdvertTest, WithNoAdvertsEveryEndingShowsJ4AndAsksForANewOne) {
     frames(2);
     EXPECT_EQ(text_->text(), "J1 ");
     EXPECT_TRUE(engine_->log().contains("interstitial ad failed to load an ad with error : "));
+    int failures = 0;
+    for (const auto& event : engine_->trace().recorded()) {
+        if (event.kind == "advert") {
+            EXPECT_EQ(event.detail["event"], "failed_to_load");
+            EXPECT_EQ(event.detail["message"].get<std::string>().rfind(
+                          "interstitial ad failed to load an ad with error : ", 0),
+                      0u);
+            ++failures;
+        }
+    }
+    EXPECT_EQ(failures, 1) << "the failure's line is in the trace";
     admob_->ShowInterstitialAd();
     EXPECT_EQ(text_->text(), "J4");
     EXPECT_EQ(loads(), 2);

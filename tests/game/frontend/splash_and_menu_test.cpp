@@ -92,11 +92,22 @@ TEST_F(MenuTest, AtNightZeroContinueIsInertAndNewGameStartsAtOnceWithTwoClicks) 
     tap(engine_, "tombol_new_game");
     EXPECT_EQ(clicks(), before + 2);
     EXPECT_FALSE(shown("Panel_tombol2x_2_new_game")) << "no confirmation when there is nothing to lose";
+    const double pressed = engine_.time().time();
     run_seconds(3.9);
     EXPECT_EQ(engine_.scene()->name(), "scene_menu_awal");
-    EXPECT_FLOAT_EQ(engine_.scene()->find("audio_musik_menu")->get_component<AudioSource>()->volume(), 0.25f);
     run_seconds(0.2);
     EXPECT_EQ(engine_.scene()->name(), "Scene_fps_fix");
+    // The music steps down over the four seconds, a quarter each second.
+    std::vector<std::pair<double, float>> fade;
+    for (const auto& event : engine_.trace().recorded()) {
+        if (event.kind == "sound_volume" && event.object == "audio_musik_menu")
+            fade.push_back({event.time - pressed, event.detail["volume"].get<float>()});
+    }
+    ASSERT_EQ(fade.size(), 3u);
+    for (std::size_t i = 0; i < fade.size(); ++i) {
+        EXPECT_NEAR(fade[i].first, 1.0 + static_cast<double>(i), 1.5 / 60.0) << i;
+        EXPECT_FLOAT_EQ(fade[i].second, 0.75f - 0.25f * static_cast<float>(i)) << i;
+    }
 }
 
 // A stored night below zero (a damaged store) has nothing to lose either: New Game starts at once.

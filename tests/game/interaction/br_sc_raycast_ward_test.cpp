@@ -2,9 +2,11 @@
 // object in sight. Each test tags an object as the night would, puts its name where the look ray
 // leaves it and presses the interact button, then checks the ward, the stored keys and the trace.
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -94,6 +96,26 @@ protected:
         for (const auto& event : engine_.trace().recorded())
             count += event.kind == kind && event.detail.value("name", "") == name ? 1 : 0;
         return count;
+    }
+    // The conversations' events of a kind, as "owner number step".
+    std::vector<std::string> talks(const std::string& kind) const {
+        std::vector<std::string> out;
+        for (const auto& event : engine_.trace().recorded()) {
+            if (event.kind == kind)
+                out.push_back(event.detail.value("owner", "") + " " +
+                              std::to_string(event.detail.value("conversation", -1)) + " " +
+                              std::to_string(event.detail.value("step", -1)));
+        }
+        return out;
+    }
+    // Where in the trace the first event of a kind is (and matches), or -1.
+    long first(const std::string& kind, const std::function<bool(const TraceEvent&)>& matches = {}) const {
+        const auto& events = engine_.trace().recorded();
+        for (std::size_t i = 0; i < events.size(); ++i) {
+            if (events[i].kind == kind && (!matches || matches(events[i])))
+                return static_cast<long>(i);
+        }
+        return -1;
     }
     bool active(const std::string& name) const { return obj(name).active_in_hierarchy(); }
     const std::string& tag(const std::string& name) const { return obj(name).tag(); }
@@ -474,6 +496,7 @@ TEST_F(WardInteractionTest, TelephonePressAnswersTheCall) {
     EXPECT_EQ(telepon.id_dialog, 0);
     EXPECT_EQ(telepon.dialog_ke, 0);
     EXPECT_FALSE(telepon.text_dialognya.empty());
+    EXPECT_EQ(talks("conversation_started"), std::vector<std::string>{"br_sc_telepon 0 0"});
 }
 
 TEST_F(WardInteractionTest, ComputerIsUsedOrCheckedByTheComputerState) {
@@ -588,6 +611,7 @@ struct LiftSceneCase {
     const char* name;
     int conversation;
     bool locks_movement;  // by the press or the conversation's first step
+    bool press_locks;     // the press itself, before the conversation opens
 };
 
 class LiftScene : public WardInteractionTest, public ::testing::WithParamInterface<LiftSceneCase> {};
@@ -600,6 +624,7 @@ TEST_P(LiftScene, StartsItsConversation) {
     // The ghosts are staged by the lift scenes before the nurse can look at them.
     for (GameObject* up = &obj(c.name); up; up = up->parent())
         up->set_active(true);
+    engine_.trace().clear_recorded();
     press(c.name);
     auto& nenek = on<game::br_sc_interak_nenek>("Cube_ngobrol_sama_cewek");
     EXPECT_EQ(nenek.id_dialog, c.conversation);
@@ -608,13 +633,18 @@ TEST_P(LiftScene, StartsItsConversation) {
     EXPECT_FALSE(active("crosshair"));
     EXPECT_FALSE(look->Panel_tombol2x_controller->active_self());
     EXPECT_EQ(CharacterControl::canMove, !c.locks_movement);
+    const long locked = first("movement_lock", [](const TraceEvent& e) { return !e.detail["can_move"]; });
+    const long opened = first("conversation_started");
+    ASSERT_GE(opened, 0);
+    EXPECT_EQ(c.press_locks, locked >= 0 && locked < opened) << "the press locks before the talk opens";
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, LiftScene,
-                         ::testing::Values(LiftSceneCase{"second_girl", "Cube_kepala_cewek_2", 139, true},
-                                           LiftSceneCase{"father", "Cube_badan_bapak_1", 140, true},
-                                           LiftSceneCase{"button_inside", "tombol_lift_dalam", 141, false}),
-                         [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(
+    Rows, LiftScene,
+    ::testing::Values(LiftSceneCase{"second_girl", "Cube_kepala_cewek_2", 139, true, true},
+                      LiftSceneCase{"father", "Cube_badan_bapak_1", 140, true, false},
+                      LiftSceneCase{"button_inside", "tombol_lift_dalam", 141, false, false}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 // Look boxes that start their scene by sight alone, without the button.
 TEST_F(WardInteractionTest, SeeingTheGhostGroupStartsConversation115) {

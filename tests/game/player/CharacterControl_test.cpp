@@ -258,6 +258,31 @@ TEST_F(CharacterControlTest, StandingStillStopsTheWalkButNotTheLook) {
     EXPECT_FLOAT_EQ(footsteps->volume(), 0.5f);
 }
 
+// The story writes the speeds directly and locks through bisa_gerak: the trace has each change of a
+// speed with its value, and every lock and release (a lock on a locked nurse too), as they happen.
+TEST_F(CharacterControlTest, TheLockAndEveryChangeOfASpeedAreTraced) {
+    build_free({.bridge = false});
+    engine_.trace().clear_recorded();
+    control->bisa_gerak(false);
+    control->bisa_gerak(false);
+    control->tidak_jalan();
+    control->walkingSpeed = 0.0f;  // no change
+    control->lookSpeed = 0.0f;
+    control->bisa_gerak(true);
+    std::vector<std::string> traced;
+    for (const auto& event : engine_.trace().recorded()) {
+        if (event.kind == "movement_lock")
+            traced.push_back(std::string("lock ") + (event.detail["can_move"] ? "free" : "held"));
+        if (event.kind == "speed") {
+            EXPECT_EQ(event.object, "player");
+            traced.push_back(event.detail["name"].get<std::string>() + " " +
+                             std::to_string(event.detail["value"].get<float>()));
+        }
+    }
+    EXPECT_EQ(traced, (std::vector<std::string>{"lock held", "lock held", "walkingSpeed 0.000000",
+                                                "runningSpeed 0.000000", "lookSpeed 0.000000", "lock free"}));
+}
+
 TEST_F(CharacterControlTest, TheMovementLockOutlivesTheScene) {
     build_free({.bridge = false});
     control->bisa_gerak(false);
