@@ -11,6 +11,7 @@
 
 #include "app/desktop/camera_shake.h"
 #include "app/desktop/primitive_meshes.h"
+#include "app/desktop/view_culling.h"
 #include "engine/components/camera.h"
 #include "engine/components/light.h"
 #include "engine/components/lightmap_set.h"
@@ -294,27 +295,6 @@ const Material* surface_material(const MeshRenderer& renderer, const UploadedMod
     if (material && material->color.a <= 0.0f && material->emission == glm::vec3(0.0f))
         return nullptr;
     return material;
-}
-
-// The six planes of the view volume, each as (normal, offset) with the inside positive.
-std::array<glm::vec4, 6> view_planes(const glm::mat4& m) {
-    const glm::vec4 row0(m[0][0], m[1][0], m[2][0], m[3][0]);
-    const glm::vec4 row1(m[0][1], m[1][1], m[2][1], m[3][1]);
-    const glm::vec4 row2(m[0][2], m[1][2], m[2][2], m[3][2]);
-    const glm::vec4 row3(m[0][3], m[1][3], m[2][3], m[3][3]);
-    std::array<glm::vec4, 6> planes = {row3 + row0, row3 - row0, row3 + row1,
-                                       row3 - row1, row3 + row2, row3 - row2};
-    for (auto& plane : planes)
-        plane /= glm::length(glm::vec3(plane));
-    return planes;
-}
-
-bool outside(const std::array<glm::vec4, 6>& planes, glm::vec3 centre, float radius) {
-    for (const auto& plane : planes) {
-        if (glm::dot(glm::vec3(plane), centre) + plane.w < -radius)
-            return true;
-    }
-    return false;
 }
 
 }  // namespace
@@ -668,17 +648,13 @@ void SceneRenderer::draw(const Scene& scene, glm::ivec2 viewport) {
         const UploadedModel* named = is_primitive(renderer->mesh())
                                          ? nullptr
                                          : models_.find(scene.engine().content_dir(), renderer->mesh());
-        // A sphere round the unit box the primitive fills, or round the model's own box.
+        // The unit box the primitive fills, or the model's own box.
         const glm::vec3 low = named ? named->min : glm::vec3(-0.5f),
                         high = named ? named->max : glm::vec3(0.5f);
-        const glm::vec3 centre(model * glm::vec4((low + high) * 0.5f, 1.0f));
-        const glm::vec3 half = (high - low) * 0.5f;
-        const float radius = glm::length(glm::vec3(half.x * glm::length(glm::vec3(model[0])),
-                                                   half.y * glm::length(glm::vec3(model[1])),
-                                                   half.z * glm::length(glm::vec3(model[2]))));
         const bool hand = object.layer() == layers::tangan;
-        if (!hand && outside(planes, centre, radius))
+        if (!hand && box_outside_view(planes, model, low, high))
             continue;
+        const glm::vec3 centre(model * glm::vec4((low + high) * 0.5f, 1.0f));
         const float distance = glm::distance(centre, eye);
         if (named) {
             for (const auto& surface : named->surfaces) {
