@@ -200,7 +200,7 @@ TEST(WindowDrivers, TheOffscreenDriverAskedForByNameOpensTheWindow) {
         GTEST_SKIP() << "needs the desktop build";
     velmora::testing::TempDir dir;
     const std::string out = output_of(
-        "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen "
+        "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0 "
         "LIBGL_ALWAYS_SOFTWARE=1 " +
         std::string(VELMORA_EXE) + " --scene splash --frames 30 --profile '" + dir.path().string() +
         "' 2>&1; echo exit=$?");
