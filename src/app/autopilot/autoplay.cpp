@@ -37,7 +37,8 @@ int run_autoplay(const CommandLine& line, std::ostream& out, std::ostream& err) 
 }
 
 int run_autoplay(const CommandLine& line, std::ostream& out, std::ostream& err,
-                 const std::function<void(Engine&)>& shown, const ControlsFactory& controls) {
+                 const std::function<void(Engine&)>& shown, const ControlsFactory& controls,
+                 const std::function<int(Engine&)>& after_story) {
     if (line.controls == "desktop" && !controls) {
         err << "--controls desktop plays through the desktop front end's input mapper, which this build "
                "does not have\n";
@@ -66,6 +67,8 @@ int run_autoplay(const CommandLine& line, std::ostream& out, std::ostream& err,
             code = 2;
         } else {
             code = play_story(engine, settings, out, err, shown, controls);
+            if (code == 0 && after_story)
+                code = after_story(engine);
             if (!engine.trace().flush()) {
                 err << engine.trace().file_error() << '\n';
                 code = code == 0 ? 1 : code;

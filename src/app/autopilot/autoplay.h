@@ -30,7 +30,10 @@ using ControlsFactory = std::function<std::unique_ptr<RouteControls>(Engine&, Ob
 
 // The same played in a window: `shown` is called after every frame with the engine playing it.
 // `controls`, when given, makes the controls it plays with; --controls desktop needs them.
+// `after_story`, when given, has the engine once the story has been played, and its answer is the
+// exit code.
 int run_autoplay(const CommandLine& line, std::ostream& out, std::ostream& err,
-                 const std::function<void(Engine&)>& shown, const ControlsFactory& controls = {});
+                 const std::function<void(Engine&)>& shown, const ControlsFactory& controls = {},
+                 const std::function<int(Engine&)>& after_story = {});
 
 }  // namespace velmora::app::autopilot

@@ -8,21 +8,20 @@
 #include <SDL.h>
 
 #include "app/audio/audio_output.h"
+#include "app/audio/sound_recording.h"
 #include "app/autopilot/autoplay.h"
 #include "app/desktop/desktop_platform.h"
 #include "app/desktop/desktop_window.h"
 #include "app/desktop/frame_limiter.h"
 #include "app/desktop/frame_times.h"
 #include "app/desktop/input_mapper.h"
+#include "app/desktop/player_frame.h"
 #include "app/desktop/render_scale_setting.h"
 #include "app/desktop/screenshot.h"
-#include "app/desktop/shown_ui.h"
 #include "app/desktop/window_autoplay.h"
 #include "app/desktop/window_settings.h"
 #include "engine/core/engine.h"
-#include "engine/core/scene.h"
 #include "engine/prefs/prefs.h"
-#include "game/common/stored_keys.h"
 
 namespace velmora::desktop {
 namespace {
@@ -43,6 +42,13 @@ std::unique_ptr<audio::AudioOutput> open_sound(const std::filesystem::path& cont
         return nullptr;
     }
     return audio::AudioOutput::create(std::move(device), content_dir, error);
+}
+
+// --sound-file: the sound mixed on a loopback device, frame by frame, to be written out.
+std::unique_ptr<audio::AudioOutput> open_sound_to_record(const std::filesystem::path& content_dir,
+                                                         std::string& error) {
+    auto device = audio::OpenAlDevice::open_loopback(audio::SoundRecording::sample_rate, error);
+    return device ? audio::AudioOutput::create(std::move(device), content_dir, error) : nullptr;
 }
 
 // The game played by the person at the window.
@@ -76,6 +82,8 @@ int play(const app::CommandLine& line, const DesktopOptions& options, DesktopWin
     WindowSettings window_settings(options, window, engine.prefs());
     SdlInputWindow input_window(window.sdl());
     InputMapper input(engine, input_window, window.help());
+    PlayerFrame player(engine, window, input);
+    audio::SoundRecording recording;
     SDL_StartTextInput();
     // The sound is made once the first frame is up: making every clip takes a moment (seconds in a
     // browser), and the splash shows meanwhile instead of a blank window.
@@ -95,38 +103,29 @@ int play(const app::CommandLine& line, const DesktopOptions& options, DesktopWin
     for (bool running = true; running;) {
         if (!first_frame && !sound_made) {
             sound_made = true;
-            sound = open_sound(engine.content_dir(), error);
+            sound = options.sound_file.empty() ? open_sound(engine.content_dir(), error)
+                                               : open_sound_to_record(engine.content_dir(), error);
             if (!sound && !error.empty()) {
                 std::cerr << "velmora: " << error << '\n';
                 return 1;
             }
+            player.set_sound(sound.get(), options.sound_file.empty() ? nullptr : &recording);
             // Making it is no part of the story's time.
             last = Clock::now();
         }
         const auto frame_start = Clock::now();
-        SDL_Event event;
-        while (SDL_PollEvent(&event)) {
-            if (!input.handle(event))
-                running = false;
-        }
-        if (!running || platform->quit_requested())
+        if (!player.read_events() || platform->quit_requested())
             break;
-        input.before_frame();
 
         const auto now = Clock::now();
         double dt = fixed_steps ? fixed_dt : std::chrono::duration<double>(now - last).count();
         last = now;
         // A long stall (a dragged window, a breakpoint) is one slow frame, not a jump in the story.
         dt = std::clamp(dt, 1e-4, 0.1);
-        engine.step(dt);
+        player.step(dt);
         window_settings.follow(engine.prefs());
-        input.after_frame();
         program_time += dt;
-        if (sound && engine.scene())
-            sound->update(*engine.scene(), dt);
-
-        if (const Scene* scene = engine.scene())
-            window.draw(*scene, engine.prefs().get_int(game::keys::id_bahasa), shown_ui(engine));
+        player.draw();
         if (first_frame) {
             first_frame = false;
             engine.log().write("first frame drawn " +
@@ -156,6 +155,10 @@ int play(const app::CommandLine& line, const DesktopOptions& options, DesktopWin
                   << std::endl;
     input.release_mouse();
     SDL_StopTextInput();
+    if (!options.sound_file.empty() && !recording.write(options.sound_file, error)) {
+        std::cerr << "velmora: " << error << '\n';
+        exit_code = 1;
+    }
     if (!engine.trace().flush()) {
         std::cerr << "velmora: " << engine.trace().file_error() << '\n';
         exit_code = 1;

@@ -9,7 +9,8 @@ namespace velmora::desktop {
 const char* desktop_usage() {
     return "       velmora [--window WxH] [--fullscreen] [--screenshot FILE [--at SECONDS]]\n"
            "               [--autoplay all|N [--speed X]] [--frame-times SECONDS]\n"
-           "               [--render-scale auto|0.25..1] [--no-screen-effects]\n";
+           "               [--render-scale auto|0.25..1] [--no-screen-effects] [--sound-file FILE.wav]\n"
+           "               [--autoplay N --hand-over SECONDS]\n";
 }
 
 std::optional<DesktopOptions> take_desktop_options(std::vector<std::string>& arguments, std::string& error) {
@@ -21,6 +22,7 @@ std::optional<DesktopOptions> take_desktop_options(std::vector<std::string>& arg
         const std::string& flag = arguments[i];
         const bool takes_value = flag == "--screenshot" || flag == "--at" || flag == "--window" ||
                                  flag == "--frame-times" || flag == "--speed" || flag == "--render-scale" ||
+                                 flag == "--sound-file" || flag == "--hand-over" ||
                                  (flag == "--autoplay" && !headless);
         if (takes_value && i + 1 >= arguments.size()) {
             error = flag + " needs a value";
@@ -38,6 +40,20 @@ std::optional<DesktopOptions> take_desktop_options(std::vector<std::string>& arg
             seconds = app::parse_number(text);
             if (!seconds || *seconds < 0 || *seconds > app::longest_run_seconds) {
                 error = flag + " takes a number of seconds from 0 to 86400 (a day), not " + app::quoted(text);
+                return std::nullopt;
+            }
+        } else if (flag == "--sound-file") {
+            options.sound_file = arguments[++i];
+            if (options.sound_file.empty()) {
+                error = "--sound-file takes a file, not an empty value";
+                return std::nullopt;
+            }
+        } else if (flag == "--hand-over") {
+            const std::string text = arguments[++i];
+            options.hand_over = app::parse_number(text);
+            if (!options.hand_over || *options.hand_over <= 0 ||
+                *options.hand_over > app::longest_run_seconds) {
+                error = "--hand-over takes a number of seconds up to 86400 (a day), not " + app::quoted(text);
                 return std::nullopt;
             }
         } else if (flag == "--autoplay" && !headless) {
@@ -76,6 +92,10 @@ std::optional<DesktopOptions> take_desktop_options(std::vector<std::string>& arg
             rest.push_back(flag);
         }
     }
+    if (options.hand_over && options.autoplay.empty()) {
+        error = "--hand-over hands the autopilot's window over: it goes with --autoplay";
+        return std::nullopt;
+    }
     if (options.shot_at && options.screenshot_file.empty()) {
         error = "--at goes with --screenshot FILE";
         return std::nullopt;
@@ -84,7 +104,8 @@ std::optional<DesktopOptions> take_desktop_options(std::vector<std::string>& arg
     if (headless) {
         for (const auto& [given, flag] : {std::pair{!options.screenshot_file.empty(), "--screenshot"},
                                           std::pair{options.frame_times_from.has_value(), "--frame-times"},
-                                          std::pair{options.speed != 1.0, "--speed"}}) {
+                                          std::pair{options.speed != 1.0, "--speed"},
+                                          std::pair{!options.sound_file.empty(), "--sound-file"}}) {
             if (given) {
                 error = std::string(flag) + " needs the window: leave out --headless";
                 return std::nullopt;

@@ -24,6 +24,12 @@ struct DesktopOptions {
     // --render-scale auto|X: the share of the window's resolution the world is drawn at, over the
     // store's setting.
     std::optional<RenderScale> render_scale;
+    // --sound-file FILE: the sound the player hears, mixed on a loopback device in step with the frames
+    // instead of a sound card, written to FILE as a WAV file when the window closes.
+    std::string sound_file;
+    // --hand-over SECONDS: after the autopilot's last night the window is the player's (the real
+    // keys and mouse) for up to this long, ending as soon as the next scene opens.
+    std::optional<double> hand_over;
     // --no-screen-effects: the world is shown without the camera's colour shift and bleach (for a
     // player they trouble, and to compare a frame with and without them).
     bool screen_effects = true;

@@ -27,6 +27,7 @@ const std::vector<HelpOverlay::Line>& HelpOverlay::lines(int id_bahasa) {
         {"F11 / Alt+Enter", "full screen"},
         {"F3", "frame rate and other diagnostics"},
         {"Settings (start menu, pause panel)", "sound, brightness, captions, invert look, graphics"},
+        {"F12", "a picture of the window, kept beside the saved game"},
         {"F1", "this help"},
     };
     static const std::vector<Line> bahasa = {
@@ -40,6 +41,7 @@ const std::vector<HelpOverlay::Line>& HelpOverlay::lines(int id_bahasa) {
         {"F11 / Alt+Enter", "layar penuh"},
         {"F3", "laju bingkai dan diagnostik lain"},
         {"Pengaturan (menu awal, panel jeda)", "suara, kecerahan, teks suara, balik arah lihat, grafis"},
+        {"F12", "gambar jendela, disimpan di samping simpanan permainan"},
         {"F1", "bantuan ini"},
     };
     return indonesian(id_bahasa) ? bahasa : english;

@@ -156,6 +156,9 @@ void InputMapper::on_key(const SDL_KeyboardEvent& key) {
         case SDLK_F1:
             help_->toggle();
             break;
+        case SDLK_F12:
+            picture_requested_ = true;
+            break;
         case SDLK_F3: {
             Prefs& prefs = engine_->prefs();
             game::DiagnosticsSetting::set(prefs, !game::DiagnosticsSetting::on(prefs));

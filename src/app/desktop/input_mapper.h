@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <utility>
 
 #include <SDL.h>
 #include <glm/glm.hpp>
@@ -21,7 +22,8 @@ namespace velmora::desktop {
 // motion and its left button, and the gamepad become key, look and move input. During a night the
 // mouse is held for looking; a panel with buttons up (the pause panel, an ending's lead-on button,
 // the menu) lets it go, and it is held again when the panel goes. Esc lets go of it too.
-// F1 (help), F3 (diagnostics) and F11 (full screen) are the front end's own keys.
+// F1 (help), F3 (diagnostics), F11 (full screen) and F12 (a picture of the window) are the front
+// end's own keys.
 class InputMapper {
 public:
     InputMapper(Engine& engine, InputWindow& window, HelpOverlay& help);
@@ -39,6 +41,8 @@ public:
 
     bool mouse_held() const { return held_; }
     void release_mouse();
+    // F12 asked for the picture of the frame to be kept; asking clears it.
+    bool take_picture_request() { return std::exchange(picture_requested_, false); }
 
 private:
     glm::vec2 to_screen(int x, int y) const;
@@ -64,6 +68,7 @@ private:
     // Esc let go of the mouse; it stays free until a click on the view or a panel comes and goes.
     bool let_go_by_player_ = false;
     bool mouse_down_ = false;
+    bool picture_requested_ = false;
     glm::vec2 mouse_at_{0.0f};
     // Keys held down, by where they are on the keyboard, with the key each one was given as.
     std::map<SDL_Scancode, std::optional<Key>> keys_held_;

@@ -12,7 +12,11 @@
 #include "app/autopilot/autoplay.h"
 #include "app/desktop/desktop_route_controls.h"
 #include "app/desktop/desktop_window.h"
+#include "app/desktop/frame_limiter.h"
 #include "app/desktop/frame_times.h"
+#include "app/desktop/input_mapper.h"
+#include "app/desktop/input_window.h"
+#include "app/desktop/player_frame.h"
 #include "app/desktop/render_scale_setting.h"
 #include "app/desktop/screenshot.h"
 #include "app/desktop/shown_ui.h"
@@ -51,6 +55,8 @@ public:
           dt_(1.0 / line.fps),
           run_seconds_(line.frames ? std::optional<double>(static_cast<double>(*line.frames) / line.fps)
                                    : line.seconds) {}
+
+    audio::AudioOutput* sound() const { return sound_.get(); }
 
     ~AutopilotWindow() {
         if (options_.frame_times_from)
@@ -163,6 +169,41 @@ private:
     std::optional<WindowSettings> window_settings_;
 };
 
+// --hand-over: the autopilot has played its story; the window is the player's now, with the real keys
+// and mouse, until the next scene opens (the ending's lead-on button pressed) or the time is up.
+int hand_over(Engine& engine, DesktopWindow& window, double seconds, audio::AudioOutput* sound) {
+    std::cout << "the window is the player's now" << std::endl;
+    SdlInputWindow input_window(window.sdl());
+    InputMapper input(engine, input_window, window.help());
+    PlayerFrame player(engine, window, input);
+    player.set_sound(sound, nullptr);
+    FrameLimiter limiter;
+    const Scene* scene = engine.scene();
+    auto last = Clock::now();
+    for (double elapsed = 0.0; elapsed < seconds;) {
+        if (!player.read_events())
+            return 0;
+        const auto now = Clock::now();
+        const double dt = std::clamp(std::chrono::duration<double>(now - last).count(), 1e-4, 0.1);
+        last = now;
+        const double before = engine.time().time();
+        player.step(dt);
+        elapsed += dt;
+        if (engine.scene() != scene || engine.time().time() < before) {
+            std::cout << "the player opened the next scene" << std::endl;
+            input.release_mouse();
+            return 0;
+        }
+        player.draw();
+        window.swap();
+        limiter.wait();
+    }
+    std::cerr << "velmora: the next scene did not open in the " << seconds
+              << " s the window was the player's\n";
+    input.release_mouse();
+    return 1;
+}
+
 // A fresh, empty profile folder; removed when the run ends.
 struct TemporaryProfile {
     std::filesystem::path path;
@@ -234,8 +275,15 @@ int play_autopilot(const app::CommandLine& line, const DesktopOptions& options, 
             settings.controls == "desktop"
                 ? desktop_controls(std::make_shared<SdlInputWindow>(window.sdl()), window.help())
                 : app::autopilot::ControlsFactory{};
+        std::function<int(Engine&)> after_story;
+        if (options.hand_over) {
+            after_story = [&](Engine& engine) {
+                return hand_over(engine, window, *options.hand_over, shown.sound());
+            };
+        }
         const int code = app::autopilot::run_autoplay(
-            settings, std::cout, std::cerr, [&](Engine& engine) { shown.after_frame(engine); }, controls);
+            settings, std::cout, std::cerr, [&](Engine& engine) { shown.after_frame(engine); }, controls,
+            after_story);
         if (code == 0 && !options.screenshot_file.empty()) {
             std::cerr << "velmora: the story ended before " << options.shot_at.value_or(0.0)
                       << " s, so no picture was taken\n";

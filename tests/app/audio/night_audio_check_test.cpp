@@ -2,12 +2,11 @@
 // loopback device (so the mix follows the game's fixed step, not the wall clock), written to
 // first_night.wav in the build folder and checked by level and timing.
 #include <cmath>
-#include <cstdint>
-#include <fstream>
 
 #include <gtest/gtest.h>
 
 #include "app/audio/audio_output.h"
+#include "app/audio/sound_recording.h"
 #include "engine/core/game_object.h"
 #include "game/scenario/ward_night.h"
 
@@ -60,25 +59,6 @@ protected:
         return last > first ? std::sqrt(sum / static_cast<double>(last - first)) : 0.0;
     }
 
-    void write_wav(const std::filesystem::path& file) const {
-        std::ofstream out(file, std::ios::binary);
-        const auto put = [&](std::uint32_t value, int bytes) {
-            for (int i = 0; i < bytes; ++i)
-                out.put(static_cast<char>((value >> (8 * i)) & 0xff));
-        };
-        const auto data_bytes = static_cast<std::uint32_t>(mix_.size() * 2);
-        out << "RIFF";
-        put(36 + data_bytes, 4);
-        out << "WAVEfmt ";
-        put(16, 4), put(1, 2), put(2, 2), put(rate, 4), put(rate * 4, 4), put(4, 2), put(16, 2);
-        out << "data";
-        put(data_bytes, 4);
-        for (float value : mix_)
-            put(static_cast<std::uint16_t>(
-                    static_cast<std::int16_t>(std::lround(std::clamp(value, -1.0f, 1.0f) * 32767))),
-                2);
-    }
-
     std::unique_ptr<AudioOutput> output_;
     std::vector<float> mix_;
     double origin_ = 0.0;
@@ -93,7 +73,10 @@ TEST_F(FirstNightAudioCheck, TheLiftTheBellAndTheRingAtTheirTimes) {
     director().penentuan_skenario();
     const double left_lift = now();
     play_until(left_lift + 13.0);
-    write_wav(std::filesystem::path(VELMORA_TEST_BINARY_DIR) / "first_night.wav");
+    std::string error;
+    EXPECT_TRUE(
+        write_wav(std::filesystem::path(VELMORA_TEST_BINARY_DIR) / "first_night.wav", rate, mix_, error))
+        << error;
 
     // Only the lift's room tone before the ride (quiet, but never digital silence), the lift's motor
     // from 1.25 s to the end of its 11 s.
