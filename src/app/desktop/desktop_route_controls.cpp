@@ -72,6 +72,18 @@ void DesktopRouteControls::turn(float pixels_right, float pixels_up) {
     send(event);
 }
 
+void DesktopRouteControls::click(glm::ivec2 at) {
+    SDL_Event event{};
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.x = at.x;
+    event.button.y = at.y;
+    for (const bool down : {true, false}) {
+        event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+        event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+        send(event);
+    }
+}
+
 glm::ivec2 DesktopRouteControls::window_point(const GameObject& object) const {
     const glm::vec2 pixels = object.get_component<RectTransform>()->screen_rect().center();
     const glm::vec2 drawable = glm::max(glm::vec2(window_.drawable()), glm::vec2(1.0f));
@@ -92,14 +104,7 @@ bool DesktopRouteControls::press(GameObject& button) {
     if (name == "Button_interak") {
         // E and the held mouse's left click in turn, so both are played.
         if (mapper_.mouse_held() && presses_++ % 2 == 1) {
-            SDL_Event click{};
-            click.type = SDL_MOUSEBUTTONDOWN;
-            click.button.button = SDL_BUTTON_LEFT;
-            click.button.state = SDL_PRESSED;
-            send(click);
-            click.type = SDL_MOUSEBUTTONUP;
-            click.button.state = SDL_RELEASED;
-            send(click);
+            click(window_.size() / 2);
         } else {
             tap_key(SDLK_e, SDL_SCANCODE_E);
         }
@@ -127,17 +132,7 @@ bool DesktopRouteControls::press(GameObject& button) {
         return false;
     }
     frames_waiting_for_mouse_ = 0;
-    const glm::ivec2 at = window_point(button);
-    SDL_Event click{};
-    click.type = SDL_MOUSEBUTTONDOWN;
-    click.button.button = SDL_BUTTON_LEFT;
-    click.button.state = SDL_PRESSED;
-    click.button.x = at.x;
-    click.button.y = at.y;
-    send(click);
-    click.type = SDL_MOUSEBUTTONUP;
-    click.button.state = SDL_RELEASED;
-    send(click);
+    click(window_point(button));
     return true;
 }
 

@@ -58,6 +58,8 @@ private:
     void tap_key(SDL_Keycode code, SDL_Scancode scan);
     void hold_w(bool down);
     void turn(float pixels_right, float pixels_up);
+    // A left click at a point of the window (top left, y down).
+    void click(glm::ivec2 at);
     glm::ivec2 window_point(const GameObject& object) const;
     void begin_pause_on_the_way();
     bool paused() const;
