@@ -43,15 +43,27 @@ std::unique_ptr<AudioOutput> AudioOutput::create(std::unique_ptr<OpenAlDevice> d
                                                  const std::filesystem::path& content_dir,
                                                  std::string& error) {
     std::unique_ptr<AudioOutput> output(new AudioOutput(std::move(device)));
-    std::map<std::string, ClipSamples, std::less<>> sounds;
-    if (auto problem = make_all_clip_sounds(content_dir, output->device_->sample_rate(), sounds);
-        !problem.empty()) {
-        error = problem;
+    const int rate = output->device_->sample_rate();
+    ClipLibrary clips;
+    if (error = clips.load_file(content_dir / "sounds.json"); !error.empty())
         return nullptr;
-    }
     std::ifstream in(content_dir / "sounds.json");
     const auto entries = nlohmann::json::parse(in, nullptr, false);
-    for (auto& [name, sound] : sounds) {
+    for (auto it = entries.begin(); it != entries.end(); ++it) {
+        const std::string& name = it.key();
+        const AudioClip& clip = *clips.find(name);
+        output->music_clips_[name] = is_music(it.value());
+        if (clip.length >= streamed_seconds) {
+            auto encoded = EncodedClip::make(clip, content_dir, rate, error);
+            if (!encoded)
+                return nullptr;
+            output->streamed_[name] = std::move(encoded);
+            continue;
+        }
+        // One clip at a time: its samples go as soon as they are in OpenAL's buffer.
+        ClipSamples sound;
+        if (error = make_clip_sound(clip, content_dir, rate, sound); !error.empty())
+            return nullptr;
         std::vector<ALshort> pcm(sound.samples.size());
         std::transform(sound.samples.begin(), sound.samples.end(), pcm.begin(), [](float value) {
             return static_cast<ALshort>(std::lround(std::clamp(value, -1.0f, 1.0f) * 32767.0f));
@@ -65,7 +77,6 @@ std::unique_ptr<AudioOutput> AudioOutput::create(std::unique_ptr<OpenAlDevice> d
             return nullptr;
         }
         output->buffers_[name] = buffer;
-        output->music_clips_[name] = entries.is_object() && entries.contains(name) && is_music(entries[name]);
     }
     alDistanceModel(AL_LINEAR_DISTANCE_CLAMPED);
     return output;
@@ -132,9 +143,9 @@ ALuint AudioOutput::buffer_for(const std::string& clip, const Scene& scene) {
 }
 
 void AudioOutput::follow(const AudioSource& source, Voice& voice, float group_gain) {
-    if (!voice.source)
-        alGenSources(1, &voice.source);
-    const ALuint al = voice.source;
+    if (!voice.main.source)
+        alGenSources(1, &voice.main.source);
+    const ALuint al = voice.main.source;
     const float pitch = std::max(std::abs(source.pitch()), 0.01f);
     ALfloat position[3] = {0, 0, 0};
     if (source.spatial())
@@ -148,7 +159,9 @@ void AudioOutput::follow(const AudioSource& source, Voice& voice, float group_ga
         alSourcef(target, AL_GAIN, gain);
     };
     place(al, source.volume() * group_gain);
-    alSourcei(al, AL_LOOPING, source.loop() ? AL_TRUE : AL_FALSE);
+    // A streamed clip loops by its stream, never by OpenAL's queue.
+    if (!voice.main.stream)
+        alSourcei(al, AL_LOOPING, source.loop() ? AL_TRUE : AL_FALSE);
 
     // The play serial moves on for every start of the clip and for every one-shot; whatever the new
     // one-shots do not account for was a (re)start of the clip.
@@ -165,10 +178,7 @@ void AudioOutput::follow(const AudioSource& source, Voice& voice, float group_ga
     switch (source.state()) {
         case PlayState::playing:
             if (restarted || clip != voice.clip) {
-                alSourceStop(al);
-                alSourcei(al, AL_BUFFER, static_cast<ALint>(buffer_for(clip, source.scene())));
-                alSourcef(al, AL_SEC_OFFSET, static_cast<float>(source.playback_time()));
-                alSourcePlay(al);
+                start(voice.main, clip, source.scene(), source.playback_time(), source.loop(), false);
                 voice.clip = clip;
             } else if (al_state == AL_PAUSED) {
                 alSourcePlay(al);
@@ -181,51 +191,82 @@ void AudioOutput::follow(const AudioSource& source, Voice& voice, float group_ga
         case PlayState::stopped:
             if (al_state == AL_PLAYING || al_state == AL_PAUSED)
                 alSourceStop(al);
+            voice.main.stream.reset();
             voice.clip.clear();
             break;
     }
+    if (voice.main.stream)
+        voice.main.stream->pump(al, source.state() == PlayState::playing);
 
     // One-shots: a voice each while the source lists them.
     std::set<unsigned> listed;
     for (const auto& shot : source.one_shots()) {
         listed.insert(shot.serial);
-        auto [it, fresh] = voice.one_shots.try_emplace(shot.serial, 0);
+        auto [it, fresh] = voice.one_shots.try_emplace(shot.serial);
+        Channel& channel = it->second;
         const float gain = source.volume() * shot.volume * group_gain;
         if (fresh) {
-            alGenSources(1, &it->second);
-            alSourcei(it->second, AL_BUFFER, static_cast<ALint>(buffer_for(shot.clip->name, source.scene())));
-            place(it->second, gain);
-            alSourcef(it->second, AL_SEC_OFFSET, static_cast<float>(shot.position));
-            if (!shot.held)
-                alSourcePlay(it->second);
+            alGenSources(1, &channel.source);
+            place(channel.source, gain);
+            start(channel, shot.clip->name, source.scene(), shot.position, false, shot.held);
         } else {
-            place(it->second, gain);
+            place(channel.source, gain);
             // A pause holds a one-shot where it is; it goes on from there.
             ALint shot_state = AL_INITIAL;
-            alGetSourcei(it->second, AL_SOURCE_STATE, &shot_state);
+            alGetSourcei(channel.source, AL_SOURCE_STATE, &shot_state);
             if (shot.held && shot_state == AL_PLAYING)
-                alSourcePause(it->second);
+                alSourcePause(channel.source);
             else if (!shot.held && shot_state == AL_PAUSED)
-                alSourcePlay(it->second);
+                alSourcePlay(channel.source);
         }
+        if (channel.stream)
+            channel.stream->pump(channel.source, !shot.held);
     }
     for (auto it = voice.one_shots.begin(); it != voice.one_shots.end();) {
         if (listed.contains(it->first)) {
             ++it;
         } else {
-            alDeleteSources(1, &it->second);
+            release(it->second);
             it = voice.one_shots.erase(it);
         }
     }
 }
 
+void AudioOutput::start(Channel& channel, const std::string& clip, const Scene& scene, double seconds,
+                        bool loop, bool held) {
+    if (const auto streamed = streamed_.find(clip); streamed != streamed_.end()) {
+        channel.stream = std::make_unique<StreamedPlayback>(streamed->second->open());
+        channel.stream->start(channel.source, seconds, loop, held);
+        return;
+    }
+    if (channel.stream) {
+        channel.stream->stop(channel.source);
+        channel.stream.reset();
+    }
+    alSourceStop(channel.source);
+    alSourcei(channel.source, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+    alSourcei(channel.source, AL_BUFFER, static_cast<ALint>(buffer_for(clip, scene)));
+    alSourcef(channel.source, AL_SEC_OFFSET, static_cast<float>(seconds));
+    if (!held)
+        alSourcePlay(channel.source);
+}
+
+void AudioOutput::release(Channel& channel) {
+    if (channel.source) {
+        // Buffers are taken off the source before either goes.
+        alSourceStop(channel.source);
+        alSourcei(channel.source, AL_BUFFER, 0);
+        alDeleteSources(1, &channel.source);
+    }
+    channel.source = 0;
+    channel.stream.reset();
+}
+
 void AudioOutput::release(Voice& voice) {
-    for (auto& [serial, al] : voice.one_shots)
-        alDeleteSources(1, &al);
+    for (auto& [serial, channel] : voice.one_shots)
+        release(channel);
     voice.one_shots.clear();
-    if (voice.source)
-        alDeleteSources(1, &voice.source);
-    voice.source = 0;
+    release(voice.main);
 }
 
 void AudioOutput::release_all() {

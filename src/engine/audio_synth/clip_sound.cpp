@@ -27,13 +27,8 @@ std::optional<double> ogg_seconds(const std::filesystem::path& file) {
     return seconds;
 }
 
+// The file is one clip_origin() has checked: OGG Vorbis, and not too long to hold.
 std::string decode_ogg(const std::filesystem::path& file, int sample_rate, ClipSamples& out) {
-    const auto seconds = ogg_seconds(file);
-    if (!seconds)
-        return "cannot decode " + file.string() + " as OGG Vorbis";
-    if (!(*seconds <= longest_clip_seconds))
-        return file.string() + " lasts " + std::to_string(*seconds) + " s, longer than a clip may (" +
-               std::to_string(static_cast<int>(longest_clip_seconds)) + " s)";
     int channels = 0, rate = 0;
     short* raw = nullptr;
     const int frames = stb_vorbis_decode_filename(file.string().c_str(), &channels, &rate, &raw);
@@ -63,8 +58,7 @@ std::string decode_ogg(const std::filesystem::path& file, int sample_rate, ClipS
 
 }  // namespace
 
-std::string make_clip_sound(const AudioClip& clip, const std::filesystem::path& content_dir, int sample_rate,
-                            ClipSamples& out) {
+std::string clip_origin(const AudioClip& clip, const std::filesystem::path& content_dir, ClipOrigin& out) {
     const std::string where = "sound '" + clip.name + "': ";
     const auto& entry = clip.recipe;
     const bool has_file = entry.is_object() && entry.contains("file");
@@ -72,8 +66,7 @@ std::string make_clip_sound(const AudioClip& clip, const std::filesystem::path& 
     if (has_file == has_recipe)
         return where + "needs either a 'recipe' or a 'file'";
     if (has_recipe) {
-        if (auto error = synthesise(entry["recipe"], clip.length, sample_rate, out); !error.empty())
-            return where + error;
+        out.recipe = &entry["recipe"];
         return {};
     }
     if (!entry["file"].is_string())
@@ -82,9 +75,34 @@ std::string make_clip_sound(const AudioClip& clip, const std::filesystem::path& 
     // Only files inside the content folder.
     if (relative.is_absolute() || relative.lexically_normal().string().starts_with(".."))
         return where + "'file' must be a path inside the content folder";
-    const auto file = content_dir / relative;
-    if (!std::filesystem::is_regular_file(file))
-        return where + "missing file " + file.string();
+    out.file = content_dir / relative;
+    if (!std::filesystem::is_regular_file(out.file))
+        return where + "missing file " + out.file.string();
+    const auto seconds = ogg_seconds(out.file);
+    if (!seconds)
+        return where + "cannot decode " + out.file.string() + " as OGG Vorbis";
+    if (!(*seconds <= longest_clip_seconds))
+        return where + out.file.string() + " lasts " + std::to_string(*seconds) +
+               " s, longer than a clip may (" + std::to_string(static_cast<int>(longest_clip_seconds)) +
+               " s)";
+    if (std::abs(*seconds - clip.length) > file_length_tolerance)
+        return where + out.file.string() + " lasts " + std::to_string(*seconds) + " s, not the clip's " +
+               std::to_string(clip.length) + " s";
+    return {};
+}
+
+std::string make_clip_sound(const AudioClip& clip, const std::filesystem::path& content_dir, int sample_rate,
+                            ClipSamples& out) {
+    const std::string where = "sound '" + clip.name + "': ";
+    ClipOrigin origin;
+    if (auto error = clip_origin(clip, content_dir, origin); !error.empty())
+        return error;
+    if (origin.recipe) {
+        if (auto error = synthesise(*origin.recipe, clip.length, sample_rate, out); !error.empty())
+            return where + error;
+        return {};
+    }
+    const auto& file = origin.file;
     if (auto error = decode_ogg(file, sample_rate, out); !error.empty())
         return where + error;
     if (std::abs(out.seconds() - clip.length) > file_length_tolerance)

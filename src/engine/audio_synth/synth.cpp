@@ -74,63 +74,131 @@ private:
 
 }  // namespace
 
-std::string synthesise(const nlohmann::json& recipe, double length, int sample_rate, ClipSamples& out) {
-    if (!recipe.is_object())
-        return "the recipe must be an object";
-    if (!(length > 0) || length > longest_clip_seconds || sample_rate <= 0)
-        return "the clip needs a length above 0 and at most " +
-               std::to_string(static_cast<int>(longest_clip_seconds)) + " seconds";
-    if (recipe.contains("layers") && recipe["layers"].is_array() && recipe["layers"].size() > most_layers)
-        return "a recipe has at most " + std::to_string(most_layers) + " layers";
-    if (!recipe.contains("layers") || !recipe["layers"].is_array() || recipe["layers"].empty())
-        return "the recipe needs a list of 'layers'";
-    double peak = 0.8;
+struct SynthStream::Layer {
+    LayerShape shape;
+    nlohmann::json recipe;
+    std::uint32_t seed = 0;
+    std::unique_ptr<synth::Generator> generator;
+    synth::NoiseSource variation{0};
+    OnePole lowpass{0.0, 1}, highpass{0.0, 1};
+    std::size_t first = 0, last = 0;
+    long hit = -1;
+    double hit_gain = 0.0;
+};
+
+SynthStream::SynthStream() = default;
+SynthStream::~SynthStream() = default;
+
+std::unique_ptr<SynthStream> SynthStream::open(const nlohmann::json& recipe, double length, int sample_rate,
+                                               std::string& error) {
+    if (!recipe.is_object()) {
+        error = "the recipe must be an object";
+        return nullptr;
+    }
+    if (!(length > 0) || length > longest_clip_seconds || sample_rate <= 0) {
+        error = "the clip needs a length above 0 and at most " +
+                std::to_string(static_cast<int>(longest_clip_seconds)) + " seconds";
+        return nullptr;
+    }
+    if (recipe.contains("layers") && recipe["layers"].is_array() && recipe["layers"].size() > most_layers) {
+        error = "a recipe has at most " + std::to_string(most_layers) + " layers";
+        return nullptr;
+    }
+    if (!recipe.contains("layers") || !recipe["layers"].is_array() || recipe["layers"].empty()) {
+        error = "the recipe needs a list of 'layers'";
+        return nullptr;
+    }
+    std::unique_ptr<SynthStream> stream(new SynthStream());
+    stream->peak_ = 0.8;
     if (recipe.contains("peak")) {
         if (!recipe["peak"].is_number() || !(recipe["peak"].get<double>() > 0) ||
-            recipe["peak"].get<double>() > 1)
-            return "'peak' must be in (0, 1]";
-        peak = recipe["peak"].get<double>();
+            recipe["peak"].get<double>() > 1) {
+            error = "'peak' must be in (0, 1]";
+            return nullptr;
+        }
+        stream->peak_ = recipe["peak"].get<double>();
     }
     std::uint32_t seed = 1;
     if (recipe.contains("seed")) {
-        if (!recipe["seed"].is_number_unsigned())
-            return "'seed' must be a whole number";
+        if (!recipe["seed"].is_number_unsigned()) {
+            error = "'seed' must be a whole number";
+            return nullptr;
+        }
         seed = recipe["seed"].get<std::uint32_t>();
     }
-
-    const auto count = static_cast<std::size_t>(std::llround(length * sample_rate));
-    std::vector<double> mix(count, 0.0);
-    const double dt = 1.0 / sample_rate;
+    stream->sample_rate_ = sample_rate;
+    stream->frames_ = static_cast<std::size_t>(std::llround(length * sample_rate));
     for (std::size_t index = 0; index < recipe["layers"].size(); ++index) {
         const auto& layer = recipe["layers"][index];
         const std::string where = "layer " + std::to_string(index + 1) + ": ";
-        if (!layer.is_object())
-            return where + "must be an object";
-        LayerShape shape;
-        if (auto error = read_shape(layer, length, shape); !error.empty())
-            return where + error;
-        std::string error;
-        const std::uint32_t layer_seed = seed * 2654435761u + static_cast<std::uint32_t>(index) * 40503u + 1u;
-        auto generator = synth::make_generator(layer, layer_seed, shape.note, error);
-        if (!generator)
-            return where + error;
-        synth::NoiseSource variation(layer_seed ^ 0x5bd1e995u);
+        if (!layer.is_object()) {
+            error = where + "must be an object";
+            return nullptr;
+        }
+        auto made = std::make_unique<Layer>();
+        if (auto problem = read_shape(layer, length, made->shape); !problem.empty()) {
+            error = where + problem;
+            return nullptr;
+        }
+        made->recipe = layer;
+        made->seed = seed * 2654435761u + static_cast<std::uint32_t>(index) * 40503u + 1u;
+        if (!synth::make_generator(layer, made->seed, made->shape.note, error)) {
+            error = where + error;
+            return nullptr;
+        }
+        made->first = static_cast<std::size_t>(std::llround(made->shape.start * sample_rate));
+        made->last = std::min(
+            stream->frames_,
+            made->first + static_cast<std::size_t>(std::llround(made->shape.duration * sample_rate)));
+        stream->layers_.push_back(std::move(made));
+    }
+    if (!stream->restart(error))
+        return nullptr;
+    return stream;
+}
 
-        OnePole lowpass(shape.lowpass, sample_rate), highpass(shape.highpass, sample_rate);
-        const auto first = static_cast<std::size_t>(std::llround(shape.start * sample_rate));
-        const auto last =
-            std::min(count, first + static_cast<std::size_t>(std::llround(shape.duration * sample_rate)));
-        long hit = -1;
-        double hit_gain = shape.gain;
-        for (std::size_t i = first; i < last; ++i) {
-            const double local = static_cast<double>(i - first) * dt;
+bool SynthStream::restart(std::string& error) {
+    for (auto& layer : layers_) {
+        std::string problem;
+        layer->generator = synth::make_generator(layer->recipe, layer->seed, layer->shape.note, problem);
+        if (!layer->generator) {
+            error = "layer " + std::to_string(&layer - layers_.data() + 1) + ": " + problem;
+            return false;
+        }
+        layer->variation = synth::NoiseSource(layer->seed ^ 0x5bd1e995u);
+        layer->lowpass = OnePole(layer->shape.lowpass, sample_rate_);
+        layer->highpass = OnePole(layer->shape.highpass, sample_rate_);
+        layer->hit = -1;
+        layer->hit_gain = layer->shape.gain;
+    }
+    position_ = 0;
+    return true;
+}
+
+void SynthStream::rewind() {
+    std::string ignored;  // the layers were made once already, so they make again
+    restart(ignored);
+}
+
+std::size_t SynthStream::render(double* out, std::size_t wanted) {
+    const std::size_t count = std::min(wanted, frames_ - position_);
+    const double dt = 1.0 / sample_rate_;
+    for (std::size_t k = 0; k < count; ++k) {
+        const std::size_t i = position_ + k;
+        double mix = 0.0;
+        for (auto& layer_pointer : layers_) {
+            Layer& layer = *layer_pointer;
+            if (i < layer.first || i >= layer.last)
+                continue;
+            const LayerShape& shape = layer.shape;
+            const double local = static_cast<double>(i - layer.first) * dt;
             const long this_hit =
                 shape.every > 0 ? static_cast<long>(std::floor(local / shape.every + 1e-9)) : 0;
             const double t = local - static_cast<double>(this_hit) * shape.every;
-            if (this_hit != hit) {
-                hit = this_hit;
-                generator->restart();
-                hit_gain = shape.gain * (1.0 - shape.vary * 0.5 * (1.0 + variation.white()));
+            if (this_hit != layer.hit) {
+                layer.hit = this_hit;
+                layer.generator->restart();
+                layer.hit_gain = shape.gain * (1.0 - shape.vary * 0.5 * (1.0 + layer.variation.white()));
             }
             double value = 0.0;
             if (t < shape.note) {
@@ -141,24 +209,47 @@ std::string synthesise(const nlohmann::json& recipe, double length, int sample_r
                     envelope *= std::min(1.0, (shape.note - t) / shape.release);
                 if (shape.decay > 0)
                     envelope *= std::exp(-t / shape.decay);
-                value = generator->next(t, dt) * envelope * hit_gain;
+                value = layer.generator->next(t, dt) * envelope * layer.hit_gain;
             }
             if (shape.lowpass > 0)
-                value = lowpass.low(value);
+                value = layer.lowpass.low(value);
             if (shape.highpass > 0)
-                value -= highpass.low(value);
-            mix[i] += value;
+                value -= layer.highpass.low(value);
+            mix += value;
         }
+        out[k] = mix;
     }
+    position_ += count;
+    return count;
+}
 
+double SynthStream::loudest() {
+    rewind();
+    double loudest = 0.0;
+    std::vector<double> piece(4096);
+    while (const std::size_t made = render(piece.data(), piece.size())) {
+        for (std::size_t k = 0; k < made; ++k)
+            loudest = std::max(loudest, std::abs(piece[k]));
+    }
+    rewind();
+    return loudest;
+}
+
+std::string synthesise(const nlohmann::json& recipe, double length, int sample_rate, ClipSamples& out) {
+    std::string error;
+    auto stream = SynthStream::open(recipe, length, sample_rate, error);
+    if (!stream)
+        return error;
+    std::vector<double> mix(stream->frames(), 0.0);
+    stream->render(mix.data(), mix.size());
     double loudest = 0.0;
     for (double value : mix)
         loudest = std::max(loudest, std::abs(value));
     if (!(loudest > 1e-6))
         return "the recipe makes only silence";
-    const double scale = peak / loudest;
+    const double scale = stream->peak() / loudest;
     out.sample_rate = sample_rate;
-    out.samples.resize(count);
+    out.samples.resize(mix.size());
     std::transform(mix.begin(), mix.end(), out.samples.begin(),
                    [scale](double value) { return static_cast<float>(value * scale); });
     return {};

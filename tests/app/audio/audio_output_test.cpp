@@ -54,12 +54,14 @@ protected:
         scene_ = &start();
     }
 
-    // Runs `seconds` and returns the RMS of each channel over them.
-    Level run(double seconds) {
+    // Runs `seconds` and returns the RMS of each channel over them; `late` frames in a row are
+    // heard with no frame of the game's between them (the window held up, say).
+    Level run(double seconds, int late = 0) {
         std::vector<float> mix;
         for (int i = 0; i < static_cast<int>(std::lround(seconds / frame)); ++i) {
             step(1, frame);
-            output_->update(*scene_, frame);
+            if (late == 0 || i % (late + 1) == 0)
+                output_->update(*scene_, frame);
             output_->device().render(frames_per_step, mix);
         }
         Level level;
@@ -143,6 +145,37 @@ TEST_F(AudioOutputTest, VolumeSettingsScaleEffectsAndMaster) {
     VolumeSettings::write(engine_.prefs(), VolumeSettings::master_key, 0);
     run(0.1);
     EXPECT_LT(run(0.3).both(), 1e-5);
+}
+
+// The 8 s room tone and the 4 s breath are long clips, made a piece at a time while they play.
+TEST_F(AudioOutputTest, AStreamedClipLoopsOnWithoutAGapAndOutlastsLateFrames) {
+    auto& lobby = scene_->create_object("lobi");
+    lobby.set_local_position({0.0f, 0.0f, 1.0f});
+    auto& tone = lobby.add_component<AudioSource>();
+    tone.set_clip(&scene_->clips().add("suara_suasana_lobi", 8.0));
+    tone.set_loop(true);
+    tone.play();
+    const double heard = run(1.0).both();
+    ASSERT_GT(heard, 0.01);
+    run(6.8);
+    // Across the loop's seam, one tenth of a second at a time.
+    for (int i = 0; i < 6; ++i)
+        EXPECT_GT(run(0.1).both(), heard * 0.5) << "at " << 7.8 + i * 0.1 << " s";
+    EXPECT_GT(run(2.0, 40).both(), heard * 0.5) << "frames two thirds of a second apart";
+    tone.stop();
+    run(0.1);
+    EXPECT_LT(run(0.3).both(), 1e-5);
+
+    // A long one-shot from the middle of a pause goes on where it was held.
+    source_->play_one_shot(&scene_->clips().add("suara_nafas", 4.0));
+    EXPECT_GT(run(1.0).both(), 0.005);
+    source_->pause();
+    run(0.1);
+    EXPECT_LT(run(2.0).both(), 1e-5) << "held, its queue of pieces and all";
+    source_->unpause();
+    EXPECT_GT(run(2.5).both(), 0.005);
+    run(0.8);
+    EXPECT_LT(run(0.5).both(), 1e-5) << "and over at its 4 s";
 }
 
 }  // namespace

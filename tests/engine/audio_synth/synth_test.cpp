@@ -85,6 +85,36 @@ TEST(Synth, SameRecipeSameSamplesAndTheSeedChangesTheNoise) {
                   .samples);
 }
 
+TEST(Synth, AStreamMadeInPiecesJoinsIntoExactlyTheWholeClipAndMakesItAgainAfterARewind) {
+    // Hits, a slide, noise with its own colour, both filters and a layer that starts late: every
+    // piece of state a stream carries from one piece to the next.
+    const auto recipe = nlohmann::json::parse(R"({"seed": 9, "peak": 0.7, "layers": [
+        {"kind": "tone", "freq": 300, "freq_end": 500, "every": 0.37, "note": 0.2, "vary": 0.5},
+        {"kind": "noise", "colour": "brown", "lowpass": 900, "highpass": 80, "start": 0.55, "gain": 0.4},
+        {"kind": "bell", "freq": 700, "every": 0.61, "decay": 0.2}]})");
+    const double length = 2.0;
+    ClipSamples whole;
+    ASSERT_EQ(synthesise(recipe, length, rate, whole), "");
+
+    std::string error;
+    auto stream = SynthStream::open(recipe, length, rate, error);
+    ASSERT_TRUE(stream) << error;
+    ASSERT_EQ(stream->frames(), whole.samples.size());
+    const double scale = stream->peak() / stream->loudest();
+    for (int pass = 0; pass < 2; ++pass) {
+        std::vector<float> joined;
+        std::vector<double> piece(997);  // pieces that meet nothing in the recipe's timing
+        while (const std::size_t made = stream->render(piece.data(), piece.size())) {
+            for (std::size_t i = 0; i < made; ++i)
+                joined.push_back(static_cast<float>(piece[i] * scale));
+        }
+        EXPECT_EQ(joined, whole.samples) << "pass " << pass;
+        stream->rewind();
+    }
+    EXPECT_FALSE(SynthStream::open(nlohmann::json::parse(R"({"layers": []})"), length, rate, error));
+    EXPECT_EQ(error, "the recipe needs a list of 'layers'");
+}
+
 TEST(Synth, BadRecipesAreRefusedWithTheirFault) {
     struct Case {
         const char* recipe;
