@@ -36,7 +36,9 @@ private:
     void clear();
     void set_size(int pixel_size);
 
-    static constexpr int atlas_size = 2048;
+    // A megabyte: the interface's sizes of the game's letters fit many times over (a 60-pixel line holds
+    // about 400 glyphs), and a full one is refilled.
+    static constexpr int atlas_size = 1024;
     FT_Library library_ = nullptr;
     FT_Face face_ = nullptr;
     GLuint texture_ = 0;

@@ -14,20 +14,23 @@ namespace velmora::desktop {
 namespace {
 
 // Red comes from one side and blue from the other, so an edge splits into a red and a blue fringe.
-// The bleach blends the frame with its own luminance the way an overlay does: shadows deepen,
-// highlights burn out and the colour drains.
+// The pass draws the frame pixel for pixel onto a target of its own size, so each read is one texel
+// and the shift moves whole pixels: a software renderer reads a texel for a fraction of what a
+// filtered sample costs. The bleach blends the frame with its own luminance the way an overlay does:
+// shadows deepen, highlights burn out and the colour drains.
 const char* post_fragment_shader = R"(
-in vec2 v_uv;
 uniform sampler2D u_world;
-uniform float u_channel_shift;
+uniform int u_shift_pixels;
 uniform float u_bleach;
 uniform float u_gamma;
 out vec4 o_color;
 void main() {
-    vec3 c = texture(u_world, v_uv).rgb;
-    if (u_channel_shift != 0.0) {
-        c.r = texture(u_world, v_uv + vec2(u_channel_shift, 0.0)).r;
-        c.b = texture(u_world, v_uv - vec2(u_channel_shift, 0.0)).b;
+    ivec2 at = ivec2(gl_FragCoord.xy);
+    vec3 c = texelFetch(u_world, at, 0).rgb;
+    if (u_shift_pixels != 0) {
+        int last = textureSize(u_world, 0).x - 1;
+        c.r = texelFetch(u_world, ivec2(min(at.x + u_shift_pixels, last), at.y), 0).r;
+        c.b = texelFetch(u_world, ivec2(max(at.x - u_shift_pixels, 0), at.y), 0).b;
     }
     if (u_bleach > 0.0) {
         float luminance = dot(c, vec3(0.2126, 0.7152, 0.0722));
@@ -92,16 +95,22 @@ bool PostEffects::init(const char* vertex_shader, std::string& error) {
         return false;
     glUseProgram(program_);
     glUniform1i(glGetUniformLocation(program_, "u_world"), 2);
-    channel_shift_ = glGetUniformLocation(program_, "u_channel_shift");
+    shift_pixels_ = glGetUniformLocation(program_, "u_shift_pixels");
     bleach_ = glGetUniformLocation(program_, "u_bleach");
     gamma_ = glGetUniformLocation(program_, "u_gamma");
     glUseProgram(0);
     return true;
 }
 
-void PostEffects::use(const ScreenEffects& effects) const {
+int shift_in_pixels(float channel_shift, int frame_width) {
+    const int pixels = static_cast<int>(std::lround(channel_shift * static_cast<float>(frame_width)));
+    // A shift too small for a whole pixel still shows, by one.
+    return pixels != 0 || channel_shift == 0.0f ? pixels : (channel_shift > 0.0f ? 1 : -1);
+}
+
+void PostEffects::use(const ScreenEffects& effects, int frame_width) const {
     glUseProgram(program_);
-    glUniform1f(channel_shift_, effects.channel_shift);
+    glUniform1i(shift_pixels_, shift_in_pixels(effects.channel_shift, frame_width));
     glUniform1f(bleach_, effects.bleach);
     glUniform1f(gamma_, effects.gamma > 0.0f ? effects.gamma : 1.0f);
 }

@@ -28,6 +28,9 @@ struct ScreenEffects {
 // The shift wobbles between half and all of "_Amount" at the rate "_Speed" over the scene's time.
 ScreenEffects screen_effects_of(const Scene& scene);
 
+// The channel shift in whole pixels of a frame `frame_width` wide: never none for a shift that is on.
+int shift_in_pixels(float channel_shift, int frame_width);
+
 // The pass that draws the world's rendered frame over the window through the camera's screen effects.
 class PostEffects {
 public:
@@ -39,12 +42,12 @@ public:
     // `vertex_shader` covers the screen with one triangle and hands `v_uv` on.
     bool init(const char* vertex_shader, std::string& error);
     // Binds the program with the effects' parameters; the caller draws its screen triangle with the
-    // frame on texture unit 2.
-    void use(const ScreenEffects& effects) const;
+    // frame, `frame_width` pixels wide, on texture unit 2, onto a target of the frame's own size.
+    void use(const ScreenEffects& effects, int frame_width) const;
 
 private:
     GLuint program_ = 0;
-    GLint channel_shift_ = -1, bleach_ = -1, gamma_ = -1;
+    GLint shift_pixels_ = -1, bleach_ = -1, gamma_ = -1;
 };
 
 }  // namespace velmora::desktop

@@ -128,7 +128,7 @@ bool WorldFramebuffer::present(glm::ivec2 window_size, const ScreenEffects& effe
     if (with_effects && smaller) {
         glBindFramebuffer(GL_FRAMEBUFFER, effects_framebuffer_);
         glViewport(0, 0, size_.x, size_.y);
-        post_effects_.use(effects);
+        post_effects_.use(effects, size_.x);
         draw_from(colour_);
         picture = effects_colour_;
     }
@@ -141,7 +141,7 @@ bool WorldFramebuffer::present(glm::ivec2 window_size, const ScreenEffects& effe
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, window_size.x, window_size.y);
     if (with_effects && !smaller)
-        post_effects_.use(effects);
+        post_effects_.use(effects, size_.x);
     else
         glUseProgram(program_);
     draw_from(picture);

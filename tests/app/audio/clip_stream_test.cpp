@@ -22,8 +22,9 @@ const std::filesystem::path content = VELMORA_CONTENT_DIR;
 
 const AudioClip& game_clip(const std::string& name) {
     static ClipLibrary clips;
-    if (clips.size() == 0)
+    if (clips.size() == 0) {
         EXPECT_EQ(clips.load_file(content / "sounds.json"), "");
+    }
     const AudioClip* clip = clips.find(name);
     EXPECT_TRUE(clip) << name;
     return *clip;
