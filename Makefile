@@ -81,12 +81,14 @@ SOAK_ARGS  ?=
 soak: build
 	$(BUILD_DIR)/velmora --headless --soak $(SOAK_SEEDS) $(SOAK_ARGS)
 
-# The ward's baked light (tools/lighting/bake_lightmaps.py): the static lighting of the scene's start
+# The ward's baked light (tools/art/stage_lightmaps.py, Cycles in Blender, on the plan of
+# tools/lighting/lightmap_plan.py): the static lighting of the scene's start
 # and of every light combination the game switches among, as atlases under content/lightmaps/ with
 # their layout.json; then the scenes again, whose lighting behaviours list each folder's maps.
 # Deterministic: run it after the ward's boxes or lamps change, and commit what it writes.
 lightmaps:
-	python3 tools/lighting/bake_lightmaps.py
+	@tools/deps.sh --art
+	python3 tools/art/make_art.py lightmaps
 	python3 tools/ward/make_scenes.py
 
 # The ward's art (tools/art/make_art.py): Blender, headless, builds the models and textures the scenes
@@ -139,6 +141,7 @@ screenshots: build
 	$(SCREENSHOT) --autoplay 7 --seed 1 --screenshot $(SCREENSHOT_DIR)/flashback_fading_in.png --at 286.7
 	$(SCREENSHOT) --autoplay 7 --seed 1 --screenshot $(SCREENSHOT_DIR)/flashback_mother.png --at 288.5
 	$(SCREENSHOT) --autoplay 7 --seed 1 --screenshot $(SCREENSHOT_DIR)/ghost_group.png --at 455.5
+	$(SCREENSHOT) --autoplay 9 --seed 1 --screenshot $(SCREENSHOT_DIR)/epilogue.png --at 40
 
 check-content: build
 	$(BUILD_DIR)/velmora --check-content

@@ -134,7 +134,8 @@ BENCHMARK(BM_LobbyFrameTime)
 
 // The heaviest views at the automatic render scale: the lit bathroom with the mother in it (night 3
 // from 157 s, the brightest) and the ghosts gathered by the Mawar door under the flashback's grey and
-// glitch layers (night 7 from 455 s, the busiest: the most figures, lights and layers at once).
+// glitch layers (night 7 from 455 s, the busiest: the most figures, lights and layers at once), and the
+// epilogue's figures close up (night 9 from 40 s, the people filling the screen).
 void BM_HeavyViewFrameTime(benchmark::State& state) {
     time_frames(state, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), "auto");
 }
@@ -142,6 +143,7 @@ BENCHMARK(BM_HeavyViewFrameTime)
     ->ArgNames({"night", "from_s"})
     ->Args({3, 157})
     ->Args({7, 455})
+    ->Args({9, 40})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)

@@ -4,7 +4,7 @@ ward's art and writes it under content/.
     blender -b --factory-startup -t 4 -P tools/art/blender_main.py -- STAGE CONTENT_DIR
 
 Stages: "textures" (the surfaces' pictures, content/textures/) and "models" (every model the scenes
-name, content/models/NAME.glb).
+name, content/models/NAME.glb) and "lightmaps" (the baked light, content/lightmaps/).
 """
 
 import os
@@ -23,6 +23,9 @@ def main(argv):
     if stage == "textures":
         import stage_textures
         return stage_textures.run(content)
+    if stage == "lightmaps":
+        import stage_lightmaps
+        return stage_lightmaps.run(content)
     if stage == "models":
         import stage_models
         return stage_models.run(content)

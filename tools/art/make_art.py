@@ -3,7 +3,8 @@
 
     python3 tools/art/make_art.py [STAGE ...]    the stages in order, or only those named
 
-Stages: textures (content/textures/), models (content/models/). Each runs in a Blender of its own,
+Stages: textures (content/textures/), models (content/models/), lightmaps (content/lightmaps/, the
+baked light; make lightmaps runs it alone, then the scenes again). Each runs in a Blender of its own,
 niced and on a few threads, since other work shares the machine. The outputs are deterministic and
 committed, so neither make play nor make test needs Blender; tools/deps.sh --art installs it.
 """
@@ -16,7 +17,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 CONTENT = os.path.join(ROOT, "content")
-STAGES = ("textures", "models")
+STAGES = ("textures", "models", "lightmaps")
 THREADS = os.environ.get("ART_THREADS", "4")
 
 

@@ -4,11 +4,12 @@ content/models/NAME.glb; a model file no scene names any more is removed."""
 import os
 
 import models_furniture
+import models_hands
 import models_ward
 import shapes
 from scene_models import builder_name, models_of, scene_files, ModelError
 
-BUILDERS = {**models_ward.MODELS, **models_furniture.MODELS}
+BUILDERS = {**models_ward.MODELS, **models_furniture.MODELS, **models_hands.MODELS}
 
 
 def builder_for(name):

@@ -9,7 +9,9 @@ box centred on its object, scaled by the renderer's size.
 import math
 
 # The meshes whose bounding box is their shape, or close enough for light.
-BOX_MESHES = ("cube", "cylinder")
+# Every static renderer is baked by the box it fills (a model's faces take the light of the box face
+# they look along most), except the flat primitives, which have no box.
+FLAT_MESHES = ("plane", "quad")
 
 
 def _mat_mul(a, b):
@@ -183,7 +185,7 @@ class SceneGeometry:
         out = []
         for obj in self.objects:
             for r in self.components(obj, "MeshRenderer"):
-                if r.get("static") and r.get("mesh", "cube") in BOX_MESHES:
+                if r.get("static") and r.get("mesh", "cube") not in FLAT_MESHES:
                     size = r.get("size", (1, 1, 1))
                     shape = Affine([[size[0], 0, 0], [0, size[1], 0], [0, 0, size[2]]], (0, 0, 0))
                     out.append(StaticRenderer(obj, Box(self.world(obj).then(shape))))

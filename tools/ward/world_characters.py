@@ -254,20 +254,8 @@ def _second_girl(b):
     legs(b, girl, "cewek_2", p, look, poses, 0, t)
 
 
-def _hand(b, palm, what, curl):
-    """Four fingers curled `curl` degrees round what the palm holds, a thumb and the cuff of the sleeve."""
-    for i in range(4):
-        x = -0.027 + i * 0.018
-        knuckle = b.obj(f"jari_{what}_{i + 1}", palm, pos=(x, 0.0, 0.045), rot=(-curl, 0, 0), layer="tangan")
-        prop(b, knuckle, f"ruas_jari_{what}_{i + 1}", (0, 0, 0.035 - abs(i - 1.5) * 0.004),
-             (0.016, 0.016, 0.07 - abs(i - 1.5) * 0.008), "m_kulit_tangan", mesh="capsule", layer="tangan")
-    thumb = b.obj(f"ibu_jari_{what}", palm, pos=(-0.038, 0.008, 0.0), rot=(-20, -35, 0), layer="tangan")
-    prop(b, thumb, f"ruas_ibu_jari_{what}", (0, 0, 0.03), (0.019, 0.019, 0.06), "m_kulit_tangan", mesh="capsule",
-         layer="tangan")
-    prop(b, palm, f"pergelangan_{what}", (0, -0.002, -0.075), (0.055, 0.035, 0.07), "m_kulit_tangan",
-         mesh="capsule", layer="tangan")
-    prop(b, palm, f"manset_{what}", (0, -0.004, -0.14), (0.075, 0.055, 0.08), "m_baju_suster", mesh="cylinder",
-         rot=(90, 0, 0), layer="tangan")
+# The box a hand's model fills: palm at its centre, fingers toward +z, the sleeve's cuff toward -z.
+HAND_BOX = (0.12, 0.16, 0.36)
 
 
 def build_player(b):
@@ -290,16 +278,16 @@ def build_player(b):
     cam = b.obj("MainCamera_player", bod, pos=(0, EYE, 0), tag="MainCamera", components=[
         comp("Camera", fov=60, near=0.05, far=100),
     ])
-    # What she holds, drawn over the world on the hand layer: the palm is the renderer the game
-    # addresses, the fingers, thumb and cuff hang off it.
-    hand = prop(b, cam, "tangan_dan_obat", (0.17, -0.2, 0.38), (0.07, 0.025, 0.09), ["m_kulit_tangan", "m_obat"],
-                rot=(-15, -12, 0), layer="tangan", active=False)
-    _hand(b, hand, "obat", curl=55)
+    # What she holds, drawn over the world on the hand layer: the hand is the renderer the game
+    # addresses, a smooth model (tools/art/models_hands.py) with its fingers curled round the medicine.
+    hand = prop(b, cam, "tangan_dan_obat", (0.17, -0.2, 0.38), HAND_BOX, ["m_kulit_tangan", "m_obat"],
+                rot=(-15, -12, 0), layer="tangan", active=False, mesh="tangan_obat")
     prop(b, hand, "obat_di_tangan", (0, 0.035, 0.03), (0.04, 0.06, 0.04), "m_obat", mesh="cylinder",
          layer="tangan")
-    phone_hand = prop(b, cam, "tangan_dan_hp_suster", (0.19, -0.21, 0.4), (0.075, 0.02, 0.09),
-                      ["m_kulit_tangan", "m_hp_layar_mati"], rot=(-35, -10, 0), layer="tangan", active=False)
-    _hand(b, phone_hand, "hp", curl=0)   # the fingers under the phone, clear of its screen
+    # The fingers lie flat under the phone, clear of its screen.
+    phone_hand = prop(b, cam, "tangan_dan_hp_suster", (0.19, -0.21, 0.4), HAND_BOX,
+                      ["m_kulit_tangan", "m_hp_layar_mati"], rot=(-35, -10, 0), layer="tangan", active=False,
+                      mesh="tangan_hp")
     # The phone lies in the palm; its screen wears the hand renderer's slot 1, which the game swaps.
     prop(b, phone_hand, "hp_suster", (0, 0.018, 0.035), (0.068, 0.01, 0.14), "m_plastik_gelap", layer="tangan")
     b.obj("layar_hp_suster", phone_hand, pos=(0, 0.024, 0.037), layer="tangan", components=[
