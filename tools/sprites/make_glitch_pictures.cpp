@@ -1,6 +1,6 @@
 // Writes the glitch overlay's pictures under content/sprites/: torn bands of shifted colour for the
 // laugh's glitch and grey ones for the flashback. The ward's lightmaps are baked by
-// tools/lighting/bake_lightmaps.py (`make lightmaps`).
+// Cycles in tools/art/stage_lightmaps.py (`make lightmaps`).
 //
 //   g++ -std=c++20 -O2 tools/sprites/make_glitch_pictures.cpp -o /tmp/make_glitch_pictures &&
 //   /tmp/make_glitch_pictures content

@@ -2,7 +2,7 @@
 their wall switches, the glitch overlay and the camera's screen effects.
 
 The lightmap sets read their textures from content/lightmaps/<folder>/ when the scene loads (written by
-tools/lighting/bake_lightmaps.py, `make lightmaps`); the empty room's smaller variant takes its maps already sorted, so
+Cycles in tools/art/stage_lightmaps.py, `make lightmaps`); the empty room's smaller variant takes its maps already sorted, so
 this module lists them here in the same natural order.
 """
 

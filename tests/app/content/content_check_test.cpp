@@ -224,7 +224,7 @@ const Corruption corruptions[] = {
          c.write("lightmaps/awal/Lightmap-0_comp_dir.png",
                  bytes_of(game_content / "sprites/glitch_ketawa_1.png"));
      },
-     "lightmaps/awal/Lightmap-0_comp_dir.png: ", "not the layout's 256 square"},
+     "lightmaps/awal/Lightmap-0_comp_dir.png: ", "not the layout's 512 square"},
     // Sprites and scenes.
     {"sprite_garbage", [](ContentCopy& c) { c.write("sprites/glitch_ketawa_2.png", "PNG?"); },
      "sprites/glitch_ketawa_2.png: ", "not a picture"},
