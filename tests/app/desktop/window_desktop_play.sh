@@ -12,6 +12,8 @@ play=$dir/play
 mkdir -p "$play"
 stamp() { date +%s.%N >>"$dir/$1"; }
 
+# The film's grain moves every frame; the test tells standing from walking by still pictures.
+printf '{"string": {"velmora.film_grain": "off"}}\n' >"$play/prefs.json"
 LIBGL_ALWAYS_SOFTWARE=1 "$velmora" --scene scene_menu_awal --seconds 120 --profile "$play" \
     --trace "$play/trace.jsonl" --sound-file "$play/sound.wav" >"$play/out.txt" 2>&1 &
 game=$!
