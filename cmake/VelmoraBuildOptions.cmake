@@ -35,9 +35,9 @@ if(VELMORA_SANITIZE)
         add_compile_options(-O1 -g1)
     endif()
     # The sanitizers' instrumentation at -O1 makes GCC 12 see uninitialised reads and overflowing
-    # memsets inside the standard library's inlined code that the optimised build does not (std::regex,
+    # memsets and out-of-bounds fills inside the standard library's inlined code that the optimised build does not (std::regex,
     # a vector's fill): its flow warnings are the plain build's business, where they are errors.
     if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-        add_compile_options(-Wno-maybe-uninitialized -Wno-stringop-overflow)
+        add_compile_options(-Wno-maybe-uninitialized -Wno-stringop-overflow -Wno-array-bounds)
     endif()
 endif()
