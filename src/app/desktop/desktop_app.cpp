@@ -18,9 +18,11 @@
 #include "app/desktop/player_frame.h"
 #include "app/desktop/render_scale_setting.h"
 #include "app/desktop/screenshot.h"
+#include "app/desktop/still_screen.h"
 #include "app/desktop/window_autoplay.h"
 #include "app/desktop/window_settings.h"
 #include "engine/core/engine.h"
+#include "engine/core/scene.h"
 #include "engine/prefs/prefs.h"
 
 namespace velmora::desktop {
@@ -99,6 +101,7 @@ int play(const app::CommandLine& line, const DesktopOptions& options, DesktopWin
     auto last = Clock::now();
     FrameTimes frame_times;
     FrameLimiter limiter;
+    StillScreen still_screen;
     int exit_code = 0;
     for (bool running = true; running;) {
         if (!first_frame && !sound_made) {
@@ -122,9 +125,18 @@ int play(const app::CommandLine& line, const DesktopOptions& options, DesktopWin
         last = now;
         // A long stall (a dragged window, a breakpoint) is one slow frame, not a jump in the story.
         dt = std::clamp(dt, 1e-4, 0.1);
+        const Scene* stepped = engine.scene();
         player.step(dt);
         window_settings.follow(engine.prefs());
         program_time += dt;
+        // No night played (the menu, the splash) or a paused one: the picture waits for the player.
+        const bool still = !engine.input().pointer_lock_requested() || engine.time_scale() == 0.0;
+        const bool active = player.had_input() || engine.scene() != stepped || first_frame;
+        if (!fixed_steps && !still_screen.draw(Clock::now(), still, active)) {
+            limiter.set_frame_rate(platform->target_frame_rate());
+            limiter.wait();
+            continue;
+        }
         player.draw();
         if (first_frame) {
             first_frame = false;

@@ -20,8 +20,10 @@ namespace velmora::desktop {
 
 bool PlayerFrame::read_events() {
     bool open = true;
+    had_input_ = false;
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
+        had_input_ = true;
         if (!input_.handle(event))
             open = false;
     }

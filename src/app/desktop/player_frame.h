@@ -32,6 +32,8 @@ public:
     }
     // The window's events; false once it has been closed.
     bool read_events();
+    // Whether the last read_events() had any.
+    bool had_input() const { return had_input_; }
     // The engine's step of `dt` seconds with the input of the frame, then its sound.
     void step(double dt);
     // Draws the frame (not yet shown), and keeps its picture if F12 asked for it.
@@ -44,6 +46,7 @@ private:
     audio::AudioOutput* sound_ = nullptr;
     audio::SoundRecording* recording_ = nullptr;
     int pictures_kept_ = 0;
+    bool had_input_ = false;
 };
 
 }  // namespace velmora::desktop
