@@ -62,7 +62,8 @@ std::string usage() {
            "       velmora --headless --autoplay all|N|A-B [--controls touch|desktop] [--lang en|id]\n"
            "               [--skip] [--seed S] [--fps F]\n"
            "       velmora --headless --soak SEEDS [--seed FIRST] [--soak-nights N,N,...]\n"
-           "       velmora --check-content [--content DIR]\n";
+           "       velmora --check-content [--content DIR]\n"
+           "       velmora --dump-interactions\n";
 }
 
 std::optional<CommandLine> parse_command_line(const std::vector<std::string>& arguments, std::string& error) {
@@ -92,6 +93,8 @@ std::optional<CommandLine> parse_command_line(const std::vector<std::string>& ar
             line.headless = true;
         } else if (flag == "--check-content") {
             line.check_content = true;
+        } else if (flag == "--dump-interactions") {
+            line.dump_interactions = true;
         } else if (flag == "--help" || flag == "-h") {
             line.help = true;
         } else if (flag == "--scene") {

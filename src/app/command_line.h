@@ -10,6 +10,7 @@ namespace velmora::app {
 struct CommandLine {
     bool headless = false;
     bool check_content = false;
+    bool dump_interactions = false;
     bool help = false;
     std::string scene;
     std::optional<long long> frames;

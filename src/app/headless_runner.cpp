@@ -7,6 +7,8 @@
 #include "engine/core/scene.h"
 #include "engine/platform/recording_platform.h"
 #include "game/frontend/game_settings.h"
+#include "game/interaction/br_sc_raycast.h"
+#include "game/interaction/interaction_table.h"
 
 namespace velmora::app {
 namespace {
@@ -82,6 +84,11 @@ int run_check_content(const CommandLine& line) {
         return 1;
     }
     std::cout << "content ok\n";
+    return 0;
+}
+
+int run_dump_interactions() {
+    std::cout << game::interactions_json(game::br_sc_raycast::interactions());
     return 0;
 }
 

@@ -11,6 +11,9 @@ namespace velmora::app {
 // Returns the process exit code.
 int run_headless(const CommandLine& line);
 int run_check_content(const CommandLine& line);
+// Prints the look ray's table of what the nurse can look at and use, as JSON (the ward's scene tools
+// check the scene against it).
+int run_dump_interactions();
 
 // The headless platform, with the advert back end the game's settings choose.
 std::unique_ptr<RecordingPlatform> headless_platform(const CommandLine& line);

@@ -39,6 +39,8 @@ int main(int argc, char** argv) {
     }
     if (line->check_content)
         return velmora::app::run_check_content(*line);
+    if (line->dump_interactions)
+        return velmora::app::run_dump_interactions();
     if (line->autoplay) {
 #ifdef VELMORA_DESKTOP
         // The desktop's controls played headless: the same input mapper on a window of its own size.

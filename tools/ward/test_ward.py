@@ -105,6 +105,10 @@ class TheWard(unittest.TestCase):
         def hittable_name_clash(b):
             b.obj("monitor_detak_jantung").add(comp("BoxCollider"))
 
+        def telephone_out_of_sight(b):
+            phone = b.find("telepon")
+            phone.components = [c for c in phone.components if c["type"] not in ("BoxCollider", "CapsuleCollider")]
+
         def daughter_by_the_corridor(b):
             b.find("lokasi_cewek_depan_lobby").pos = (2.6, 0.225, -0.8)
 
@@ -113,6 +117,7 @@ class TheWard(unittest.TestCase):
                  ("the mother's renderer not at child 3", child_order_swapped, "ibu child"),
                  ("the talk box not with the daughter", talk_box_left_behind, "Cube_ngobrol_sama_cewek"),
                  ("a hittable name containing monitor", hittable_name_clash, "monitor_detak_jantung"),
+                 ("nothing the telephone's row can be pressed on", telephone_out_of_sight, "'telepon'"),
                  ("the daughter out of reach of the computer", daughter_by_the_corridor,
                   "lokasi_cewek_depan_lobby")]
         for label, breakage, expected in cases:

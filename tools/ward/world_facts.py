@@ -3,32 +3,26 @@
 Each check names what the game does with the object, so a failure says which night would break.
 """
 
+import json
+from pathlib import Path
+
 from world_common import FL
 from world_lobby import DESK_PROPS
 
-# Objects that behaviours look up by scene name: each must be the only active object of that name.
-FOUND_BY_NAME = [
-    "telepon", "monitor", "anak_kecil", "ibu", "bapak_1", "pintu_lift", "tombol_lift_dalam",
-    "Cube_badan_bapak_1", "Cube_kepala_cewek_2", "lokasi_anak_kecil_tag_collider", "pintu_kamar_mawar",
-    "pintu_kamar_mandi", "Cube_tombol_on_off_kamar_mandi", "Cube_tombol_on_off_kamar_kosong",
-    "Cube_ngobrol_sama_cewek", "tirai_panjang_depan_kosong", "botol_infus_dan_selangnya",
-    "Cube_deteksi_ruangan_obat", "Cube_penghenti", "nampan_obat", "nampan_infus", "Cube_kepala_ibu",
-    "Cube_dapat_sinyal", "Cube_pembuka_lift_setengah", "Cube_penghalang_jalan_di_lift",
-    "Cube_berbicara_saat_jadi_hantu", "lift", "kursi_lobby", "Capsule_deteksi_ibu_kamar_mandi",
-    "Cube_melihat_ibu_id_skenario_7", "Cube_melihat_grup_hantu", "tirai_panjang_depan_ruang_nenek",
-]
+# The look ray's table of what the nurse can look at and use, as the game exports it
+# (build/velmora --dump-interactions > tools/ward/interactions.json; a test of the game keeps it so):
+# rows matching a scene name exactly or as a contained part.
+INTERACTIONS = json.loads((Path(__file__).parent / "interactions.json").read_text())
+INTERACTION_NAMES = [r["name"] for r in INTERACTIONS if r["match"] == "exact"]
+INTERACTION_PARTS = [r["name"] for r in INTERACTIONS if r["match"] == "contains"]
 
-# Substrings by which the interaction actions recognise what the nurse pressed on: no other object
-# the look ray can hit may contain them.
-CONTAINS_DISPATCH = {
-    "deteksi_ruangan_obat": {"Cube_deteksi_ruangan_obat"},
-    "nampan_obat": {"nampan_obat"},
-    "nampan_infus": {"nampan_infus"},
-    "anak_kecil": {"anak_kecil", "lokasi_anak_kecil_tag_collider"},
-    "telepon": {"telepon"},
-    "monitor": {"monitor"},
-    "botol_infus_dan_selangnya": {"botol_infus_dan_selangnya"},
-}
+# Objects that behaviours look up by scene name: each must be the only active object of that name. The
+# press finds what it acts on by name too: the table's whole names join these.
+FOUND_BY_NAME = [
+    "telepon", "monitor", "anak_kecil", "ibu", "bapak_1", "pintu_lift", "botol_infus_dan_selangnya",
+    "Cube_deteksi_ruangan_obat", "Cube_penghenti", "nampan_obat", "nampan_infus", "Cube_dapat_sinyal",
+    "Cube_penghalang_jalan_di_lift", "Cube_berbicara_saat_jadi_hantu",
+] + INTERACTION_NAMES
 
 # (object, child index, what the child must carry)
 CHILD_PARTS = [
@@ -133,12 +127,18 @@ def check_main(b):
         elif len(active) > 1:
             problems.append(f"{name}: looked up by name but {len(active)} objects of that name are active")
 
-    for needle, allowed in CONTAINS_DISPATCH.items():
-        for o in b.objects:
-            hittable = any(c["type"] in ("BoxCollider", "CapsuleCollider") for c in o.components)
-            if hittable and needle in o.name and o.name not in allowed and o.layer != "Ignore Raycast":
-                problems.append(f"{o.name}: the look ray can hit it and its name contains '{needle}', "
-                                f"so pressing on it would run that object's action")
+    # A press runs every row whose part a name contains, so a part stands for one thing the look ray
+    # can hit (besides things the table names in full): a second one would run the first one's action.
+    for part in INTERACTION_PARTS:
+        hit = [o.name for o in b.objects
+               if part in o.name and o.name not in INTERACTION_NAMES and o.layer != "Ignore Raycast"
+               and any(c["type"] in ("BoxCollider", "CapsuleCollider") for c in o.components)]
+        if not hit:
+            problems.append(f"'{part}': the interaction row for names containing it matches nothing the "
+                            f"look ray can hit")
+        elif len(hit) > 1:
+            problems.append(f"{', '.join(hit)}: the look ray can hit each and each name contains '{part}', "
+                            f"so pressing on any of them runs the action of one thing")
 
     for name, index, part in CHILD_PARTS:
         o = one(name)

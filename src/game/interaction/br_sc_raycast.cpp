@@ -8,7 +8,6 @@
 #include "engine/core/game_object.h"
 #include "engine/core/layers.h"
 #include "engine/core/scene.h"
-#include "engine/physics/box_collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/prefs/prefs.h"
 #include "engine/ui/button.h"
@@ -25,6 +24,7 @@
 #include "game/interaction/br_sc_player_melihat_target.h"
 #include "game/interaction/display_names.h"
 #include "game/interaction/interaction_prompt.h"
+#include "game/interaction/interaction_table.h"
 #include "game/interaction/sc_buka_pintu.h"
 #include "game/interaction/sc_pergerakan_barang.h"
 #include "game/lighting/br_sc_lampu_mati.h"
@@ -39,10 +39,6 @@ namespace {
 
 const glm::vec4 warna_tombol_aktif{255.0f / 255.0f, 246.0f / 255.0f, 100.0f / 255.0f, 175.0f / 255.0f};
 const glm::vec4 warna_tombol_mati{156.0f / 255.0f, 156.0f / 255.0f, 156.0f / 255.0f, 175.0f / 255.0f};
-
-bool berisi(const std::string& nama, const char* potongan) {
-    return nama.find(potongan) != std::string::npos;
-}
 
 }  // namespace
 
@@ -191,89 +187,10 @@ void br_sc_raycast::update() {
 }
 
 void br_sc_raycast::lihat_benda(GameObject& benda) {
-    const std::string& nama = nama_interact;
-    if (nama == "lokasi_anak_kecil_tag_collider") {
-        if (!sekali_anak_kecil_mematung) {
-            AudioSource* suara_anak = anak_kecil->get_component<AudioSource>();
-            suara_anak->set_loop(false);
-            suara_anak->set_clip(suara_anak_kecil_cekikikan);
-            suara_anak->play();
-            sekali_anak_kecil_mematung = true;
-        }
-        mainkan(audio_s_efek, suara_bel_horor_2);
-        crosshair->set_active(false);
-        characterControl->bisa_gerak(false);
-        sc_Dialog_Depan_Tirai->id_dialog = 37;
-        sc_Dialog_Depan_Tirai->dialog_ke = 0;
-        sc_Dialog_Depan_Tirai->munculkan_dialog();
-        beri_tag(nama, "Untagged");
-    } else if (nama == "Cube_kepala_ibu") {
-        if (!sc_Player_Melihat_Target->ibu_bs_interak || !sc_Player_Melihat_Target->ada_di_area_lihat_ibu) {
-            kosongkan_tombol_E();
-            return;
-        }
-        hilangkan_tombol_E();
-        if (GameObject* objek_ibu = scene().find("ibu")) {
-            objek_ibu->set_tag("Untagged");
-            objek_ibu->get_component<br_sc_ibu>()->ibu_bangun();
-        }
-        characterControl->bisa_gerak(false);
-        crosshair->set_active(false);
-        Panel_tombol2x_controller->set_active(false);
-        beri_tag("Cube_kepala_ibu", "Untagged");
-    } else if (nama == "Capsule_deteksi_ibu_kamar_mandi") {
-        debug_log("AAA");
-        characterControl->bisa_gerak(false);
-        Panel_tombol2x_controller->set_active(false);
-        if (id_skenario() == 3)
-            sc_Ibu->aksi_ibu_di_kamar_mandi();
-        if (id_skenario() == 4)
-            sc_Ibu->ibu_teriaks_depan_lift();
-        crosshair->set_active(false);
-        benda.set_tag("Untagged");
-    } else if (nama == "Cube_melihat_ibu_id_skenario_7") {
-        adegan_flashback();
-    } else if (nama == "Cube_melihat_grup_hantu") {
-        characterControl->bisa_gerak(false);
-        jenis_dialog = "cewek";
-        mulai_percakapan_nenek(115);
-        crosshair->set_active(false);
-        Panel_tombol2x_controller->set_active(false);
-        maxDistance = 2.0f;
-        benda.set_tag("Untagged");
-    } else if (nama == "Cube_pembuka_lift_setengah") {
-        jenis_dialog = "cewek";
-        characterControl->tidak_jalan();
-        characterControl->lookSpeed = 0.0f;
-        touch_screen->Pressed = false;
-        mulai_percakapan_nenek(137);
-        crosshair->set_active(false);
-        Panel_tombol2x_controller->set_active(false);
-        if (GameObject* kotak = scene().find("Cube_pembuka_lift_setengah"))
-            scene().destroy(kotak);
-    } else if (nama == "Cube_ngobrol_sama_cewek") {
-        if (id_skenario() == 5 && benda.compare_tag("Finish") && !sekali_lihat_yuna) {
-            mainkan(audio_s_efek, suara_bel_horor_2);
-            sekali_lihat_yuna = true;
-            kosongkan_tombol_E();
-            return;
-        }
-        tampilkan_tombol_E();
-    } else if (nama == "Cube_kepala_cewek_2") {
-        if (id_skenario() != 8) {
-            kosongkan_tombol_E();
-            return;
-        }
-        if (!sekali_lihat_yuna) {
-            mainkan(audio_s_efek, suara_bel_horor_2);
-            sekali_lihat_yuna = true;
-            GameObject* kepala = scene().find("Cube_kepala_cewek_2");
-            BoxCollider* kotak = kepala ? kepala->get_component<BoxCollider>() : nullptr;
-            if (kotak && kotak->size().x > 0.59f)
-                kotak->set_size(glm::vec3(0.6f, 1.5f, 1.0f));
-        }
-        tampilkan_tombol_E();
-    } else if (!nama.empty()) {
+    const InteractionRow* baris = first_match(interactions(), nama_interact);
+    if (baris != nullptr && baris->look != nullptr) {
+        (this->*baris->look)(benda);
+    } else if (!nama_interact.empty()) {
         tampilkan_tombol_E();
     } else {
         kosongkan_tombol_E();
@@ -398,42 +315,10 @@ void br_sc_raycast::aksi_interactnya() {
     // that fired by sight, say) has nothing left to offer, so it is not acted on a second time.
     GameObject* benda = scene().find(nama);
     if (benda && !benda->compare_tag("Untagged")) {
-        if (nama == "Cube_tombol_on_off_kamar_mandi")
-            saklar_kamar_mandi(*benda);
-        if (nama == "Cube_tombol_on_off_kamar_kosong")
-            saklar_kamar_kosong(*benda);
-        if (nama == "pintu_kamar_mawar" || nama == "pintu_kamar_mandi")
-            pintu(*benda);
-        if (nama == "Cube_ngobrol_sama_cewek")
-            ngobrol_sama_cewek(*benda);
-        if (berisi(nama, "deteksi_ruangan_obat"))
-            ruangan_obat(*benda);
-        if (berisi(nama, "nampan_obat"))
-            ambil_nampan(*benda);
-        if (berisi(nama, "nampan_infus"))
-            ambil_nampan(*benda);
-        if (nama == "tirai_panjang_depan_kosong")
-            tirai_depan_kamar_kosong(*benda);
-        if (nama == "tirai_panjang_depan_ruang_nenek")
-            tirai_depan_ruang_nenek(*benda);
-        if (berisi(nama, "anak_kecil"))
-            anak_kecil_diajak_bicara(*benda);
-        if (berisi(nama, "telepon"))
-            angkat_telepon(*benda);
-        if (berisi(nama, "monitor"))
-            pakai_komputer(*benda);
-        if (nama == "lift")
-            tombol_lift(*benda);
-        if (berisi(nama, "botol_infus_dan_selangnya"))
-            pasang_infus(*benda);
-        if (nama == "kursi_lobby")
-            kursi_lobby(*benda);
-        if (nama == "Cube_kepala_cewek_2")
-            percakapan_lift(*benda, 139, true);
-        if (nama == "Cube_badan_bapak_1")
-            percakapan_lift(*benda, 140, false);
-        if (nama == "tombol_lift_dalam")
-            percakapan_lift(*benda, 141, false);
+        for (const InteractionRow& baris : interactions()) {
+            if (baris.press != nullptr && baris.matches(nama))
+                (this->*baris.press)(*benda);
+        }
     }
     text_e_to_intract->set_text("");
     button_interak_aktif(false);
@@ -728,6 +613,18 @@ void br_sc_raycast::kursi_lobby(GameObject& kursi) {
     }
     id_kursi_lobby = 1;
     sc_Skenario->hilangkan_taskbar();
+}
+
+void br_sc_raycast::bicara_dengan_cewek_2(GameObject& kepala) {
+    percakapan_lift(kepala, 139, true);
+}
+
+void br_sc_raycast::sentuh_badan_bapak(GameObject& badan) {
+    percakapan_lift(badan, 140, false);
+}
+
+void br_sc_raycast::tekan_tombol_lift_dalam(GameObject& tombol) {
+    percakapan_lift(tombol, 141, false);
 }
 
 void br_sc_raycast::percakapan_lift(GameObject& benda, int id_dialog, bool kunci_gerak) {

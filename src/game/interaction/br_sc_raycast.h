@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "engine/core/behaviour.h"
@@ -26,18 +27,22 @@ class br_sc_telepon;
 class br_sc_skenario;
 class br_sc_lampu_mati;
 class br_sc_ganti_layer;
+struct InteractionRow;
 
 // Sits on the player's camera. Every frame it looks straight ahead for the nearest object within
 // maxDistance: an object tagged anything but "Untagged" offers the "Interact" prompt and the interact
-// button, a few look boxes start their story event by sight alone. The press runs the object's action,
-// chosen by its scene name. It also owns the next-line button and the on-screen control panel that
-// every conversation, call and cut-scene shows and hides.
+// button, a few look boxes start their story event by sight alone. The press runs the object's action.
+// Both are chosen by the object's scene name from one table, interactions(). It also owns the next-line
+// button and the on-screen control panel that every conversation, call and cut-scene shows and hides.
 class br_sc_raycast : public Behaviour {
 public:
     static void describe(TypeBuilder<br_sc_raycast>& t);
 
     void start() override;
     void update() override;
+
+    // What a look at each thing of the ward does and what a press on it does (interaction_table.h).
+    static std::span<const InteractionRow> interactions();
 
     // Buttons and the on-screen controls.
     void fungsi_tombol_interak();
@@ -153,7 +158,17 @@ private:
     void munculkan_dialog_tirai_kamar_kosong();
     void diamkan_suara_di_kamar_mandi();
 
-    // The rows of the interact press, one per kind of object.
+    // The looks of the table's rows that do more than offer the prompt: mostly story events by sight.
+    void lihat_lokasi_anak_kecil(GameObject& kotak);
+    void lihat_kepala_ibu(GameObject& kotak);
+    void lihat_ibu_di_kamar_mandi(GameObject& kapsul);
+    void lihat_ibu_skenario_7(GameObject& kotak);
+    void lihat_grup_hantu(GameObject& kotak);
+    void lihat_pembuka_lift_setengah(GameObject& kotak);
+    void lihat_cewek(GameObject& kotak);
+    void lihat_kepala_cewek_2(GameObject& kotak);
+
+    // The presses of the table's rows, one per kind of object.
     void saklar_kamar_mandi(GameObject& saklar);
     void saklar_kamar_kosong(GameObject& saklar);
     void pintu(GameObject& daun_pintu);
@@ -168,6 +183,9 @@ private:
     void tombol_lift(GameObject& tombol);
     void pasang_infus(GameObject& botol);
     void kursi_lobby(GameObject& kursi);
+    void bicara_dengan_cewek_2(GameObject& kepala);
+    void sentuh_badan_bapak(GameObject& badan);
+    void tekan_tombol_lift_dalam(GameObject& tombol);
     void percakapan_lift(GameObject& benda, int id_dialog, bool kunci_gerak);
 };
 
