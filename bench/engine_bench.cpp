@@ -15,17 +15,15 @@ namespace {
 
 // A behaviour with a little per-frame work, as the ward's are.
 class BenchWalker : public Behaviour {
+    VELMORA_TYPE(BenchWalker);
+
 public:
-    static void describe(TypeBuilder<BenchWalker>& type) {
-        type.field("speed", &BenchWalker::speed)
-            .field("target", &BenchWalker::target, optional_field)
-            .method("tick", &BenchWalker::tick);
-    }
     void update() override { counter += speed * static_cast<float>(time().delta()); }
-    void tick() { invoke("tick", 1000.0); }
-    float speed = 1.0f;
+    VELMORA_METHOD(tick);
+    void tick() { invoke(&BenchWalker::tick, 1000.0); }
+    VELMORA_FIELD(float, speed) = 1.0f;
     float counter = 0.0f;
-    GameObject* target = nullptr;
+    VELMORA_OPTIONAL_FIELD(GameObject*, target) = nullptr;
 };
 VELMORA_COMPONENT(BenchWalker);
 
@@ -63,7 +61,7 @@ void BM_FrameLoop(benchmark::State& state) {
         walkers[static_cast<std::size_t>(i % 60)]->start_sequence("wait", long_wait(500.0 + i));
     }
     for (int i = 0; i < 100; ++i)
-        walkers[static_cast<std::size_t>(i % 60)]->invoke("tick", 600.0 + i);
+        walkers[static_cast<std::size_t>(i % 60)]->invoke(&BenchWalker::tick, 600.0 + i);
     for (auto _ : state)
         engine.step(1.0 / 60.0);
     state.counters["sequences"] = engine.scene()->running_sequence_count();

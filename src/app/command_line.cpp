@@ -63,7 +63,8 @@ std::string usage() {
            "               [--skip] [--seed S] [--fps F]\n"
            "       velmora --headless --soak SEEDS [--seed FIRST] [--soak-nights N,N,...]\n"
            "       velmora --check-content [--content DIR]\n"
-           "       velmora --dump-interactions\n";
+           "       velmora --dump-interactions\n"
+           "       velmora --dump-types\n";
 }
 
 std::optional<CommandLine> parse_command_line(const std::vector<std::string>& arguments, std::string& error) {
@@ -95,6 +96,8 @@ std::optional<CommandLine> parse_command_line(const std::vector<std::string>& ar
             line.check_content = true;
         } else if (flag == "--dump-interactions") {
             line.dump_interactions = true;
+        } else if (flag == "--dump-types") {
+            line.dump_types = true;
         } else if (flag == "--help" || flag == "-h") {
             line.help = true;
         } else if (flag == "--scene") {

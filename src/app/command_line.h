@@ -11,6 +11,8 @@ struct CommandLine {
     bool headless = false;
     bool check_content = false;
     bool dump_interactions = false;
+    // --dump-types: print the registry of component types as JSON and stop.
+    bool dump_types = false;
     bool help = false;
     std::string scene;
     std::optional<long long> frames;

@@ -2,9 +2,13 @@
 
 #include <iostream>
 
+#include <nlohmann/json.hpp>
+
 #include "app/content/content_check.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
+#include "engine/core/type_dump.h"
+#include "engine/core/type_registry.h"
 #include "engine/platform/recording_platform.h"
 #include "game/frontend/game_settings.h"
 #include "game/interaction/br_sc_raycast.h"
@@ -89,6 +93,11 @@ int run_check_content(const CommandLine& line) {
 
 int run_dump_interactions() {
     std::cout << game::interactions_json(game::br_sc_raycast::interactions());
+    return 0;
+}
+
+int run_dump_types() {
+    std::cout << dump_types(TypeRegistry::instance()).dump(1) << '\n';
     return 0;
 }
 

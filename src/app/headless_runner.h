@@ -14,6 +14,8 @@ int run_check_content(const CommandLine& line);
 // Prints the look ray's table of what the nurse can look at and use, as JSON (the ward's scene tools
 // check the scene against it).
 int run_dump_interactions();
+// Prints every component type with its fields and methods, as JSON (the ward checks its scenes against it).
+int run_dump_types();
 
 // The headless platform, with the advert back end the game's settings choose.
 std::unique_ptr<RecordingPlatform> headless_platform(const CommandLine& line);

@@ -41,6 +41,8 @@ int main(int argc, char** argv) {
         return velmora::app::run_check_content(*line);
     if (line->dump_interactions)
         return velmora::app::run_dump_interactions();
+    if (line->dump_types)
+        return velmora::app::run_dump_types();
     if (line->autoplay) {
 #ifdef VELMORA_DESKTOP
         // The desktop's controls played headless: the same input mapper on a window of its own size.

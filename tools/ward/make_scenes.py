@@ -25,6 +25,7 @@ import surfaces  # noqa: E402
 import ui_layout  # noqa: E402
 import ui_splash  # noqa: E402
 import world  # noqa: E402
+import wiring_check  # noqa: E402
 import world_facts  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
@@ -60,10 +61,12 @@ def _load(name):
         return json.load(f)
 
 
-def check(scenes):
+def check(scenes, types):
+    """What is wrong with the scenes; `types` (wiring_check.load_types()) checks every component
+    against the game's own declarations, None leaves that out."""
     materials = _load("materials.json")
+    sounds = _load("sounds.json")
     problems = world_facts.check_main(scenes[0])
-    problems += world_facts.check_content_names(scenes, materials, _load("sounds.json"))
     for b in scenes:
         problems += ui_layout.overlapping_controls(b)
         try:
@@ -71,6 +74,8 @@ def check(scenes):
         except SceneError as e:
             problems.append(str(e))
             continue
+        if types is not None:
+            problems += wiring_check.check_scene(scene, types, materials, sounds)
         problems += [f"{b.scene_name}: {p}" for p in surfaces.coplanar_tops(
             scene, materials, world_facts.EYE, world_facts.NEVER_SEEN_TOGETHER)]
     return problems
@@ -83,7 +88,12 @@ def main(argv):
     except SceneError as e:
         print(f"make_scenes: {e}", file=sys.stderr)
         return 1
-    problems = check(scenes)
+    try:
+        types = wiring_check.load_types()
+    except wiring_check.TypesUnavailable as e:
+        print(f"make_scenes: the wiring is not checked against the game's types: {e}")
+        types = None
+    problems = check(scenes, types)
     if problems:
         for p in problems:
             print(f"make_scenes: {p}", file=sys.stderr)

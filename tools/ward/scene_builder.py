@@ -14,34 +14,6 @@ import os
 TAGS = ("Untagged", "benda", "orang", "Finish", "pintu", "lampu", "batas", "Player", "MainCamera")
 LAYERS = ("Default", "Ignore Raycast", "tangan", "barang", "hantu", "UI")
 
-# Keys the loader accepts on each engine component (besides "type" and "enabled").
-ENGINE_COMPONENTS = {
-    "BoxCollider": {"size", "center", "trigger", "nav"},
-    "CapsuleCollider": {"radius", "height", "center", "axis", "trigger", "nav"},
-    "CharacterController": {"radius", "height", "center", "step_offset", "slope_limit"},
-    "RigidBody": {"kinematic", "use_gravity"},
-    "MeshRenderer": {"mesh", "size", "materials", "skinned", "static"},
-    "Light": {"kind", "intensity", "range", "color", "spot_angle"},
-    "AudioSource": {"clip", "loop", "volume", "pitch", "play_on_enable", "spatial",
-                    "min_distance", "max_distance"},
-    "Animator": {"controller", "params"},
-    "Rig": {"weight", "max_yaw", "max_pitch", "turn_speed"},
-    "BodyPart": {"source", "slot", "keep_own_when_solid", "shown_with"},
-    "NavMeshAgent": {"speed", "angular_speed", "stopping_distance", "radius", "height"},
-    "ImpulseSource": {"strength", "duration"},
-    "ParticleSystem": {"effect", "play_on_awake"},
-    "TweenAnimation": {"tween_id", "property", "to", "duration", "delay", "loops", "autoplay"},
-    "Camera": {"fov", "near", "far"},
-    "Canvas": {"sort_order"},
-    "RectTransform": {"anchor_min", "anchor_max", "pivot", "position", "size", "shown_for"},
-    "Text": {"text", "color", "font_size", "align", "valign", "rich", "raycast_target"},
-    "Image": {"color", "sprite", "raycast_target"},
-    "Button": {"interactable", "on_click", "normal_color", "disabled_color", "default_button",
-               "cancel_button"},
-    "Slider": {"min", "max", "value", "on_change"},
-    "InputField": {"text", "content", "on_submit"},
-    "PointerArea": {"raycast_target"},
-}
 NAV_KINDS = ("none", "walkable", "obstacle")
 
 _UNSET = object()
@@ -235,17 +207,14 @@ class SceneBuilder:
     def _check_component(self, o, c):
         t = c["type"]
         where = f"{self.scene_name}/{o.name}#{o.id}.{t}"
-        if t in ENGINE_COMPONENTS:
-            unknown = set(c) - ENGINE_COMPONENTS[t] - {"type", "enabled"}
-            if unknown:
-                raise SceneError(f"{where}: unknown keys {sorted(unknown)}")
-            if c.get("nav", "none") not in NAV_KINDS:
-                raise SceneError(f"{where}: nav must be one of {NAV_KINDS}")
-        else:
+        # Which keys and fields each type takes is the game's own table (wiring_check.py checks it).
+        if "fields" in c:
             unknown = set(c) - {"type", "enabled", "fields"}
             if unknown:
                 raise SceneError(f"{where}: a behaviour takes only 'fields' and 'enabled', "
                                  f"not {sorted(unknown)}")
+        if c.get("nav", "none") not in NAV_KINDS:
+            raise SceneError(f"{where}: nav must be one of {NAV_KINDS}")
         return where
 
     def to_dict(self):

@@ -59,9 +59,10 @@ class ObjectsAndOutput(unittest.TestCase):
         b.obj("b")
         self.assertEqual([o["id"] for o in b.to_dict()["objects"]], [1, 20000, 2])
 
-    def test_unknown_engine_keys_tags_and_layers_are_refused(self):
-        cases = [("engine key", lambda b: b.obj("x").add(comp("BoxCollider", sise=[1, 1, 1])) and b.to_dict()),
-                 ("behaviour key", lambda b: b.obj("x").add({"type": "br_x", "target": 1}) and b.to_dict()),
+    # Unknown keys and fields are the game's to say (test_wiring.py).
+    def test_unknown_nav_kinds_tags_and_layers_are_refused(self):
+        cases = [("behaviour key beside its fields",
+                  lambda b: b.obj("x").add({"type": "br_x", "fields": {}, "target": 1}) and b.to_dict()),
                  ("nav kind", lambda b: b.obj("x").add(comp("BoxCollider", nav="floor")) and b.to_dict()),
                  ("tag", lambda b: b.obj("x", tag="pintuu")),
                  ("layer", lambda b: b.obj("x", layer="ghosts"))]
@@ -84,7 +85,7 @@ class TheWard(unittest.TestCase):
         cls.scenes = make_scenes.build_scenes()
 
     def test_the_generated_ward_is_sound(self):
-        self.assertEqual(make_scenes.check(self.scenes), [])
+        self.assertEqual(make_scenes.check(self.scenes, None), [])
 
     def test_the_check_catches_what_would_break_a_night(self):
         def duplicate_telephone(b):

@@ -262,20 +262,3 @@ def _daughter_in_the_lobby(place, monitor, desk, talk):
         return [f"lokasi_cewek_depan_lobby: from the computer the daughter can be {far:.2f} m away, beyond "
                 f"the reach {ROOM_DATA_REACH} of the fifth night"]
     return []
-
-
-def check_content_names(builders, materials, sounds):
-    """Every material and clip a scene names must exist in content/materials.json and sounds.json."""
-    problems = []
-    for b in builders:
-        for o in b.objects:
-            for c in o.components:
-                if c["type"] == "MeshRenderer":
-                    for m in c.get("materials", []):
-                        if m not in materials:
-                            problems.append(f"{b.scene_name}/{o.name}: material {m} is not in materials.json")
-                elif c["type"] == "AudioSource":
-                    clip = c.get("clip", "")
-                    if clip and clip not in sounds:
-                        problems.append(f"{b.scene_name}/{o.name}: clip {clip} is not in sounds.json")
-    return problems

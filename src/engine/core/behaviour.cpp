@@ -11,20 +11,19 @@ void Behaviour::start_sequence(std::string name, Sequence sequence) {
     scene().start_sequence(*this, std::move(name), std::move(sequence));
 }
 
-void Behaviour::invoke(const std::string& method, double seconds) {
-    const MethodInfo* info = type().method(method);
-    if (!info || info->arg != ArgKind::none) {
-        debug_log("invoke: " + type_name() + " has no method " + method + " without arguments");
+void Behaviour::invoke_declared(const MethodInfo* method, double seconds) {
+    if (!method) {
+        debug_log("invoke: " + type_name() + " was given a method it does not declare with VELMORA_METHOD");
         return;
     }
-    scene().invoke(*this, method, seconds, [this, info] { info->call(*this, {}); });
+    scene().invoke(*this, method->name, seconds, [this, method] { method->call(*this, {}); });
 }
 
-bool Behaviour::is_invoking(const std::string& method) const {
+bool Behaviour::is_invoking_named(const std::string& method) const {
     return scene().is_invoking(*this, method);
 }
 
-void Behaviour::cancel_invoke(const std::string& method) {
+void Behaviour::cancel_invoke_named(const std::string& method) {
     scene().cancel_invoke(*this, method);
 }
 

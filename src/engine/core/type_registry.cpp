@@ -62,6 +62,36 @@ const TypeInfo& type_info_of(std::type_index type) {
     throw std::logic_error(std::string("component type not registered: ") + type.name());
 }
 
+std::string kind_text(const FieldKind& kind) {
+    if (kind.list)
+        return "list of " + kind_text(FieldKind(kind.name, kind.component));
+    if (kind.name == "int map")
+        return "object of integers";
+    if (kind.name == "object")
+        return "object reference";
+    if (kind.name == "component")
+        return kind.component + " reference";
+    if (kind.name.size() == 4 && kind.name.starts_with("vec"))
+        return "list of " + kind.name.substr(3) + " numbers";
+    return kind.name;
+}
+
+const char* arg_kind_name(ArgKind kind) {
+    switch (kind) {
+        case ArgKind::none:
+            return "none";
+        case ArgKind::integer:
+            return "int";
+        case ArgKind::real:
+            return "float";
+        case ArgKind::boolean:
+            return "bool";
+        case ArgKind::text:
+            return "string";
+    }
+    return "none";
+}
+
 namespace field_detail {
 namespace {
 std::string got(const nlohmann::json& value) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <concepts>
 #include <functional>
 #include <map>
@@ -34,9 +35,26 @@ public:
     virtual AudioClip* clip(const std::string& name) = 0;
 };
 
+// What a field holds, as a scene file writes it: "int", "float", "bool", "string", "vec2" to "vec4",
+// "int map" (an object of integers), "object" (an object's id), "component" (the id of an object that
+// carries `component`), "material" and "clip" (names), "bindings" (a control's list of method calls);
+// `list` when the scene writes a list of them.
+struct FieldKind {
+    FieldKind() = default;
+    explicit FieldKind(std::string kind_name, std::string component_type = {})
+        : name(std::move(kind_name)), component(std::move(component_type)) {}
+
+    std::string name;
+    std::string component;
+    bool list = false;
+};
+
+// The kind as the loader's messages say it: "int", "list of 3 numbers", "AudioSource reference" ...
+std::string kind_text(const FieldKind& kind);
+
 struct FieldInfo {
     std::string name;
-    std::string (*kind)() = nullptr;  // for messages: "int", "AudioSource reference", "list of material" ...
+    FieldKind (*kind)() = nullptr;
     bool reference = false;
     bool optional = false;
     // Assigns the JSON value; returns "" or what is wrong with it.
@@ -49,10 +67,16 @@ using MethodArg = std::variant<std::monostate, int, float, bool, std::string>;
 
 enum class ArgKind { none, integer, real, boolean, text };
 
+// The name a scene file and the dumped types give an argument kind: "none", "int", "float", "bool", "string".
+const char* arg_kind_name(ArgKind kind);
+
 struct MethodInfo {
     std::string name;
     ArgKind arg = ArgKind::none;
     std::function<void(Component&, const MethodArg&)> call;
+    // The member function pointer itself (void (T::*)() or void (T::*)(A)), so a delayed call given a
+    // pointer finds the name the trace gives it.
+    std::any member;
 };
 
 struct TypeInfo {
@@ -107,6 +131,11 @@ const std::string& registered_name(std::type_index type);
 template <class M>
 struct Traits;
 
+template <class M>
+inline constexpr bool is_list = false;
+template <class E>
+inline constexpr bool is_list<std::vector<E>> = true;
+
 // Deferred so that GameObject need not be complete where the traits are declared.
 template <class C, class O = GameObject>
 C* component_on(O* object) {
@@ -116,14 +145,14 @@ C* component_on(O* object) {
 template <>
 struct Traits<int> {
     static constexpr bool reference = false;
-    static std::string kind() { return "int"; }
+    static FieldKind kind() { return FieldKind("int"); }
     static std::string assign(int& out, const nlohmann::json& v, BindContext&) { return assign_int(out, v); }
     static bool unset(const int&) { return false; }
 };
 template <>
 struct Traits<float> {
     static constexpr bool reference = false;
-    static std::string kind() { return "float"; }
+    static FieldKind kind() { return FieldKind("float"); }
     static std::string assign(float& out, const nlohmann::json& v, BindContext&) {
         return assign_float(out, v);
     }
@@ -132,7 +161,7 @@ struct Traits<float> {
 template <>
 struct Traits<bool> {
     static constexpr bool reference = false;
-    static std::string kind() { return "bool"; }
+    static FieldKind kind() { return FieldKind("bool"); }
     static std::string assign(bool& out, const nlohmann::json& v, BindContext&) {
         return assign_bool(out, v);
     }
@@ -141,7 +170,7 @@ struct Traits<bool> {
 template <>
 struct Traits<std::string> {
     static constexpr bool reference = false;
-    static std::string kind() { return "string"; }
+    static FieldKind kind() { return FieldKind("string"); }
     static std::string assign(std::string& out, const nlohmann::json& v, BindContext&) {
         return assign_string(out, v);
     }
@@ -150,7 +179,7 @@ struct Traits<std::string> {
 template <>
 struct Traits<std::map<std::string, int>> {
     static constexpr bool reference = false;
-    static std::string kind() { return "object of integers"; }
+    static FieldKind kind() { return FieldKind("int map"); }
     static std::string assign(std::map<std::string, int>& out, const nlohmann::json& v, BindContext&) {
         return assign_int_map(out, v);
     }
@@ -159,7 +188,7 @@ struct Traits<std::map<std::string, int>> {
 template <int N>
 struct Traits<glm::vec<N, float, glm::defaultp>> {
     static constexpr bool reference = false;
-    static std::string kind() { return "list of " + std::to_string(N) + " numbers"; }
+    static FieldKind kind() { return FieldKind("vec" + std::to_string(N)); }
     static std::string assign(glm::vec<N, float, glm::defaultp>& out, const nlohmann::json& v, BindContext&) {
         return assign_vec(&out[0], N, v);
     }
@@ -168,7 +197,7 @@ struct Traits<glm::vec<N, float, glm::defaultp>> {
 template <>
 struct Traits<GameObject*> {
     static constexpr bool reference = true;
-    static std::string kind() { return "object reference"; }
+    static FieldKind kind() { return FieldKind("object"); }
     static std::string assign(GameObject*& out, const nlohmann::json& v, BindContext& c) {
         return assign_object(out, v, c);
     }
@@ -177,7 +206,7 @@ struct Traits<GameObject*> {
 template <>
 struct Traits<Material*> {
     static constexpr bool reference = true;
-    static std::string kind() { return "material"; }
+    static FieldKind kind() { return FieldKind("material"); }
     static std::string assign(Material*& out, const nlohmann::json& v, BindContext& c) {
         return assign_material(out, v, c);
     }
@@ -186,7 +215,7 @@ struct Traits<Material*> {
 template <>
 struct Traits<AudioClip*> {
     static constexpr bool reference = true;
-    static std::string kind() { return "clip"; }
+    static FieldKind kind() { return FieldKind("clip"); }
     static std::string assign(AudioClip*& out, const nlohmann::json& v, BindContext& c) {
         return assign_clip(out, v, c);
     }
@@ -196,7 +225,7 @@ template <class C>
 requires std::derived_from<C, Component>
 struct Traits<C*> {
     static constexpr bool reference = true;
-    static std::string kind() { return registered_name(typeid(C)) + " reference"; }
+    static FieldKind kind() { return FieldKind("component", registered_name(typeid(C))); }
     static std::string assign(C*& out, const nlohmann::json& v, BindContext& c) {
         GameObject* object = nullptr;
         if (auto error = assign_object(object, v, c); !error.empty())
@@ -211,10 +240,15 @@ struct Traits<C*> {
 template <class E>
 struct Traits<std::vector<E>> {
     static constexpr bool reference = Traits<E>::reference;
-    static std::string kind() { return "list of " + Traits<E>::kind(); }
+    static_assert(!is_list<E>, "a scene field is a value or a list of values, not a list of lists");
+    static FieldKind kind() {
+        FieldKind each = Traits<E>::kind();
+        each.list = true;
+        return each;
+    }
     static std::string assign(std::vector<E>& out, const nlohmann::json& v, BindContext& c) {
         if (!is_array(v))
-            return "expected " + kind();
+            return "expected " + kind_text(kind());
         std::vector<E> items(array_size(v));
         for (std::size_t i = 0; i < items.size(); ++i) {
             E item{};
@@ -261,9 +295,15 @@ std::remove_cvref_t<A> arg_value(const MethodArg& arg) {
 }
 }  // namespace field_detail
 
-// Each component type declares its fields and callable methods once, in `static void
-// describe(TypeBuilder<T>&)`. The loader, button bindings, delayed calls by name and the content check all
-// read this one table.
+template <class M>
+FieldKind kind_of() {
+    return field_detail::Traits<M>::kind();
+}
+
+// Builds a type's table of fields and methods. A behaviour declares its fields and methods where it
+// declares the members (VELMORA_FIELD and VELMORA_METHOD below); an engine component, whose scene keys
+// are not its members' names, lists them in `static void describe(TypeBuilder<T>&)`. The loader, button
+// bindings, delayed calls, the content check and --dump-types all read this one table.
 template <class T>
 class TypeBuilder {
 public:
@@ -288,14 +328,38 @@ public:
         return *this;
     }
 
-    // A field with its own reader (a list of button bindings, say).
-    TypeBuilder& custom_field(const char* name,
-                              std::string (T::*reader)(const nlohmann::json&, BindContext&)) {
+    // A field the scene writes as a `Value` that the type turns into its member: `read` returns "" or what
+    // is wrong with the value.
+    template <class M, class Owner, class Value>
+    requires std::derived_from<T, Owner> TypeBuilder& field(const char* name, M Owner::*member,
+                                                            std::string (T::*read)(M&, const Value&)) {
+        using Tr = field_detail::Traits<Value>;
+        static_assert(!Tr::reference,
+                      "a field read from a reference is bound by the loader, not by a reader");
         FieldInfo field_info;
         field_info.name = name;
-        field_info.kind = [] {
-            return std::string("custom");
+        field_info.kind = &Tr::kind;
+        field_info.assign = [member, read](Component& c, const nlohmann::json& v, BindContext& ctx) {
+            Value value{};
+            if (auto error = Tr::assign(value, v, ctx); !error.empty())
+                return error;
+            T& self = static_cast<T&>(c);
+            return (self.*read)(self.*member, value);
         };
+        field_info.unset = [](const Component&) {
+            return false;
+        };
+        info_.fields.push_back(std::move(field_info));
+        return *this;
+    }
+
+    // A field with its own reader of the JSON value (a list of button bindings, a size that must be
+    // positive); `kind` says what the scene writes.
+    TypeBuilder& custom_field(const char* name, std::string (T::*reader)(const nlohmann::json&, BindContext&),
+                              FieldKind (*kind)()) {
+        FieldInfo field_info;
+        field_info.name = name;
+        field_info.kind = kind;
         field_info.assign = [reader](Component& c, const nlohmann::json& v, BindContext& ctx) {
             return (static_cast<T&>(c).*reader)(v, ctx);
         };
@@ -307,23 +371,66 @@ public:
     }
 
     TypeBuilder& method(const char* name, void (T::*m)()) {
-        info_.methods.push_back({name, ArgKind::none, [m](Component& c, const MethodArg&) {
-                                     (static_cast<T&>(c).*m)();
-                                 }});
+        info_.methods.push_back(
+            {name, ArgKind::none, [m](Component& c, const MethodArg&) { (static_cast<T&>(c).*m)(); }, m});
         return *this;
     }
 
     template <class A>
     TypeBuilder& method(const char* name, void (T::*m)(A)) {
-        info_.methods.push_back({name, field_detail::arg_kind<A>(), [m](Component& c, const MethodArg& arg) {
+        info_.methods.push_back({name, field_detail::arg_kind<A>(),
+                                 [m](Component& c, const MethodArg& arg) {
                                      (static_cast<T&>(c).*m)(field_detail::arg_value<A>(arg));
-                                 }});
+                                 },
+                                 m});
         return *this;
     }
 
 private:
     TypeInfo& info_;
 };
+
+namespace type_detail {
+
+template <int N>
+struct Entry {};
+template <class T>
+struct Owner {};
+template <class... B>
+struct Bases {};
+
+// Walks the entries VELMORA_FIELD and VELMORA_METHOD left in T, in the order they were declared, after
+// those of the declared bases VELMORA_TYPE names.
+struct Declarations {
+    template <class T>
+    static constexpr bool declared = requires {
+        typename T::velmora_declared_type;
+    };
+
+    template <class T, class Builder>
+    static void add(Builder& builder) {
+        static_assert(std::is_same_v<typename T::velmora_declared_type, T>,
+                      "a class that derives from a declared type declares itself with VELMORA_TYPE too");
+        add_bases(typename T::velmora_declared_bases{}, builder);
+        add_own<T, 1>(builder);
+    }
+
+private:
+    template <class... B, class Builder>
+    static void add_bases(Bases<B...>, Builder& builder) {
+        (add<B>(builder), ...);
+    }
+
+    template <class T, int I, class Builder>
+    static void add_own(Builder& builder) {
+        if constexpr (requires { T::velmora_entry(Entry<I>{}, Owner<T>{}, builder); }) {
+            T::velmora_entry(Entry<I>{}, Owner<T>{}, builder);
+            add_own<T, I + 1>(builder);
+        }
+    }
+};
+
+}  // namespace type_detail
 
 template <class T>
 concept Describable = requires(TypeBuilder<T>& builder) {
@@ -340,10 +447,11 @@ bool register_type(const char* name) {
         return std::unique_ptr<Component>(new T());
     };
     TypeInfo& added = TypeRegistry::instance().add(std::move(info));
-    if constexpr (Describable<T>) {
-        TypeBuilder<T> builder(added);
+    TypeBuilder<T> builder(added);
+    if constexpr (type_detail::Declarations::declared<T>)
+        type_detail::Declarations::add<T>(builder);
+    if constexpr (Describable<T>)
         T::describe(builder);
-    }
     return true;
 }
 
@@ -353,10 +461,69 @@ const TypeInfo& type_info_of() {
     return type_info_of(typeid(T));
 }
 
+// The declared method a member function pointer names, or nullptr when T does not declare it.
+template <class T, class... A>
+const MethodInfo* method_of(void (T::*member)(A...)) {
+    const TypeInfo* type = TypeRegistry::instance().find(typeid(T));
+    if (!type)
+        return nullptr;
+    for (const auto& method : type->methods) {
+        if (const auto* declared = std::any_cast<void (T::*)(A...)>(&method.member);
+            declared && *declared == member)
+            return &method;
+    }
+    return nullptr;
+}
+
 }  // namespace velmora
 
 // Registers a component type under its class name; put it in the type's .cpp file.
 #define VELMORA_COMPONENT(T) \
     [[maybe_unused]] static const bool velmora_registered_##T = ::velmora::register_type<T>(#T)
+
+// ---- Declaring a type's scene fields and methods where the members are declared -------------------
+//
+//   class br_sc_lampu_kelap_kelip : public Behaviour {
+//       VELMORA_TYPE(br_sc_lampu_kelap_kelip);
+//
+//   public:
+//       VELMORA_METHOD(lampunya_error);                    // a button or a delayed call may name it
+//       void lampunya_error();
+//
+//       VELMORA_FIELD(Material*, m_terang) = nullptr;       // the scene must set a reference
+//       VELMORA_OPTIONAL_FIELD(GameObject*, spare) = nullptr; // ... unless it is optional
+//       VELMORA_FIELD(float, maxIntensity) = 1.0f;
+//       float minIntensity = 0.0f;                          // not a field: the scene cannot set it
+//   };
+//
+// The scene field has the member's name. VELMORA_TYPE comes first in the class body; it names after the
+// class any bases that declare fields of their own (VELMORA_TYPE(br_sc_ibu, ghost_fade::FadeState)),
+// whose fields come first. A type whose name
+// has a comma in it (std::map<A, B>) goes through an alias. VELMORA_FIELD_READ(Type, name, reader)
+// declares a field whose scene value the type turns into the member with
+// `std::string reader(Type& member, const Value& value)` ("" or what is wrong with the value).
+//
+// Each macro leaves a static `velmora_entry(Entry<n>, Owner<T>, builder)` numbered by __COUNTER__ from the
+// class's VELMORA_TYPE, which register_type() walks from 1 until a number is missing: keep other
+// uses of __COUNTER__ (and other declared classes) out of the class body.
+#define VELMORA_TYPE(T, ...)                                                   \
+    using velmora_declared_type = T;                                           \
+    using velmora_declared_bases = ::velmora::type_detail::Bases<__VA_ARGS__>; \
+    static constexpr int velmora_first_entry = __COUNTER__;                    \
+    friend struct ::velmora::type_detail::Declarations
+
+#define VELMORA_DETAIL_ENTRY(...)                                                                            \
+    static void velmora_entry(::velmora::type_detail::Entry<__COUNTER__ - velmora_first_entry>,              \
+                              ::velmora::type_detail::Owner<velmora_declared_type>, auto& velmora_builder) { \
+        velmora_builder.__VA_ARGS__;                                                                         \
+    }
+
+#define VELMORA_FIELD(Type, name) VELMORA_DETAIL_ENTRY(field(#name, &velmora_declared_type::name)) Type name
+#define VELMORA_OPTIONAL_FIELD(Type, name) \
+    VELMORA_DETAIL_ENTRY(field(#name, &velmora_declared_type::name, ::velmora::optional_field)) Type name
+#define VELMORA_FIELD_READ(Type, name, reader) \
+    VELMORA_DETAIL_ENTRY(field(#name, &velmora_declared_type::name, &velmora_declared_type::reader)) Type name
+#define VELMORA_METHOD(name) \
+    VELMORA_DETAIL_ENTRY(method(#name, &velmora_declared_type::name)) static_assert(true)
 
 #include "engine/core/game_object.h"

@@ -33,11 +33,11 @@ std::string text(const glm::vec3& v) {
 }  // namespace
 
 void NavMeshAgent::describe(TypeBuilder<NavMeshAgent>& type) {
-    type.custom_field("speed", &NavMeshAgent::read_speed)
-        .custom_field("angular_speed", &NavMeshAgent::read_angular_speed)
-        .custom_field("stopping_distance", &NavMeshAgent::read_stopping_distance)
-        .custom_field("radius", &NavMeshAgent::read_radius)
-        .custom_field("height", &NavMeshAgent::read_height);
+    type.custom_field("speed", &NavMeshAgent::read_speed, kind_of<float>)
+        .custom_field("angular_speed", &NavMeshAgent::read_angular_speed, kind_of<float>)
+        .custom_field("stopping_distance", &NavMeshAgent::read_stopping_distance, kind_of<float>)
+        .custom_field("radius", &NavMeshAgent::read_radius, kind_of<float>)
+        .custom_field("height", &NavMeshAgent::read_height, kind_of<float>);
 }
 
 std::string NavMeshAgent::read_speed(const nlohmann::json& value, BindContext&) {

@@ -20,10 +20,10 @@ nlohmann::json as_json(const glm::vec3& v) {
 }  // namespace
 
 void BoxCollider::describe(TypeBuilder<BoxCollider>& type) {
-    type.custom_field("size", &BoxCollider::read_size)
+    type.custom_field("size", &BoxCollider::read_size, kind_of<glm::vec3>)
         .field("center", &BoxCollider::center_)
         .field("trigger", &BoxCollider::trigger_)
-        .custom_field("nav", &BoxCollider::read_nav);
+        .custom_field("nav", &BoxCollider::read_nav, kind_of<std::string>);
 }
 
 std::string BoxCollider::read_size(const nlohmann::json& value, BindContext&) {

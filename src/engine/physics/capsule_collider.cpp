@@ -11,12 +11,12 @@ namespace velmora {
 CapsuleCollider::CapsuleCollider() : CapsuleVolume("CapsuleCollider", 0.5f, 2.0f, glm::vec3(0.0f)) {}
 
 void CapsuleCollider::describe(TypeBuilder<CapsuleCollider>& type) {
-    type.custom_field("radius", &CapsuleCollider::read_radius)
-        .custom_field("height", &CapsuleCollider::read_height)
+    type.custom_field("radius", &CapsuleCollider::read_radius, kind_of<float>)
+        .custom_field("height", &CapsuleCollider::read_height, kind_of<float>)
         .field("center", &CapsuleCollider::center_)
-        .custom_field("axis", &CapsuleCollider::read_axis)
+        .custom_field("axis", &CapsuleCollider::read_axis, kind_of<int>)
         .field("trigger", &CapsuleCollider::trigger_)
-        .custom_field("nav", &CapsuleCollider::read_nav);
+        .custom_field("nav", &CapsuleCollider::read_nav, kind_of<std::string>);
 }
 
 std::string CapsuleCollider::read_axis(const nlohmann::json& value, BindContext&) {

@@ -25,11 +25,11 @@ CharacterController::CharacterController()
     : CapsuleVolume("CharacterController", 0.3f, 1.8f, glm::vec3(0.0f, 0.9f, 0.0f)) {}
 
 void CharacterController::describe(TypeBuilder<CharacterController>& type) {
-    type.custom_field("radius", &CharacterController::read_radius)
-        .custom_field("height", &CharacterController::read_height)
+    type.custom_field("radius", &CharacterController::read_radius, kind_of<float>)
+        .custom_field("height", &CharacterController::read_height, kind_of<float>)
         .field("center", &CharacterController::center_)
-        .custom_field("step_offset", &CharacterController::read_step_offset)
-        .custom_field("slope_limit", &CharacterController::read_slope_limit);
+        .custom_field("step_offset", &CharacterController::read_step_offset, kind_of<float>)
+        .custom_field("slope_limit", &CharacterController::read_slope_limit, kind_of<float>);
 }
 
 std::string CharacterController::read_step_offset(const nlohmann::json& value, BindContext&) {

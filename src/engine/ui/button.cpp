@@ -12,7 +12,7 @@ void Button::describe(TypeBuilder<Button>& type) {
         .field("disabled_color", &Button::disabled_color_)
         .field("default_button", &Button::default_)
         .field("cancel_button", &Button::cancel_)
-        .custom_field("on_click", &Button::read_on_click);
+        .custom_field("on_click", &Button::read_on_click, ui_bindings_kind);
 }
 
 std::string Button::read_on_click(const nlohmann::json& value, BindContext& context) {

@@ -10,7 +10,7 @@ namespace velmora {
 void Text::describe(TypeBuilder<Text>& type) {
     describe_graphic(type);
     type.field("text", &Text::text_)
-        .custom_field("font_size", &Text::read_font_size)
+        .custom_field("font_size", &Text::read_font_size, kind_of<int>)
         .field("align", &Text::align_)
         .field("valign", &Text::valign_)
         .field("rich", &Text::rich_);

@@ -12,7 +12,7 @@ void InputField::describe(TypeBuilder<InputField>& type) {
     type.field("text", &InputField::text_)
         .field("content", &InputField::content_)
         .field("character_limit", &InputField::character_limit_)
-        .custom_field("on_submit", &InputField::read_on_submit);
+        .custom_field("on_submit", &InputField::read_on_submit, ui_bindings_kind);
 }
 
 std::string InputField::read_on_submit(const nlohmann::json& value, BindContext& context) {

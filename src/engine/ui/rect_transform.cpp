@@ -40,7 +40,7 @@ void RectTransform::describe(TypeBuilder<RectTransform>& type) {
         .field("pivot", &RectTransform::pivot)
         .field("position", &RectTransform::anchored_position)
         .field("size", &RectTransform::size)
-        .custom_field("shown_for", &RectTransform::read_shown_for);
+        .custom_field("shown_for", &RectTransform::read_shown_for, kind_of<std::string>);
 }
 
 std::string RectTransform::read_shown_for(const nlohmann::json& value, BindContext&) {

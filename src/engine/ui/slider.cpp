@@ -13,7 +13,7 @@ void Slider::describe(TypeBuilder<Slider>& type) {
         .field("max", &Slider::max_)
         .field("value", &Slider::value_)
         .field("interactable", &Slider::interactable_)
-        .custom_field("on_change", &Slider::read_on_change);
+        .custom_field("on_change", &Slider::read_on_change, ui_bindings_kind);
 }
 
 std::string Slider::read_on_change(const nlohmann::json& value, BindContext& context) {

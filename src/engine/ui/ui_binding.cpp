@@ -86,6 +86,10 @@ std::string read_ui_bindings(const nlohmann::json& value, BindContext& context, 
     return {};
 }
 
+FieldKind ui_bindings_kind() {
+    return FieldKind("bindings");
+}
+
 void call_ui_bindings(const std::vector<UiBinding>& bindings, const MethodArg& event_value) {
     // Copy first: a handler may load another scene or change the bindings.
     const auto copy = bindings;

@@ -20,6 +20,8 @@ struct UiBinding {
 // Reads a list of bindings; returns "" or what is wrong.
 std::string read_ui_bindings(const nlohmann::json& value, BindContext& context, std::vector<UiBinding>& out,
                              ArgKind event_value);
+// What a bindings field (on_click, on_change, on_submit) holds, for the dumped types.
+FieldKind ui_bindings_kind();
 void call_ui_bindings(const std::vector<UiBinding>& bindings, const MethodArg& event_value);
 
 }  // namespace velmora

@@ -86,7 +86,7 @@ void br_sc_gerakan_bapak::update() {
     play_once(*audio_s_1, suara_tendang);
     kamera_getar_krn_ditendang->generate_impulse();
     lg_tendang = false;
-    invoke("lg_tendang_ke_true", 1.07);
+    invoke(&br_sc_gerakan_bapak::lg_tendang_ke_true, 1.07);
 }
 
 VELMORA_COMPONENT(br_sc_gerakan_bapak);

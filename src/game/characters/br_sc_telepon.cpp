@@ -224,8 +224,8 @@ void br_sc_telepon::alarmnya_berbunyi(int id) {
 void br_sc_telepon::angkat_telepon() {
     // A call answered before the last one's bookkeeping ran plays the next conversation, and the counter
     // advances once for each call.
-    if (is_invoking("dialog_selesai")) {
-        cancel_invoke("dialog_selesai");
+    if (is_invoking(&br_sc_telepon::dialog_selesai)) {
+        cancel_invoke(&br_sc_telepon::dialog_selesai);
         dialog_selesai();
     }
     crosshair->set_active(false);
@@ -257,7 +257,7 @@ void br_sc_telepon::tutup_telepon() {
     gagang_telepon->set_active(true);
     Button_next_dialog->set_active(false);
     putar_suara(audio_efek_telepon, suara_tutup_telepon, false);
-    invoke("dialog_selesai", 5.0);
+    invoke(&br_sc_telepon::dialog_selesai, 5.0);
     crosshair->set_active(true);
 }
 
@@ -307,7 +307,7 @@ void br_sc_telepon::tampilkan_baris(const Conversation& percakapan) {
 
     if (dialog_ke != 0)
         return;
-    invoke("muncul_text_enter_pertama", durasi_munculnya_enter);
+    invoke(&br_sc_telepon::muncul_text_enter_pertama, durasi_munculnya_enter);
     // The routine calls may be skipped (the medication order, the pharmacist and the infusion bottle),
     // the story calls that take the place of conversations 2 to 4 in some nights may not.
     const bool rutin = percakapan.any || (percakapan.other && (id_dialog == 2 || id_dialog == 3));
@@ -336,7 +336,7 @@ void br_sc_telepon::maju_satu_langkah(bool sembunyikan_tombol_next) {
     dialog_di_telepon();
     if (sembunyikan_tombol_next)
         Button_next_dialog->set_active(false);
-    invoke("sekali_ke_false", durasi_munculnya_enter);
+    invoke(&br_sc_telepon::sekali_ke_false, durasi_munculnya_enter);
 }
 
 void br_sc_telepon::muncul_text_enter_pertama() {
@@ -446,7 +446,7 @@ void br_sc_telepon::penutup(int skenario) {
                 tugas("Go to Mawar room", "Pergi ke ruangan Mawar");
             } else if (skenario == 5) {
                 tutup_telepon();
-                invoke("teleponnya_berbunyi", 10.0);
+                invoke(&br_sc_telepon::teleponnya_berbunyi, 10.0);
             } else {
                 tutup_telepon();
                 tandai("monitor", "benda");

@@ -132,7 +132,7 @@ void br_sc_dialog_depan_tirai::penutup() {
     ada_dialog = false;
     text_enter_next->set_text("");
     characterControl->bisa_gerak(true);
-    invoke("dialog_selesai", 1.0);
+    invoke(&br_sc_dialog_depan_tirai::dialog_selesai, 1.0);
     Panel_bg_dialog->set_active(false);
     sc_Raycast->muncul_atau_hilangkan_canvas_tombol(true);
 }
@@ -155,7 +155,8 @@ void br_sc_dialog_depan_tirai::tampilkan_baris(const Conversation* isi, float du
         dialogue_box::show_speaker(*text_nama_orang, *text_dialog, *pembicara, prefs());
     animasikan_textnya(durasi);
     if (langkah == 0)
-        invoke("muncul_text_enter_pertama", curtain_prompts::typed_at_once.prompt_at);
+        invoke(&br_sc_dialog_depan_tirai::muncul_text_enter_pertama,
+               curtain_prompts::typed_at_once.prompt_at);
 }
 
 void br_sc_dialog_depan_tirai::animasikan_textnya(float durasi) {
@@ -184,9 +185,9 @@ void br_sc_dialog_depan_tirai::maju_satu_langkah(bool sembunyikan_tombol_next) {
     munculkan_dialog();
     if (sembunyikan_tombol_next)
         Button_next_dialog->set_active(false);
-    invoke("sekali_ke_false", durasi_munculnya_enter);
+    invoke(&br_sc_dialog_depan_tirai::sekali_ke_false, durasi_munculnya_enter);
     if (jumpscare2_aktif && dialog_ke == 2) {
-        invoke("delay_jumpscare_2", 1.25);
+        invoke(&br_sc_dialog_depan_tirai::delay_jumpscare_2, 1.25);
         jumpscare2_aktif = false;
     }
 }
@@ -217,7 +218,7 @@ void br_sc_dialog_depan_tirai::lihat_ranjang_kosong(const std::string& textnya) 
     start_sequence("dialog_ada_delay",
                    dialog_ada_delay(textnya, curtain_prompts::empty_bed_look.line_starts));
     text_nama_orang->set_color(dialogue_box::color_player);
-    invoke("muncul_text_enter_pertama", curtain_prompts::empty_bed_look.prompt_at);
+    invoke(&br_sc_dialog_depan_tirai::muncul_text_enter_pertama, curtain_prompts::empty_bed_look.prompt_at);
     sc_Player_Melihat_Target->melihat_target(tempat_tidur_kamar_kosong, 2.0f);
     prefs().set_int(keys::ada_suara_di_kamar_mandi, 0);
 }
@@ -251,7 +252,7 @@ void br_sc_dialog_depan_tirai::anak_menangis() {
     ada_dialog = false;
     characterControl->bisa_gerak(false);
     game_over = true;
-    invoke("dialog_selesai", 1.0);
+    invoke(&br_sc_dialog_depan_tirai::dialog_selesai, 1.0);
     if (GameObject* anak = scene().find("anak_kecil"))
         anak->get_component<br_sc_anak_kecil>()->anak_kecil_menoleh();
     Panel_bg_dialog->set_active(false);

@@ -159,8 +159,8 @@ void br_sc_interak_nenek::dialognya_muncul() {
     // (the father's body can be used at once after the scene before it): the bookkeeping is done now,
     // and only if the starter relied on it for the number, so it cannot move the new conversation on
     // to another number in mid-scene.
-    if (is_invoking("dialog_selesai")) {
-        cancel_invoke("dialog_selesai");
+    if (is_invoking(&br_sc_interak_nenek::dialog_selesai)) {
+        cancel_invoke(&br_sc_interak_nenek::dialog_selesai);
         if (id_dialog == id_dialog_ditutup)
             dialog_selesai();
     }
@@ -362,7 +362,7 @@ void br_sc_interak_nenek::tutup_catatan(double jeda) {
     text_dialog->set_text("");
     ada_dialog = false;
     text_enter_next->set_text("");
-    invoke("dialog_selesai", jeda);
+    invoke(&br_sc_interak_nenek::dialog_selesai, jeda);
 }
 
 void br_sc_interak_nenek::tutup_standar() {
@@ -386,7 +386,7 @@ void br_sc_interak_nenek::kunci_gerak(bool kunci) {
 }
 
 void br_sc_interak_nenek::kembali_main_hp_nanti() {
-    invoke("kembali_main_hp", 2.0);
+    invoke(&br_sc_interak_nenek::kembali_main_hp, 2.0);
 }
 
 void br_sc_interak_nenek::tugas(const char* en, const char* id) {

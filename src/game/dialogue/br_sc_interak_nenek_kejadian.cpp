@@ -51,7 +51,7 @@ void br_sc_interak_nenek::percakapan_17() {
             // The opening line stays while the grey tint comes up and the mother and her son fade in.
             Panel_abu2x->set_active(true);
             sc_Ibu->flashback();
-            invoke("muncul_text_enter_pertama", 2.0);
+            invoke(&br_sc_interak_nenek::muncul_text_enter_pertama, 2.0);
             return;
         case 2:
             audio_s_ibu_nangis_1->set_clip(suara_ibu_nangis_1);
@@ -68,7 +68,7 @@ void br_sc_interak_nenek::percakapan_17() {
             siapkan_baris(false);
             text_dialog->set_text(text_dialognya);
             mainkan_sekali(audio_suara_efek, suara_bel_horor);
-            invoke("muncul_text_enter_pertama", 2.0);
+            invoke(&br_sc_interak_nenek::muncul_text_enter_pertama, 2.0);
             return;
         case 10:
             tampilkan(false, durasi2);
@@ -112,7 +112,7 @@ void br_sc_interak_nenek::percakapan_18() {
             text_nama_orang->set_text("");
             sc_Ibu->proses_bundir_2();
             start_sequence("proses_mengganti_glith", proses_mengganti_glith());
-            invoke("muncul_text_enter_pertama", 20.0);
+            invoke(&br_sc_interak_nenek::muncul_text_enter_pertama, 20.0);
             return;
         case 6:
             audio_s_ibu_nangis_1->stop();
@@ -122,7 +122,7 @@ void br_sc_interak_nenek::percakapan_18() {
         case 8:
             tampilkan(false, durasi2);
             // The bell sounds as the line finishes typing.
-            invoke("suara_suasana_horor", durasi_munculnya_enter - 0.15);
+            invoke(&br_sc_interak_nenek::suara_suasana_horor, durasi_munculnya_enter - 0.15);
             return;
         case 9:
             tampilkan(false, durasi2);
@@ -158,7 +158,7 @@ void br_sc_interak_nenek::akhir_flashback() {
     characterControl->runningSpeed = 6.0f;
     characterControl->lookSpeed = 0.25f;
     Panel_abu2x->set_active(false);
-    invoke("menuju_dialog_ke_111", 1.5);
+    invoke(&br_sc_interak_nenek::menuju_dialog_ke_111, 1.5);
     crosshair->set_active(true);
     audio_s_suster_ketawa_1->stop();
     audio_suara_musik->stop();
@@ -189,7 +189,7 @@ void br_sc_interak_nenek::percakapan_115() {
     if (dialog_ke > penutup)
         return;
     if (dialog_ke == 0)
-        invoke("suara_suasana_horor", 0.15);
+        invoke(&br_sc_interak_nenek::suara_suasana_horor, 0.15);
     tampilkan(pembicara_baru("Nnn"));
 }
 

@@ -95,7 +95,7 @@ void br_sc_interak_nenek::lift_berhenti() {
         [this] {
             tutup_lift(1.0);
             kunci_gerak(false);
-            invoke("munculkan_Cube_dapat_sinyal", 10.0);
+            invoke(&br_sc_interak_nenek::munculkan_Cube_dapat_sinyal, 10.0);
         });
 }
 

@@ -236,7 +236,7 @@ void br_sc_interak_nenek::percakapan_11() {
             Panel_bg_dialog->set_active(false);
             lihat(cewek, 3.0f);
             Button_next_dialog->set_active(false);
-            invoke("berkata_sial", 15.0);
+            invoke(&br_sc_interak_nenek::berkata_sial, 15.0);
             return;
         case 14:
             mainkan_sekali(audio_suara_efek, suara_bel_horor);
@@ -281,7 +281,7 @@ void br_sc_interak_nenek::percakapan_111() {
         });
     // The bell sounds as the line finishes typing.
     if (baris_tampil && dialog_ke == 3)
-        invoke("suara_suasana_horor", durasi_munculnya_enter - 0.15);
+        invoke(&br_sc_interak_nenek::suara_suasana_horor, durasi_munculnya_enter - 0.15);
 }
 
 }  // namespace velmora::game

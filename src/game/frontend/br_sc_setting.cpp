@@ -228,7 +228,7 @@ void br_sc_setting::fungsi_ganti_level() {
         return;
     prefs().set_int(keys::id_skenario, *level);
     Text_skenario_skr->set_text("ID:" + std::to_string(prefs().get_int(keys::id_skenario)));
-    invoke("refresh", 1.0);
+    invoke(&br_sc_setting::refresh, 1.0);
 }
 
 void br_sc_setting::refresh() {

@@ -239,7 +239,7 @@ void br_sc_player_melihat_target::masuk_tempat_player_ada_disini() {
     characterControl->runningSpeed = 2.0f;
     sc_Raycast->maxDistance = 3.0f;
     sekali = true;
-    invoke("ibu_bs_interact", durasi_interak_ibu);
+    invoke(&br_sc_player_melihat_target::ibu_bs_interact, durasi_interak_ibu);
 }
 
 void br_sc_player_melihat_target::masuk_penutup_pintu() {
@@ -262,7 +262,7 @@ void br_sc_player_melihat_target::masuk_penutup_pintu() {
         sc_Skenario->nenek_minta_infus(random().range(10, 15));
     }
     sekali2 = true;
-    invoke("pintu_menjadi_untagged", 1.5);
+    invoke(&br_sc_player_melihat_target::pintu_menjadi_untagged, 1.5);
 }
 
 void br_sc_player_melihat_target::masuk_pemuncul_nampan_di_meja() {

@@ -393,7 +393,7 @@ void br_sc_raycast::saklar_kamar_kosong(GameObject& saklar) {
             sc_Ibu->tempatkan_ibu_dan_anak_untuk_flashback();
             Cube_ngobrol_sama_cewek->set_tag("orang");
             sc_Dialog_Depan_Tirai->lihat_tempat_tidurnya();
-            invoke("adegan_flashback", 3.0);
+            invoke(&br_sc_raycast::adegan_flashback, 3.0);
             break;
         default:
             break;
@@ -499,7 +499,7 @@ void br_sc_raycast::tirai_depan_kamar_kosong(GameObject& tirai) {
         default:
             break;
     }
-    invoke("buka_tirai", 0.5);
+    invoke(&br_sc_raycast::buka_tirai, 0.5);
 }
 
 void br_sc_raycast::tirai_depan_ruang_nenek(GameObject& tirai) {
@@ -591,7 +591,7 @@ void br_sc_raycast::pasang_infus(GameObject& botol) {
         5.0f, choose(prefs(), Bilingual{"Replacing the infusion bottle", "Memasang infus yang baru"}));
     characterControl->bisa_gerak(false);
     mainkan(audio_s, suara_memasang_infus);
-    invoke("setelah_pasang_infus", 5.5);
+    invoke(&br_sc_raycast::setelah_pasang_infus, 5.5);
 }
 
 void br_sc_raycast::kursi_lobby(GameObject& kursi) {
@@ -601,12 +601,12 @@ void br_sc_raycast::kursi_lobby(GameObject& kursi) {
     if (id_kursi_lobby == 0) {
         sc_Skenario->munculkan_text_proses(
             3.5f, choose(prefs(), Bilingual{"Putting my backpack", "Menaruh tasku"}));
-        invoke("menaruh_tas_di_kursi", 3.6);
+        invoke(&br_sc_raycast::menaruh_tas_di_kursi, 3.6);
         mainkan(audio_s, suara_naruh_tas);
     } else if (id_kursi_lobby == 1) {
         sc_Skenario->munculkan_text_proses(3.5f, choose(prefs(), Bilingual{"Taking something in my backpack",
                                                                            "Mengambil sesuatu di tasku"}));
-        invoke("mengambil_obat_di_tas", 3.6);
+        invoke(&br_sc_raycast::mengambil_obat_di_tas, 3.6);
         mainkan(audio_s, suara_ngambil_obat_di_tas);
         pintu_kamar_mawar->set_tag("benda");
         Cube_ngobrol_sama_cewek->set_tag("orang");

@@ -39,7 +39,7 @@ void sc_buka_pintu::membuka_pintu() {
     anim_cc_pintu_kamar->set_integer("aksi", aksi_buka);
     if (pemicu_alarm)
         sc_Telepon->alarmnya_berbunyi(lensa_alarm_pintu);
-    invoke("sekali_ke_false", lama_kunci);
+    invoke(&sc_buka_pintu::sekali_ke_false, lama_kunci);
     if (game_object().compare_tag("Finish"))
         finishing = true;
     game_object().set_tag("Untagged");
@@ -52,7 +52,7 @@ void sc_buka_pintu::menutup_pintu() {
     sekali = true;
     game_object().set_tag("Untagged");
     anim_cc_pintu_kamar->set_integer("aksi", aksi_tutup);
-    invoke("sekali_ke_false", lama_kunci);
+    invoke(&sc_buka_pintu::sekali_ke_false, lama_kunci);
 }
 
 // The story may tag the door while it swings (the glitch box makes the grandmother's door "Finish" a

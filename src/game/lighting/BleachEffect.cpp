@@ -2,12 +2,6 @@
 
 namespace velmora::game {
 
-void BleachEffect::describe(TypeBuilder<BleachEffect>& t) {
-    t.field("on", &BleachEffect::on)
-        .field("strength", &BleachEffect::strength)
-        .field("material", &BleachEffect::material);
-}
-
 void BleachEffect::update() {
     if (!on)
         return;

@@ -11,16 +11,16 @@ namespace velmora::game {
 // A bleach screen effect on the camera, driven by "_Strength". No part of the story changes it; the
 // scene decides whether it is on.
 class BleachEffect : public ScreenEffect {
-public:
-    static void describe(TypeBuilder<BleachEffect>& t);
+    VELMORA_TYPE(BleachEffect);
 
+public:
     void update() override;
     Kind effect_kind() const override { return Kind::bleach; }
     bool effect_on() const override { return on; }
 
-    bool on = false;
-    float strength = 1.0f;
-    Material* material = nullptr;
+    VELMORA_FIELD(bool, on) = false;
+    VELMORA_FIELD(float, strength) = 1.0f;
+    VELMORA_FIELD(Material*, material) = nullptr;
 };
 
 }  // namespace velmora::game

@@ -2,13 +2,6 @@
 
 namespace velmora::game {
 
-void RGBShiftEffect::describe(TypeBuilder<RGBShiftEffect>& t) {
-    t.field("on", &RGBShiftEffect::on)
-        .field("amount", &RGBShiftEffect::amount)
-        .field("speed", &RGBShiftEffect::speed)
-        .field("material", &RGBShiftEffect::material);
-}
-
 void RGBShiftEffect::update() {
     if (!on)
         return;

@@ -12,17 +12,17 @@ namespace velmora::game {
 // material, and the front end draws the rendered frame through that material with these parameters;
 // otherwise the frame is shown unchanged.
 class RGBShiftEffect : public ScreenEffect {
-public:
-    static void describe(TypeBuilder<RGBShiftEffect>& t);
+    VELMORA_TYPE(RGBShiftEffect);
 
+public:
     void update() override;
     Kind effect_kind() const override { return Kind::channel_shift; }
     bool effect_on() const override { return on; }
 
-    bool on = false;
-    float amount = 0.05f;
-    float speed = 5.0f;
-    Material* material = nullptr;
+    VELMORA_FIELD(bool, on) = false;
+    VELMORA_FIELD(float, amount) = 0.05f;
+    VELMORA_FIELD(float, speed) = 5.0f;
+    VELMORA_FIELD(Material*, material) = nullptr;
 };
 
 }  // namespace velmora::game

@@ -23,28 +23,6 @@ constexpr float alpa_tertinggi = 0.9f;
 
 }  // namespace
 
-void br_sc_animasi_glitch_sendiri::describe(TypeBuilder<br_sc_animasi_glitch_sendiri>& t) {
-    using T = br_sc_animasi_glitch_sendiri;
-    t.field("canvas_glith", &T::canvas_glith)
-        .field("Image_glitch_dasar_1", &T::Image_glitch_dasar_1)
-        .field("Image_glitch_1", &T::Image_glitch_1)
-        .field("gambar_efek_glitch", &T::gambar_efek_glitch)
-        .field("Panel_glith_dasar_abu", &T::Panel_glith_dasar_abu)
-        .field("Panel_yellow_noise", &T::Panel_yellow_noise)
-        .field("glithnya", &T::glithnya)
-        .field("glith_flashback", &T::glith_flashback)
-        .field("RGBShiftEffect", &T::RGBShiftEffect)
-        .field("text_test_glitch_ket", &T::text_test_glitch_ket)
-        .method("fungsi_mulai_glitch_1", &T::fungsi_mulai_glitch_1)
-        .method("fungsi_hentikan_glitch_1", &T::fungsi_hentikan_glitch_1)
-        .method("fungsi_mulai_glitch_flashback", &T::fungsi_mulai_glitch_flashback)
-        .method("fungsi_hentikan_glitch_flashback", &T::fungsi_hentikan_glitch_flashback)
-        .method("aktifkan_efek_1", &T::aktifkan_efek_1)
-        .method("aktifkan_efek_2", &T::aktifkan_efek_2)
-        .method("angkat_tombol_test_1", &T::angkat_tombol_test_1)
-        .method("angkat_tombol_test_2", &T::angkat_tombol_test_2);
-}
-
 void br_sc_animasi_glitch_sendiri::awake() {
     canvas_glith->set_active(false);
     Panel_glith_dasar_abu->set_active(false);

@@ -20,36 +20,44 @@ class RGBShiftEffect;
 // camera; the flashback glitch has its own pictures on a grey base. The yellow noise panel is hidden
 // while either runs.
 class br_sc_animasi_glitch_sendiri : public Behaviour {
-public:
-    static void describe(TypeBuilder<br_sc_animasi_glitch_sendiri>& t);
+    VELMORA_TYPE(br_sc_animasi_glitch_sendiri);
 
+public:
     void awake() override;
     void update() override;
 
+    VELMORA_METHOD(fungsi_mulai_glitch_1);
     void fungsi_mulai_glitch_1();
+    VELMORA_METHOD(fungsi_hentikan_glitch_1);
     void fungsi_hentikan_glitch_1();
+    VELMORA_METHOD(fungsi_mulai_glitch_flashback);
     void fungsi_mulai_glitch_flashback();
+    VELMORA_METHOD(fungsi_hentikan_glitch_flashback);
     void fungsi_hentikan_glitch_flashback();
 
     // The developer panel's buttons.
+    VELMORA_METHOD(aktifkan_efek_1);
     void aktifkan_efek_1();
+    VELMORA_METHOD(aktifkan_efek_2);
     void aktifkan_efek_2();
+    VELMORA_METHOD(angkat_tombol_test_1);
     void angkat_tombol_test_1();
+    VELMORA_METHOD(angkat_tombol_test_2);
     void angkat_tombol_test_2();
 
     // One step of each variant: draw the step, wait it out, then show its picture.
     Sequence mulai_glithnya_1();
     Sequence mulai_glithnya_flashback();
 
-    GameObject* canvas_glith = nullptr;
-    GameObject* Image_glitch_dasar_1 = nullptr;
-    GameObject* Image_glitch_1 = nullptr;
-    Image* gambar_efek_glitch = nullptr;
-    GameObject* Panel_glith_dasar_abu = nullptr;
-    GameObject* Panel_yellow_noise = nullptr;
-    std::vector<std::string> glithnya;
-    std::vector<std::string> glith_flashback;
-    ::velmora::game::RGBShiftEffect* RGBShiftEffect = nullptr;
+    VELMORA_FIELD(GameObject*, canvas_glith) = nullptr;
+    VELMORA_FIELD(GameObject*, Image_glitch_dasar_1) = nullptr;
+    VELMORA_FIELD(GameObject*, Image_glitch_1) = nullptr;
+    VELMORA_FIELD(Image*, gambar_efek_glitch) = nullptr;
+    VELMORA_FIELD(GameObject*, Panel_glith_dasar_abu) = nullptr;
+    VELMORA_FIELD(GameObject*, Panel_yellow_noise) = nullptr;
+    VELMORA_FIELD(std::vector<std::string>, glithnya);
+    VELMORA_FIELD(std::vector<std::string>, glith_flashback);
+    VELMORA_FIELD(::velmora::game::RGBShiftEffect*, RGBShiftEffect) = nullptr;
 
     bool mulai_glith_1 = false;
     bool mulai_glith_flashback = false;
@@ -58,7 +66,7 @@ public:
     int id_sprite = 0;
     float alpa = 0.0f;
 
-    Text* text_test_glitch_ket = nullptr;
+    VELMORA_FIELD(Text*, text_test_glitch_ket) = nullptr;
     int id_test_1 = 2;
     int id_test_2 = 2;
     std::string str_test_1;

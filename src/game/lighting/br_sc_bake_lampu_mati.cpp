@@ -6,17 +6,6 @@
 
 namespace velmora::game {
 
-void br_sc_bake_lampu_mati::describe(TypeBuilder<br_sc_bake_lampu_mati>& t) {
-    using T = br_sc_bake_lampu_mati;
-    t.field("kamar_kosong_nyala_mandi_nyala_dir", &T::kamar_kosong_nyala_mandi_nyala_dir)
-        .field("kamar_kosong_nyala_mandi_nyala_color", &T::kamar_kosong_nyala_mandi_nyala_color)
-        .field("kamar_kosong_nyala_mandi_mati_dir", &T::kamar_kosong_nyala_mandi_mati_dir)
-        .field("kamar_kosong_nyala_mandi_mati_color", &T::kamar_kosong_nyala_mandi_mati_color)
-        .field("lampunya", &T::lampunya)
-        .method("menyalakan_lampu_kamar_kosong", &T::menyalakan_lampu_kamar_kosong)
-        .method("mematikan_lampu_kamar_mandi", &T::mematikan_lampu_kamar_mandi);
-}
-
 void br_sc_bake_lampu_mati::awake() {
     map_kosong_nyala_mandi_nyala =
         build_lightmap_set(kamar_kosong_nyala_mandi_nyala_dir, kamar_kosong_nyala_mandi_nyala_color);

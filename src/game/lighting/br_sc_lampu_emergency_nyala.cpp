@@ -21,16 +21,6 @@ constexpr double naik_cahaya_lembut = 0.12;
 
 }  // namespace
 
-void br_sc_lampu_emergency_nyala::describe(TypeBuilder<br_sc_lampu_emergency_nyala>& t) {
-    t.field("lampu_emergency_nyala", &br_sc_lampu_emergency_nyala::lampu_emergency_nyala)
-        .field("emergency_lamp", &br_sc_lampu_emergency_nyala::emergency_lamp)
-        .field("m_lampu_mati", &br_sc_lampu_emergency_nyala::m_lampu_mati)
-        .field("m_lampu_nyala", &br_sc_lampu_emergency_nyala::m_lampu_nyala)
-        .field("ada_panggilan_darurat", &br_sc_lampu_emergency_nyala::ada_panggilan_darurat)
-        .field("id_lampu_emergency_nyala", &br_sc_lampu_emergency_nyala::id_lampu_emergency_nyala)
-        .method("mematikan_alarm", &br_sc_lampu_emergency_nyala::mematikan_alarm);
-}
-
 void br_sc_lampu_emergency_nyala::awake() {
     sekali = false;
     swap_material(*emergency_lamp, lensa_1, m_lampu_mati);

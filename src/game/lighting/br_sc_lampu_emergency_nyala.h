@@ -15,23 +15,24 @@ namespace velmora::game {
 // alarm by writing the lens and then the flag. With the photosensitivity setting on, the glow is dimmer
 // and rises instead of popping on; the blink's timing is the same.
 class br_sc_lampu_emergency_nyala : public Behaviour {
-public:
-    static void describe(TypeBuilder<br_sc_lampu_emergency_nyala>& t);
+    VELMORA_TYPE(br_sc_lampu_emergency_nyala);
 
+public:
     void awake() override;
     void update() override;
 
     // Ends the alarm and puts the lamp out; a cycle already running finishes dark.
+    VELMORA_METHOD(mematikan_alarm);
     void mematikan_alarm();
     // One blink cycle on lens slot `id`.
     Sequence lampu_kelap_kelip(int id);
 
-    GameObject* lampu_emergency_nyala = nullptr;
-    MeshRenderer* emergency_lamp = nullptr;
-    Material* m_lampu_mati = nullptr;
-    Material* m_lampu_nyala = nullptr;
-    bool ada_panggilan_darurat = false;
-    int id_lampu_emergency_nyala = 1;
+    VELMORA_FIELD(GameObject*, lampu_emergency_nyala) = nullptr;
+    VELMORA_FIELD(MeshRenderer*, emergency_lamp) = nullptr;
+    VELMORA_FIELD(Material*, m_lampu_mati) = nullptr;
+    VELMORA_FIELD(Material*, m_lampu_nyala) = nullptr;
+    VELMORA_FIELD(bool, ada_panggilan_darurat) = false;
+    VELMORA_FIELD(int, id_lampu_emergency_nyala) = 1;
     bool sekali = false;
 
 private:

@@ -28,18 +28,6 @@ std::string angka(float value) {
 
 }  // namespace
 
-void br_sc_lampu_kelap_kelip::describe(TypeBuilder<br_sc_lampu_kelap_kelip>& t) {
-    t.field("r_ceritanya_lampu_lift", &br_sc_lampu_kelap_kelip::r_ceritanya_lampu_lift)
-        .field("m_terang", &br_sc_lampu_kelap_kelip::m_terang)
-        .field("m_redup_1", &br_sc_lampu_kelap_kelip::m_redup_1)
-        .field("m_redup_2", &br_sc_lampu_kelap_kelip::m_redup_2)
-        .field("ceritanya_lampu_lift", &br_sc_lampu_kelap_kelip::ceritanya_lampu_lift)
-        .field("maxIntensity", &br_sc_lampu_kelap_kelip::maxIntensity)
-        .field("stop", &br_sc_lampu_kelap_kelip::stop)
-        .method("lampunya_error", &br_sc_lampu_kelap_kelip::lampunya_error)
-        .method("lampunya_lift_jatuh", &br_sc_lampu_kelap_kelip::lampunya_lift_jatuh);
-}
-
 void br_sc_lampu_kelap_kelip::awake() {
     myLight = game_object().get_component<Light>();
     swap_material(*r_ceritanya_lampu_lift, 0, m_terang);

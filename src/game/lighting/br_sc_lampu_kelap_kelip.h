@@ -14,12 +14,14 @@ namespace velmora::game {
 // dimmer by the light's intensity. Nothing flickers until one of its two runs is started: the faulty lamp
 // that weakens and settles at half brightness, or the lift light during the fall, which goes out.
 class br_sc_lampu_kelap_kelip : public Behaviour {
-public:
-    static void describe(TypeBuilder<br_sc_lampu_kelap_kelip>& t);
+    VELMORA_TYPE(br_sc_lampu_kelap_kelip);
 
+public:
     void awake() override;
 
+    VELMORA_METHOD(lampunya_error);
     void lampunya_error();
+    VELMORA_METHOD(lampunya_lift_jatuh);
     void lampunya_lift_jatuh();
 
     // One flicker step towards a new random target; it starts the next step itself while `stop` is false.
@@ -29,14 +31,14 @@ public:
 
     // The light on the behaviour's own object, taken when the scene starts.
     Light* myLight = nullptr;
-    MeshRenderer* r_ceritanya_lampu_lift = nullptr;
-    Material* m_terang = nullptr;
-    Material* m_redup_1 = nullptr;
-    Material* m_redup_2 = nullptr;
-    GameObject* ceritanya_lampu_lift = nullptr;
-    float maxIntensity = 1.0f;
+    VELMORA_FIELD(MeshRenderer*, r_ceritanya_lampu_lift) = nullptr;
+    VELMORA_FIELD(Material*, m_terang) = nullptr;
+    VELMORA_FIELD(Material*, m_redup_1) = nullptr;
+    VELMORA_FIELD(Material*, m_redup_2) = nullptr;
+    VELMORA_FIELD(GameObject*, ceritanya_lampu_lift) = nullptr;
+    VELMORA_FIELD(float, maxIntensity) = 1.0f;
     float minIntensity = 0.0f;
-    bool stop = false;
+    VELMORA_FIELD(bool, stop) = false;
 
 private:
     void ikuti_terang_lampu();

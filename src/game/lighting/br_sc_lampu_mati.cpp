@@ -1,7 +1,5 @@
 #include "game/lighting/br_sc_lampu_mati.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/components/mesh_renderer.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -24,53 +22,8 @@ constexpr int dialog_telepon_lobby_gelap = 4;
 
 }  // namespace
 
-template <std::vector<std::string> br_sc_lampu_mati::*Folder>
-std::string br_sc_lampu_mati::baca_folder(const nlohmann::json& value, BindContext&) {
-    if (!value.is_string())
-        return "expected the name of a folder under content/lightmaps/";
-    return LightmapFolder::read(game_object().scene().engine().content_dir(), value.get<std::string>(),
-                                this->*Folder);
-}
-
-void br_sc_lampu_mati::describe(TypeBuilder<br_sc_lampu_mati>& t) {
-    using T = br_sc_lampu_mati;
-    t.custom_field("folder_lobby_mati_kamar_mandi_mati",
-                   &T::baca_folder<&T::folder_lobby_mati_kamar_mandi_mati>)
-        .custom_field("folder_lobby_mati_kamar_mandi_hidup",
-                      &T::baca_folder<&T::folder_lobby_mati_kamar_mandi_hidup>)
-        .custom_field("folder_kosong_hidup_kamar_mandi_mati",
-                      &T::baca_folder<&T::folder_kosong_hidup_kamar_mandi_mati>)
-        .custom_field("folder_kosong_hidup_kamar_mandi_hidup",
-                      &T::baca_folder<&T::folder_kosong_hidup_kamar_mandi_hidup>)
-        .custom_field("folder_kosong_mati_kamar_mandi_mati",
-                      &T::baca_folder<&T::folder_kosong_mati_kamar_mandi_mati>)
-        .custom_field("folder_kosong_mati_kamar_mandi_hidup",
-                      &T::baca_folder<&T::folder_kosong_mati_kamar_mandi_hidup>);
-    t.field("mesh_lampu_atas_kamar_mandi", &T::mesh_lampu_atas_kamar_mandi)
-        .field("mesh_lampu_atas_kamar_kosong", &T::mesh_lampu_atas_kamar_kosong)
-        .field("m_lampu_nyala", &T::m_lampu_nyala)
-        .field("m_lampu_mati", &T::m_lampu_mati)
-        .field("lampu_depan_kamar_mawar", &T::lampu_depan_kamar_mawar)
-        .field("lampu_atas_lobby_1", &T::lampu_atas_lobby_1)
-        .field("lampu_atas_lobby_2", &T::lampu_atas_lobby_2)
-        .field("lampu_atas_lobby_3", &T::lampu_atas_lobby_3)
-        .field("lampu_atas_lorong_1", &T::lampu_atas_lorong_1)
-        .field("lampu_atas_lorong_2", &T::lampu_atas_lorong_2)
-        .field("lampu_atas_meja_lobby", &T::lampu_atas_meja_lobby)
-        .field("lampu_lift", &T::lampu_lift)
-        .field("sign_staff_only", &T::sign_staff_only)
-        .field("jendela_deket_kamar_mawar", &T::jendela_deket_kamar_mawar)
-        .field("Cube_tombol_on_off_kamar_mandi", &T::Cube_tombol_on_off_kamar_mandi)
-        .field("sc_Telepon", &T::sc_Telepon)
-        .field("sc_Raycast", &T::sc_Raycast)
-        .field("kamar_mandi_menyala", &T::kamar_mandi_menyala)
-        .field("kamar_kosong_menyala", &T::kamar_kosong_menyala)
-        .method("mematikan_lampu_lobby", &T::mematikan_lampu_lobby)
-        .method("menyalakan_lampu_kamar_mandi", &T::menyalakan_lampu_kamar_mandi)
-        .method("mematikan_lampu_kamar_mandi", &T::mematikan_lampu_kamar_mandi)
-        .method("menyalakan_lampu_kamar_kosong", &T::menyalakan_lampu_kamar_kosong)
-        .method("mematikan_lampu", &T::mematikan_lampu)
-        .method("menyalakan_lampu", &T::menyalakan_lampu);
+std::string br_sc_lampu_mati::baca_folder(std::vector<std::string>& folder, const std::string& nama) {
+    return LightmapFolder::read(game_object().scene().engine().content_dir(), nama, folder);
 }
 
 void br_sc_lampu_mati::awake() {

@@ -12,11 +12,6 @@
 
 namespace velmora::game {
 
-void photosensitive_lightning::describe(TypeBuilder<photosensitive_lightning>& type) {
-    type.field("cahaya_kilat", &photosensitive_lightning::cahaya_kilat)
-        .field("r_kilat", &photosensitive_lightning::r_kilat);
-}
-
 float photosensitive_lightning::envelope(double seconds) {
     const double rise = PhotosensitiveSetting::lightning_rise_seconds;
     double share = 1.0;

@@ -18,8 +18,9 @@ namespace velmora::game {
 // strength and falls back to a glimmer, in its light and in its glowing quad alike. When the flash
 // shows and hides stays the story's.
 class photosensitive_lightning : public Behaviour {
+    VELMORA_TYPE(photosensitive_lightning);
+
 public:
-    static void describe(TypeBuilder<photosensitive_lightning>& type);
     void awake() override;
     void on_enable() override;
     void update() override;
@@ -27,8 +28,8 @@ public:
     // The share of the full flash drawn `seconds` into a toned-down showing.
     static float envelope(double seconds);
 
-    Light* cahaya_kilat = nullptr;
-    MeshRenderer* r_kilat = nullptr;
+    VELMORA_FIELD(Light*, cahaya_kilat) = nullptr;
+    VELMORA_FIELD(MeshRenderer*, r_kilat) = nullptr;
 
     // The toned-down flash falls from its peak over this long, then keeps this share of its peak.
     static constexpr double fall_seconds = 0.7;

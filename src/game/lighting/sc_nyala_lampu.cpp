@@ -26,31 +26,6 @@ bool nama_kamar_mandi(const GameObject& object) {
 
 }  // namespace
 
-void sc_nyala_lampu::describe(TypeBuilder<sc_nyala_lampu>& t) {
-    using T = sc_nyala_lampu;
-    t.field("nyala", &T::nyala)
-        .field("lampunya", &T::lampunya)
-        .field("r_lampu_atasnya", &T::r_lampu_atasnya)
-        .field("m_lampu_nyala_terang", &T::m_lampu_nyala_terang)
-        .field("m_putih", &T::m_putih)
-        .field("penghitam_di_kamar_mandi", &T::penghitam_di_kamar_mandi)
-        .field("lantai_lubang_kamar_mandi", &T::lantai_lubang_kamar_mandi)
-        .field("kloset", &T::kloset)
-        .field("wastafel", &T::wastafel)
-        .field("keran", &T::keran)
-        .field("ember", &T::ember)
-        .field("ciduk", &T::ciduk)
-        .field("jejak_darah_kamar_mandi", &T::jejak_darah_kamar_mandi)
-        .field("br_Sc_Ibu", &T::br_Sc_Ibu, optional_field)
-        .method("menyalakan_lampu", &T::menyalakan_lampu)
-        .method("mematikan_lampu", &T::mematikan_lampu)
-        .method("munculkan_benda_di_kamar_mandi", &T::munculkan_benda_di_kamar_mandi)
-        .method("hilangkan_benda_di_kamar_mandi", &T::hilangkan_benda_di_kamar_mandi)
-        .method("tombol_gerak_dinyalakan", &T::tombol_gerak_dinyalakan)
-        .method("tombol_gerak_dimatikan", &T::tombol_gerak_dimatikan)
-        .method("sekali_ke_false", &T::sekali_ke_false);
-}
-
 void sc_nyala_lampu::awake() {
     tombolnya = &game_object();
     if (nyala)
@@ -87,7 +62,7 @@ void sc_nyala_lampu::menyalakan_lampu() {
     }
     game_object().set_tag("Untagged");
     tombolnya->set_local_euler(tuas_nyala);
-    invoke("sekali_ke_false", lama_kunci);
+    invoke(&sc_nyala_lampu::sekali_ke_false, lama_kunci);
     if (lampu_kamar_mandi())
         tampilkan_benda_kamar_mandi(true);
 }
@@ -100,7 +75,7 @@ void sc_nyala_lampu::mematikan_lampu() {
     sekali = true;
     game_object().set_tag("Untagged");
     tombolnya->set_local_euler(tuas_mati);
-    invoke("sekali_ke_false", lama_kunci);
+    invoke(&sc_nyala_lampu::sekali_ke_false, lama_kunci);
     if (lampu_kamar_mandi())
         tampilkan_benda_kamar_mandi(false);
 }

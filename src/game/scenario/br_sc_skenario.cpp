@@ -298,7 +298,7 @@ void br_sc_skenario::munculkan_text_proses(float durasi, const std::string& isi_
     go_text_proses->set_active(true);
     anim_cc_text_proses->set_integer("aksi", 1);
     scene().tween_scale_x(*image_progressbar, 1.0f, durasi).on_complete([this] { normalkan_progressbar(); });
-    invoke("bisa_gerak_lg", durasi);
+    invoke(&br_sc_skenario::bisa_gerak_lg, durasi);
 }
 
 void br_sc_skenario::normalkan_progressbar() {

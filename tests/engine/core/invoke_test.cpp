@@ -12,21 +12,37 @@ protected:
     }
 };
 
-TEST_F(InvokeTest, CallsTheNamedMethodWhenDue) {
+TEST_F(InvokeTest, CallsTheMethodWhenDueAndTheTraceNamesIt) {
     auto& p = probe();
     start();
-    p.invoke("ping", 1.0);
+    p.invoke(&Probe::ping, 1.0);
     run_seconds(0.99);
     EXPECT_EQ(p.pings, 0);
     step();
     EXPECT_EQ(p.pings, 1);
-    EXPECT_EQ(count_events("invoke"), 1);
+    ASSERT_EQ(count_events("invoke"), 1);
+    for (const auto& event : engine_.trace().recorded()) {
+        if (event.kind == "invoke") {
+            EXPECT_EQ(event.detail.value("name", ""), "ping");
+        }
+    }
+}
+
+TEST_F(InvokeTest, IsPendingUntilCancelledAndACancelledCallNeverRuns) {
+    auto& p = probe();
+    start();
+    p.invoke(&Probe::ping, 0.5);
+    EXPECT_TRUE(p.is_invoking(&Probe::ping));
+    p.cancel_invoke(&Probe::ping);
+    EXPECT_FALSE(p.is_invoking(&Probe::ping));
+    run_seconds(1);
+    EXPECT_EQ(p.pings, 0);
 }
 
 TEST_F(InvokeTest, FiresEvenWhileTheObjectIsInactive) {
     auto& p = probe();
     start();
-    p.invoke("ping", 0.5);
+    p.invoke(&Probe::ping, 0.5);
     p.game_object().set_active(false);
     run_seconds(1);
     EXPECT_EQ(p.pings, 1);
@@ -35,26 +51,30 @@ TEST_F(InvokeTest, FiresEvenWhileTheObjectIsInactive) {
 TEST_F(InvokeTest, IsDroppedWhenTheOwnerIsDestroyed) {
     auto& p = probe();
     start();
-    p.invoke("ping", 0.5);
+    p.invoke(&Probe::ping, 0.5);
     engine_.scene()->destroy(&p.game_object());
     run_seconds(1);
     EXPECT_EQ(p.pings, 0);
     EXPECT_EQ(engine_.scene()->pending_invoke_count(), 0);
 }
 
-TEST_F(InvokeTest, AnUnknownMethodIsLoggedAndNothingIsScheduled) {
+// A misspelt name no longer compiles; what is left to go wrong is a method the type does not declare,
+// which the trace could not name.
+TEST_F(InvokeTest, AMethodTheTypeDoesNotDeclareIsLoggedAndNothingIsScheduled) {
     auto& p = probe();
     start();
-    p.invoke("no_such_method", 0.1);
-    p.invoke("ping_with", 0.1);  // needs an argument
+    p.invoke(&Probe::undeclared, 0.1);
     EXPECT_EQ(engine_.scene()->pending_invoke_count(), 0);
-    EXPECT_TRUE(engine_.log().contains("no method no_such_method"));
+    EXPECT_FALSE(p.is_invoking(&Probe::undeclared));
+    EXPECT_TRUE(engine_.log().contains("does not declare"));
+    run_seconds(1);
+    EXPECT_EQ(p.pings, 0);
 }
 
 TEST_F(InvokeTest, FreezesAtTimeScaleZero) {
     auto& p = probe();
     start();
-    p.invoke("ping", 0.5);
+    p.invoke(&Probe::ping, 0.5);
     engine_.set_time_scale(0);
     run_seconds(5);
     EXPECT_EQ(p.pings, 0);
