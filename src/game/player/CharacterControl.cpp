@@ -40,11 +40,11 @@ constexpr float look_speed_bawaan = 0.25f;
 }  // namespace
 
 void CharacterControl::describe(TypeBuilder<CharacterControl>& t) {
-    t.custom_field("walkingSpeed", &CharacterControl::read_walkingSpeed)
-        .custom_field("runningSpeed", &CharacterControl::read_runningSpeed)
+    t.custom_field("walkingSpeed", &CharacterControl::read_walkingSpeed, kind_of<float>)
+        .custom_field("runningSpeed", &CharacterControl::read_runningSpeed, kind_of<float>)
         .field("gravity", &CharacterControl::gravity)
         .field("playerCamera", &CharacterControl::playerCamera)
-        .custom_field("lookSpeed", &CharacterControl::read_lookSpeed)
+        .custom_field("lookSpeed", &CharacterControl::read_lookSpeed, kind_of<float>)
         .field("lookXLimit", &CharacterControl::lookXLimit)
         .field("audio_s_melangkah", &CharacterControl::audio_s_melangkah)
         .field("Panel_tombol2x_controller", &CharacterControl::Panel_tombol2x_controller)
