@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/desktop/gl.h"
+#include "engine/core/engine.h"
 #include "engine/core/scene.h"
 
 #ifdef __EMSCRIPTEN__
@@ -168,6 +169,8 @@ std::size_t DesktopWindow::draw_world(const Scene& scene, glm::ivec2 size) {
                             std::max(1, static_cast<int>(std::lround(static_cast<float>(size.y) * scale))));
     ScreenEffects effects = screen_effects_ ? screen_effects_of(scene) : ScreenEffects{};
     effects.gamma = brightness_;
+    effects.film = film_of(scene.engine().prefs());
+    effects.frame = ++film_frame_;
     // The screen effects read the world's frame back, so with one on the world goes offscreen even at
     // the window's own resolution; with none the frame costs nothing extra.
     if ((scaled == size && !effects.any()) || world_target_failed_) {

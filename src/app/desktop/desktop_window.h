@@ -66,6 +66,8 @@ private:
     HelpOverlay help_;
     RenderScale render_scale_ = RenderScale::automatic();
     float brightness_ = 1.0f;
+    // The frames drawn with the world, which move the film's grain.
+    unsigned film_frame_ = 0;
     std::unique_ptr<WorldFramebuffer> world_target_ = std::make_unique<WorldFramebuffer>();
     bool world_target_failed_ = false;
     // --no-screen-effects turns the camera's screen effects off.

@@ -143,8 +143,6 @@ uniform vec3 u_eye;
 uniform vec3 u_fog_color;
 uniform float u_fog_density;
 out vec4 o_color;
-uniform vec3 u_film;     // x: grain, y: vignette, z: the grain's frame (0..63)
-uniform vec2 u_screen;   // 1 / the picture's width and height
 // A filmic curve for the light: a toe that sinks the dark corners of the night ward into black and
 // a shoulder that rolls a white wall under a lamp off towards full instead of clipping, so it keeps
 // its falloff and a face under it its shape.
@@ -152,20 +150,11 @@ vec3 exposed(vec3 light) {
     vec3 x = light * 0.7;
     return clamp((x * (2.51 * x + 0.03)) / (x * (2.43 * x + 0.59) + 0.14), 0.0, 1.0);
 }
-// The film over the world: darker towards the picture's corners, and a fine grain that moves every
-// frame, stronger in the shadows, as a camera's in the dark. The settings turn both down.
-vec3 filmed(vec3 color) {
-    vec2 d = (gl_FragCoord.xy * u_screen - 0.5) * vec2(u_screen.y / u_screen.x, 1.0);
-    color *= 1.0 - u_film.y * smoothstep(0.55, 1.2, length(d));
-    float n = fract(sin(dot(gl_FragCoord.xy + u_film.z * vec2(37.0, 17.0), vec2(12.9898, 78.233))) * 43758.5453);
-    float luma = dot(color, vec3(0.3, 0.59, 0.11));
-    return max(color + (n - 0.5) * u_film.x * (0.025 + 0.05 * (1.0 - luma)), 0.0);
-}
 void shade(vec4 surface, vec3 light) {
     vec3 color = surface.rgb * exposed(light) + u_emission;
     float fog_distance = u_fog_density * length(v_world - u_eye);
     float fog = 1.0 - exp(-fog_distance * fog_distance);
-    o_color = vec4(filmed(mix(color, u_fog_color, clamp(fog, 0.0, 1.0))), surface.a);
+    o_color = vec4(mix(color, u_fog_color, clamp(fog, 0.0, 1.0)), surface.a);
 }
 )";
 
@@ -339,8 +328,6 @@ bool SceneRenderer::init(std::string& error) {
         uniforms.ambient = at("u_ambient");
         uniforms.eye = at("u_eye");
         uniforms.surface = at("u_surface");
-        uniforms.film = at("u_film");
-        uniforms.screen = at("u_screen");
         uniforms.colour_map = at("u_colour_map");
         uniforms.normal_map = at("u_normal_map");
         uniforms.fog_color = at("u_fog_color");
@@ -649,8 +636,6 @@ void SceneRenderer::draw(const Scene& scene, glm::ivec2 viewport) {
     layout_ = baked_.layout(scene.engine().content_dir());
     const auto* lightmaps = scene.find_system<LightmapSettings>();
     gather_lights(scene, eye);
-    film_ = film_of(scene.engine().prefs());
-    ++frame_;
 
     opaque_.clear();
     transparent_.clear();
@@ -734,9 +719,6 @@ void SceneRenderer::draw(const Scene& scene, glm::ivec2 viewport) {
         glUniform1f(uniforms.fog_density, 0.09f);
         glUniform3fv(uniforms.ambient, 1, glm::value_ptr(ambient));
         glUniform1i(uniforms.lightmap, 0);
-        glUniform3f(uniforms.film, film_.grain, film_.vignette, static_cast<float>(frame_ % 64));
-        glUniform2f(uniforms.screen, 1.0f / static_cast<float>(viewport.x),
-                    1.0f / static_cast<float>(viewport.y));
         glUniform1i(uniforms.colour_map, 1);
         glUniform1i(uniforms.normal_map, 2);
         if (layout_)

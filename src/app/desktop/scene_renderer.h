@@ -8,7 +8,6 @@
 #include <glm/glm.hpp>
 
 #include "app/desktop/baked_lighting.h"
-#include "app/desktop/film.h"
 #include "app/desktop/gl.h"
 #include "app/desktop/model_library.h"
 #include "app/desktop/particle_renderer.h"
@@ -52,7 +51,7 @@ private:
         GLint model = -1, view_projection = -1, normal_matrix = -1, color = -1, emission = -1, ambient = -1,
               eye = -1, fog_color = -1, fog_density = -1, light_count = -1, light_position = -1,
               light_color = -1, light_direction = -1;
-        GLint surface = -1, colour_map = -1, normal_map = -1, film = -1, screen = -1;
+        GLint surface = -1, colour_map = -1, normal_map = -1;
         // The baked surfaces' program only.
         GLint lightmap = -1, lightmap_faces = -1, colour_range = -1;
     };
@@ -128,9 +127,6 @@ private:
     ParticleRenderer particles_;
     ModelLibrary models_;
     SurfaceTextures textures_;
-    // The film over the world this frame, and the frame's count for the grain's movement.
-    Film film_;
-    unsigned frame_ = 0;
     BakedLighting baked_;
     const LightmapLayout* layout_ = nullptr;
     // This frame's lights that shine, and those that add anything to a baked surface.

@@ -118,7 +118,7 @@ void WorldFramebuffer::draw_from(GLuint texture) const {
 }
 
 bool WorldFramebuffer::present(glm::ivec2 window_size, const ScreenEffects& effects,
-                               const std::function<void(glm::ivec2)>& over_world) const {
+                               const std::function<void(glm::ivec2)>& over_world) {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     glDepthMask(GL_FALSE);
@@ -128,11 +128,15 @@ bool WorldFramebuffer::present(glm::ivec2 window_size, const ScreenEffects& effe
     if (with_effects && smaller) {
         glBindFramebuffer(GL_FRAMEBUFFER, effects_framebuffer_);
         glViewport(0, 0, size_.x, size_.y);
-        post_effects_.use(effects, size_.x);
-        draw_from(colour_);
-        picture = effects_colour_;
+        if (post_effects_.use(effects, size_)) {
+            draw_from(colour_);
+            picture = effects_colour_;
+        }
     }
-    const bool drawn_over = over_world && !(with_effects && !smaller);
+    // At the window's own size the effects are drawn in the stretch itself, after which nothing can go
+    // under the interface.
+    const bool effects_in_stretch = with_effects && !smaller && post_effects_.use(effects, size_);
+    const bool drawn_over = over_world && !effects_in_stretch;
     if (drawn_over) {
         glBindFramebuffer(GL_FRAMEBUFFER, picture == colour_ ? framebuffer_ : effects_framebuffer_);
         over_world(size_);
@@ -140,9 +144,7 @@ bool WorldFramebuffer::present(glm::ivec2 window_size, const ScreenEffects& effe
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, window_size.x, window_size.y);
-    if (with_effects && !smaller)
-        post_effects_.use(effects, size_.x);
-    else
+    if (!effects_in_stretch)
         glUseProgram(program_);
     draw_from(picture);
     glDepthMask(GL_TRUE);

@@ -27,7 +27,7 @@ public:
     // world picture (its framebuffer bound, the world's size passed) before the stretch; true when it
     // was called, false when the effects are applied in the stretch itself and it could not be.
     bool present(glm::ivec2 window_size, const ScreenEffects& effects = {},
-                 const std::function<void(glm::ivec2)>& over_world = {}) const;
+                 const std::function<void(glm::ivec2)>& over_world = {});
 
 private:
     void release();
@@ -41,7 +41,7 @@ private:
     GLuint effects_framebuffer_ = 0, effects_colour_ = 0;
     GLuint program_ = 0, vao_ = 0;
     PostEffects post_effects_;
-    // Without the effects' program the frame is stretched plain.
+    // Without the effects' first program the frame is stretched plain.
     bool post_effects_ready_ = false;
     glm::ivec2 size_{0};
 };

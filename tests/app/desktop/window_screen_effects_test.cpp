@@ -1,7 +1,8 @@
 // The effects drawn over the world in the window: the ward's camera carries the colour-channel shift,
 // so the world's edges split into red and blue fringes, which --no-screen-effects takes away again;
 // the bleach, switched on in the scene, drains the colour; the flashback's grey layer and glitch
-// pictures shade the world the same at any render scale; and when the lift's button bursts, its smoke shows.
+// pictures shade the world the same at any render scale; the film's grain lies over it at any render
+// scale unless its setting turns it off; and when the lift's button bursts, its smoke shows.
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -92,6 +93,38 @@ TEST(WindowScreenEffects, TheFlashbacksLayersShadeTheWorldAlikeAtEveryRenderScal
         ASSERT_TRUE(whole_window(small)) << at;
         // The world between the counter text at the top and the dialogue box at the bottom.
         EXPECT_LT(block_difference(full, small, 100, 470), 1.5) << at;
+    }
+}
+
+// The mean difference in brightness between two pictures' pixels inside the world's part of the frame.
+double pixel_difference(const Picture& a, const Picture& b) {
+    double total = 0.0;
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x)
+            total += std::abs(a.brightness(x, y) - b.brightness(x, y));
+    }
+    return total / ((x1 - x0) * (y1 - y0));
+}
+
+// The film's grain lies over the world whether the world fills the window or is drawn smaller and
+// stretched (two ways through the effects), and goes with its setting: the grainy frame differs from
+// the grainless one pixel by pixel by a few levels while its blocks keep their brightness, as a grain
+// that darkens or lightens the picture would not.
+TEST(WindowScreenEffects, TheFilmsGrainLiesOverTheWorldAtEveryRenderScaleAndGoesWithItsSetting) {
+    if (!can_take_pictures())
+        GTEST_SKIP() << "needs the desktop build and xvfb-run";
+    const std::string no_grain = R"({"string": {"velmora.film_grain": "off"}})";
+    for (const char* scale : {"1", "0.4"}) {
+        const std::string run = std::string("--autoplay 0 --render-scale ") + scale;
+        const Picture grainy = screenshot(run, "26");
+        const Picture clean = screenshot(run, "26", no_grain);
+        const Picture clean_again = screenshot(run, "26", no_grain);
+        ASSERT_TRUE(whole_window(grainy)) << scale;
+        ASSERT_TRUE(whole_window(clean)) << scale;
+        ASSERT_TRUE(whole_window(clean_again)) << scale;
+        EXPECT_EQ(pixel_difference(clean, clean_again), 0.0) << scale;
+        EXPECT_GT(pixel_difference(grainy, clean), 1.0) << scale;
+        EXPECT_LT(block_difference(grainy, clean, 100, 470), 1.0) << scale;
     }
 }
 
