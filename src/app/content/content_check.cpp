@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <exception>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
@@ -11,8 +13,11 @@
 #include "app/content/font_check.h"
 #include "app/content/lightmap_layout.h"
 #include "app/content/picture_file.h"
+#include "app/desktop/gltf_model.h"
+#include "app/desktop/primitive_meshes.h"
 #include "engine/audio_synth/clip_sound.h"
 #include "engine/components/audio_clip.h"
+#include "engine/components/mesh_renderer.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
@@ -95,6 +100,8 @@ public:
         clip_sounds();
         fonts();
         lightmaps();
+        textures();
+        models();
         sprites();
         settings();
         routes();
@@ -284,19 +291,93 @@ private:
             picture_at(file);
     }
 
-    std::optional<Picture> picture_at(const fs::path& file) {
+    // `user` says who needs the picture, for the message.
+    std::optional<Picture> picture_at(const fs::path& file, const std::string& user = "") {
         if (!pictures_read_.insert(file).second)
             return std::nullopt;
+        const std::string because = user.empty() ? "" : " (" + user + ")";
         std::error_code code;
         if (!fs::is_regular_file(file, code)) {
-            findings_.add(file, "missing");
+            findings_.add(file, "missing" + because);
             return std::nullopt;
         }
         std::string why;
         auto picture = read_picture(file, why);
         if (!picture)
-            findings_.add(file, "not a picture the game can read (" + why + ")");
+            findings_.add(file, "not a picture the game can read (" + why + ")" + because);
         return picture;
+    }
+
+    // A name the game puts into a path of the content folder: no separators, nothing that climbs out.
+    static bool plain_name(const std::string& name) {
+        return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string::npos;
+    }
+
+    // ---- the surfaces' textures: the two pictures of every texture a material names ----
+
+    void textures() {
+        std::string unread;
+        const auto materials =
+            nlohmann::json::parse(read_text_file(dir_ / "materials.json", unread), nullptr, false);
+        if (!materials.is_object())
+            return;  // refused with the scenes
+        std::set<std::string> named;
+        for (auto it = materials.begin(); it != materials.end(); ++it) {
+            if (!it.value().is_object() || !it.value().contains("texture") ||
+                !it.value()["texture"].is_string())
+                continue;
+            const std::string texture = it.value()["texture"].get<std::string>();
+            if (texture.empty() || !named.insert(texture).second)
+                continue;
+            if (!plain_name(texture)) {
+                findings_.add(dir_ / "materials.json", "material '" + it.key() + "': the texture '" +
+                                                           texture +
+                                                           "' is not a plain name of content/textures/");
+                continue;
+            }
+            for (const char* map : {"_colour.png", "_normal.png"})
+                picture_at(dir_ / "textures" / (texture + map), "material '" + it.key() + "' names it");
+        }
+    }
+
+    // ---- the models the scenes' renderers name ----
+
+    void models() {
+        std::set<std::string> named;
+        for (const auto& [scene_name, scene] : scenes_) {
+            for (const GameObject* object : scene->objects()) {
+                for (const MeshRenderer* renderer : object->get_components<MeshRenderer>()) {
+                    const std::string& mesh = renderer->mesh();
+                    if (desktop::is_primitive(mesh) || !named.insert(mesh).second)
+                        continue;
+                    const std::string user = scene_name + "/" + object->name() + " shows it";
+                    if (!plain_name(mesh))
+                        findings_.add(
+                            dir_ / "scenes" / (scene_name + ".json"),
+                            "object '" + object->name() + "': the model '" + mesh + "' is not a plain name");
+                    else
+                        model_at(dir_ / "models" / (mesh + ".glb"), user);
+                }
+            }
+        }
+        for (const auto& file : files_in(dir_ / "models", ".glb")) {
+            if (!named.contains(file.stem().string()))
+                model_at(file, "");
+        }
+    }
+
+    void model_at(const fs::path& file, const std::string& user) {
+        const std::string because = user.empty() ? "" : " (" + user + ")";
+        std::ifstream in(file, std::ios::binary);
+        if (!in) {
+            findings_.add(file, "missing" + because);
+            return;
+        }
+        const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                              std::istreambuf_iterator<char>());
+        std::string error;
+        if (!desktop::parse_glb(bytes, error))
+            findings_.add(file, "not a model the game can read: " + error + because);
     }
 
     // ---- sprites: every picture a scene names (its images' sprites, the glitch pictures ...) ----

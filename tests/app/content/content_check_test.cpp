@@ -225,6 +225,25 @@ const Corruption corruptions[] = {
                  bytes_of(game_content / "sprites/glitch_ketawa_1.png"));
      },
      "lightmaps/awal/Lightmap-0_comp_dir.png: ", "not the layout's 512 square"},
+    // The surfaces' textures and the ward's models.
+    {"texture_missing", [](ContentCopy& c) { c.remove("textures/seprai_normal.png"); },
+     "textures/seprai_normal.png: ", "missing (material '"},
+    {"texture_garbage", [](ContentCopy& c) { c.write("textures/kaca_colour.png", "not a picture"); },
+     "textures/kaca_colour.png: ", "not a picture"},
+    {"texture_outside_the_folder",
+     [](ContentCopy& c) {
+         c.edit("materials.json", [](json& d) { d["m_kaca"]["texture"] = "../sprites/x"; });
+     },
+     "materials.json: material 'm_kaca': ", "not a plain name"},
+    {"model_garbage", [](ContentCopy& c) { c.write("models/galon.glb", std::string(64, 'g')); },
+     "models/galon.glb: ", "not a model the game can read"},
+    {"model_cut_short",
+     [](ContentCopy& c) {
+         c.write("models/bangku.glb", bytes_of(game_content / "models/bangku.glb").substr(0, 300));
+     },
+     "models/bangku.glb: ", "not a model the game can read"},
+    {"model_missing", [](ContentCopy& c) { c.remove("models/dispenser.glb"); },
+     "models/dispenser.glb: ", "missing ("},
     // Sprites and scenes.
     {"sprite_garbage", [](ContentCopy& c) { c.write("sprites/glitch_ketawa_2.png", "PNG?"); },
      "sprites/glitch_ketawa_2.png: ", "not a picture"},
