@@ -10,6 +10,7 @@
 BUILD_DIR      ?= build
 ASAN_DIR       ?= build-asan
 FUZZ_DIR       ?= build-fuzz
+MUTANTS_DIR    ?= build-mutants
 FUZZ_SECONDS   ?= 60
 BUILD_TYPE     ?= RelWithDebInfo
 VELMORA_WERROR ?= OFF
@@ -57,7 +58,7 @@ define ctest
 	fi
 endef
 
-.PHONY: art all deps configure build test play autoplay soak bench screenshots format format-check check-content asan-test fuzz lightmaps navigation web web-serve web-test clean
+.PHONY: art all deps configure build test play autoplay soak bench screenshots format format-check check-content asan-test fuzz lightmaps mutants navigation web web-serve web-test clean
 
 all: build
 
@@ -142,6 +143,15 @@ screenshots: build
 	$(SCREENSHOT) --autoplay 7 --seed 1 --screenshot $(SCREENSHOT_DIR)/flashback_mother.png --at 288.5
 	$(SCREENSHOT) --autoplay 7 --seed 1 --screenshot $(SCREENSHOT_DIR)/ghost_group.png --at 455.5
 	$(SCREENSHOT) --autoplay 9 --seed 1 --screenshot $(SCREENSHOT_DIR)/epilogue.png --at 40
+
+# The one-line faults of tools/mutants/mutants.json, planted one at a time in a build folder of their
+# own (MUTANTS_DIR): the code as it is must pass every test first; then each fault is built (only what
+# it touches), the tests run fastest first and stop at the first that fails, and the file is put back.
+# Lists the faults no test catches (and those whose text is no longer in their file). Niced; about 20
+# minutes at JOBS=4 (see the README). Not part of CI.
+mutants: deps
+	@$(call configure,$(MUTANTS_DIR),$(BUILD_TYPE),)
+	nice -n 10 python3 tools/mutants/run_mutants.py --build-dir $(MUTANTS_DIR) --jobs $(JOBS)
 
 check-content: build
 	$(BUILD_DIR)/velmora --check-content

@@ -9,6 +9,7 @@
 #include "game/characters/br_sc_gerakan_cewek_penunggu_nenek.h"
 #include "game/characters/br_sc_komputer.h"
 #include "game/common/stored_keys.h"
+#include "game/lighting/br_sc_lampu_emergency_nyala.h"
 #include "support/engine_fixture.h"
 
 namespace velmora::testing {
@@ -142,6 +143,34 @@ TEST_F(WardCharacterTest, TheNextCallRings15sAfterIdleOr3sAfterASkippedCallAndPr
         EXPECT_FALSE(computer->durasi_dipercepat) << "the shortening applies once";
         EXPECT_GT(rings[0], t0);
     }
+}
+
+// Checking the computer (the fifth night's data): the nurse is free again when the search is done, 6 s
+// on, and 15 s later the nurse call rings on the ward telephone (the alarm of number 1, its lamp with
+// it), which can be answered from then on; a second check raises nothing.
+TEST_F(WardCharacterTest, ACheckOfTheComputerFreesTheNurseThenRaisesTheNurseCallOnce) {
+    ward(5);
+    auto* computer = component_anywhere<br_sc_komputer>(*engine_.scene());
+    auto* lamp = component_anywhere<br_sc_lampu_emergency_nyala>(*engine_.scene());
+    const double t0 = engine_.time().time();
+    computer->mengecek_komputer();
+    run_seconds(23);
+    const auto freed = times("movement_lock", "player", "can_move", true);
+    ASSERT_FALSE(freed.empty());
+    EXPECT_NEAR(freed[0] - t0, 6.0, 0.02) << "the search's caption and the computer free her together";
+    const auto alarm = times("sound_play", "telepon", "clip", "suara_alarm");
+    ASSERT_EQ(alarm.size(), 1u);
+    EXPECT_NEAR(alarm[0] - t0, 21.0, 0.02);
+    EXPECT_EQ(lamp->id_lampu_emergency_nyala, 1) << "the nurse call's alarm, not the door's";
+    EXPECT_TRUE(lamp->ada_panggilan_darurat);
+    const auto offered = times("tag", "telepon", "tag", "benda");
+    ASSERT_FALSE(offered.empty());
+    EXPECT_NEAR(offered.front() - t0, 21.0, 0.02) << "the ringing telephone can be answered";
+
+    engine_.trace().clear_recorded();
+    computer->mengecek_komputer();
+    run_seconds(23);
+    EXPECT_TRUE(times("sound_play", "telepon", "clip", "suara_alarm").empty()) << "the call comes once";
 }
 
 }  // namespace

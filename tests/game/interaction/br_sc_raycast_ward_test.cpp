@@ -171,7 +171,9 @@ TEST_F(WardInteractionTest, LobbyChairPutsTheBagDownThenTakesTheMedicineOut) {
     EXPECT_EQ(tag("pintu_kamar_mawar"), "benda");
     EXPECT_EQ(tag("Cube_ngobrol_sama_cewek"), "orang");
     EXPECT_FALSE(active("tangan_dan_obat"));
-    run_seconds(3.7);
+    run_seconds(3.5);
+    EXPECT_FALSE(active("tangan_dan_obat")) << "not before the caption is over";
+    run_seconds(0.2);
     EXPECT_TRUE(active("tangan_dan_obat"));
     EXPECT_EQ(named("sequence_started", "mulai"), 1) << "only the first use starts the telephone delay";
 }

@@ -93,6 +93,10 @@ TEST_F(SwitchTest, StartsOffLockedForASecondThenOffersItself) {
     saklar->mematikan_lampu();
     EXPECT_FALSE(saklar->nyala);
     EXPECT_FALSE(props_shown());
+    EXPECT_EQ(button->tag(), "Untagged") << "switched off, it is locked for a second too";
+    EXPECT_NEAR(lever_x(), -83.0f, 0.01f);
+    run_seconds(1.02);
+    EXPECT_EQ(button->tag(), "lampu");
 }
 
 // Used in its "Finish" state the switch lights the bathroom, shows the blood trail and stays spent.
