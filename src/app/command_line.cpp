@@ -61,6 +61,8 @@ std::string usage() {
            "               [--profile DIR] [--trace FILE] [--content DIR]\n"
            "       velmora --headless --autoplay all|N|A-B [--controls touch|desktop] [--lang en|id]\n"
            "               [--skip] [--seed S] [--fps F]\n"
+           "       velmora [--headless --autoplay ...] --record FILE\n"
+           "       velmora --headless --replay FILE [--trace FILE] [--content DIR]\n"
            "       velmora --headless --soak SEEDS [--seed FIRST] [--soak-nights N,N,...]\n"
            "       velmora --check-content [--content DIR]\n"
            "       velmora --dump-interactions\n"
@@ -142,6 +144,12 @@ std::optional<CommandLine> parse_command_line(const std::vector<std::string>& ar
                 return std::nullopt;
         } else if (flag == "--trace") {
             if (!name(line.trace_file, "a file"))
+                return std::nullopt;
+        } else if (flag == "--record") {
+            if (!name(line.record_file, "a file"))
+                return std::nullopt;
+        } else if (flag == "--replay") {
+            if (!name(line.replay_file, "a file"))
                 return std::nullopt;
         } else if (flag == "--content") {
             if (!name(line.content_dir, "a folder"))
@@ -226,6 +234,24 @@ std::optional<CommandLine> parse_command_line(const std::vector<std::string>& ar
     }
     if (line.autoplay && !line.headless) {
         error = "--autoplay runs headless: add --headless";
+        return std::nullopt;
+    }
+    if (!line.replay_file.empty()) {
+        // A recording says where play started and at what rate; a replay takes nothing else of that.
+        if (!line.headless) {
+            error = "--replay plays a recording headless: add --headless";
+            return std::nullopt;
+        }
+        if (line.autoplay || line.soak || !line.record_file.empty() || !line.scene.empty() || line.frames ||
+            line.seconds || line.seed || line.fps != 60.0 || !line.profile_dir.empty()) {
+            error =
+                "--replay plays the recording as it was made: leave out --autoplay, --soak, --record, "
+                "--scene, --frames, --seconds, --seed, --fps and --profile";
+            return std::nullopt;
+        }
+    }
+    if (!line.record_file.empty() && (line.soak || (line.headless && !line.autoplay))) {
+        error = "--record keeps the input of play: play in the window, or add --autoplay";
         return std::nullopt;
     }
     if (line.frames && line.seconds) {

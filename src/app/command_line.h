@@ -33,6 +33,10 @@ struct CommandLine {
     std::string controls = "touch";
     std::string language = "en";
     bool skip = false;
+    // --record FILE: every input of the run, with its frame, written to FILE as the run ends.
+    std::string record_file;
+    // --replay FILE: a recording played again headless (app/replay/replay_runner.h).
+    std::string replay_file;
     // --soak N: the reliability run of N seeds from --seed (1 unless given), see app/soak/soak.h.
     std::optional<int> soak;
     // --soak-nights 0,1,4: only these nights' routes (all route files when empty).

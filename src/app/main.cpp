@@ -7,6 +7,7 @@
 #include "app/autopilot/autoplay.h"
 #include "app/command_line.h"
 #include "app/headless_runner.h"
+#include "app/replay/replay_runner.h"
 #include "app/soak/soak.h"
 
 #ifdef VELMORA_DESKTOP
@@ -43,6 +44,8 @@ int main(int argc, char** argv) {
         return velmora::app::run_dump_interactions();
     if (line->dump_types)
         return velmora::app::run_dump_types();
+    if (!line->replay_file.empty())
+        return velmora::app::replay::run_replay(*line, std::cout, std::cerr);
     if (line->autoplay) {
 #ifdef VELMORA_DESKTOP
         // The desktop's controls played headless: the same input mapper on a window of its own size.

@@ -135,5 +135,20 @@ INSTANTIATE_TEST_SUITE_P(
                                    "--controls takes touch or desktop, not 'mouse'"},
                       BadArguments{{"--headless", "--controls", "desktop"}, "add --autoplay"}));
 
+// A replay plays the recording as it was made; a recording keeps the input of play.
+INSTANTIATE_TEST_SUITE_P(
+    RecordAndReplay, CommandLineRefuses,
+    ::testing::Values(
+        BadArguments{{"--replay", "night.rec"}, "--replay plays a recording headless: add --headless"},
+        BadArguments{{"--headless", "--replay", "a.rec", "--seed", "2"}, "leave out --autoplay"},
+        BadArguments{{"--headless", "--replay", "a.rec", "--fps", "30"}, "--fps"},
+        BadArguments{{"--headless", "--replay", "a.rec", "--profile", "p"}, "--profile"},
+        BadArguments{{"--headless", "--replay", "a.rec", "--autoplay", "0"}, "leave out"},
+        BadArguments{{"--headless", "--replay", "a.rec", "--record", "b.rec"}, "leave out"},
+        BadArguments{{"--headless", "--record", "a.rec"}, "play in the window, or add --autoplay"},
+        BadArguments{{"--headless", "--soak", "2", "--record", "a.rec"}, "--record keeps"},
+        BadArguments{{"--record", ""}, "--record takes a file, not an empty value"},
+        BadArguments{{"--replay"}, "--replay needs a value"}));
+
 }  // namespace
 }  // namespace velmora::app

@@ -5,11 +5,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 
 #include "app/autopilot/route_driver.h"
 #include "app/autopilot/story_player.h"
 #include "app/autopilot/story_timeline.h"
 #include "app/headless_runner.h"
+#include "app/replay/input_recorder.h"
 #include "engine/core/engine.h"
 
 namespace velmora::app::autopilot {
@@ -62,6 +64,9 @@ int run_autoplay(const CommandLine& line, std::ostream& out, std::ostream& err,
     int code = 0;
     {
         Engine engine(options);
+        std::optional<replay::InputRecorder> recorder;
+        if (!settings.record_file.empty())
+            recorder.emplace(engine, settings.record_file, *options.seed, settings.fps, "splash");
         if (!settings.trace_file.empty() && !engine.trace().open_file(settings.trace_file)) {
             err << engine.trace().file_error() << '\n';
             code = 2;
@@ -69,6 +74,12 @@ int run_autoplay(const CommandLine& line, std::ostream& out, std::ostream& err,
             code = play_story(engine, settings, out, err, shown, controls);
             if (code == 0 && after_story)
                 code = after_story(engine);
+            if (recorder) {
+                if (const auto why = recorder->save()) {
+                    err << "the recording of play was not kept: " << *why << '\n';
+                    code = code == 0 ? 1 : code;
+                }
+            }
             if (!engine.trace().flush()) {
                 err << engine.trace().file_error() << '\n';
                 code = code == 0 ? 1 : code;

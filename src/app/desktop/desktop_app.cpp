@@ -10,8 +10,10 @@
 #include "app/audio/audio_output.h"
 #include "app/audio/sound_recording.h"
 #include "app/autopilot/autoplay.h"
+#include "app/autopilot/story_watcher.h"
 #include "app/desktop/desktop_platform.h"
 #include "app/desktop/desktop_window.h"
+#include "app/desktop/fixed_step.h"
 #include "app/desktop/frame_limiter.h"
 #include "app/desktop/frame_times.h"
 #include "app/desktop/input_mapper.h"
@@ -21,7 +23,9 @@
 #include "app/desktop/still_screen.h"
 #include "app/desktop/window_autoplay.h"
 #include "app/desktop/window_settings.h"
+#include "app/replay/input_recorder.h"
 #include "engine/core/engine.h"
+#include "engine/core/random.h"
 #include "engine/core/scene.h"
 #include "engine/prefs/prefs.h"
 
@@ -66,16 +70,22 @@ int play(const app::CommandLine& line, const DesktopOptions& options, DesktopWin
     EngineOptions engine_options;
     engine_options.content_dir = line.content_dir;
     engine_options.profile_dir = line.profile_dir;
-    engine_options.seed = line.seed;
     engine_options.echo_log = true;
     engine_options.platform = platform.get();
+    // The seed is chosen here, not by the engine, so a recording of play can say it.
+    engine_options.seed = line.seed.value_or(Random::time_seed());
     Engine engine(engine_options);
+    const std::string scene_name = line.scene.empty() ? "splash" : line.scene;
+    // --record: every input from the first frame on; with it the story's timeline on standard output,
+    // as the replay will write it.
+    std::optional<app::replay::InputRecorder> recorder;
+    if (!line.record_file.empty())
+        recorder.emplace(engine, line.record_file, *engine_options.seed, line.fps, scene_name);
     if (!line.trace_file.empty() && !engine.trace().open_file(line.trace_file)) {
         std::cerr << "velmora: " << engine.trace().file_error() << '\n';
         return 2;
     }
     std::string error;
-    const std::string scene_name = line.scene.empty() ? "splash" : line.scene;
     if (!engine.load_scene_now(scene_name, &error)) {
         std::cerr << error << '\n';
         return 1;
@@ -87,6 +97,9 @@ int play(const app::CommandLine& line, const DesktopOptions& options, DesktopWin
     PlayerFrame player(engine, window, input);
     audio::SoundRecording recording;
     SDL_StartTextInput();
+    std::optional<app::autopilot::StoryWatcher> watcher;
+    if (recorder)
+        watcher.emplace(engine, std::cout);
     // The sound is made once the first frame is up: making every clip takes a moment (seconds in a
     // browser), and the splash shows meanwhile instead of a blank window.
     std::unique_ptr<audio::AudioOutput> sound;
@@ -96,9 +109,12 @@ int play(const app::CommandLine& line, const DesktopOptions& options, DesktopWin
     // --frames / --seconds end a windowed run too, as they do a headless one.
     const std::optional<double> run_seconds =
         line.frames ? std::optional<double>(static_cast<double>(*line.frames) * fixed_dt) : line.seconds;
+    const auto time_is_up = [&](double program_time) {
+        return run_seconds && program_time + 1e-9 >= *run_seconds;
+    };
     double program_time = 0.0;
     bool first_frame = true;
-    auto last = Clock::now();
+    FixedStep story_clock(fixed_dt);
     FrameTimes frame_times;
     FrameLimiter limiter;
     StillScreen still_screen;
@@ -114,25 +130,27 @@ int play(const app::CommandLine& line, const DesktopOptions& options, DesktopWin
             }
             player.set_sound(sound.get(), options.sound_file.empty() ? nullptr : &recording);
             // Making it is no part of the story's time.
-            last = Clock::now();
+            story_clock.restart(Clock::now());
         }
         const auto frame_start = Clock::now();
         if (!player.read_events() || platform->quit_requested())
             break;
 
-        const auto now = Clock::now();
-        double dt = fixed_steps ? fixed_dt : std::chrono::duration<double>(now - last).count();
-        last = now;
-        // A long stall (a dragged window, a breakpoint) is one slow frame, not a jump in the story.
-        dt = std::clamp(dt, 1e-4, 0.1);
+        // The story goes on in fixed steps, as the autopilot's and a replay's do; the window draws
+        // once after the steps that were due.
+        const int steps = fixed_steps ? 1 : story_clock.steps_due(Clock::now());
         const Scene* stepped = engine.scene();
-        player.step(dt);
-        window_settings.follow(engine.prefs());
-        program_time += dt;
+        for (int i = 0; i < steps && !time_is_up(program_time); ++i) {
+            player.step(fixed_dt);
+            if (watcher)
+                watcher->after_frame();
+            window_settings.follow(engine.prefs());
+            program_time += fixed_dt;
+        }
         // No night played (the menu, the splash) or a paused one: the picture waits for the player.
         const bool still = !engine.input().pointer_lock_requested() || engine.time_scale() == 0.0;
         const bool active = player.had_input() || engine.scene() != stepped || first_frame;
-        if (!fixed_steps && !still_screen.draw(Clock::now(), still, active)) {
+        if (steps == 0 || (!fixed_steps && !still_screen.draw(Clock::now(), still, active))) {
             limiter.set_frame_rate(platform->target_frame_rate());
             limiter.wait();
             continue;
@@ -159,7 +177,7 @@ int play(const app::CommandLine& line, const DesktopOptions& options, DesktopWin
             limiter.set_frame_rate(platform->target_frame_rate());
             limiter.wait();
         }
-        if (run_seconds && program_time + 1e-9 >= *run_seconds)
+        if (time_is_up(program_time))
             running = false;
     }
     if (options.frame_times_from)
@@ -174,6 +192,12 @@ int play(const app::CommandLine& line, const DesktopOptions& options, DesktopWin
     if (!engine.trace().flush()) {
         std::cerr << "velmora: " << engine.trace().file_error() << '\n';
         exit_code = 1;
+    }
+    if (recorder) {
+        if (const auto why = recorder->save()) {
+            std::cerr << "velmora: the recording of play was not kept: " << *why << '\n';
+            exit_code = 1;
+        }
     }
     return exit_code;
 }

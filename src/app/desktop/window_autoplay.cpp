@@ -12,6 +12,7 @@
 #include "app/autopilot/autoplay.h"
 #include "app/desktop/desktop_route_controls.h"
 #include "app/desktop/desktop_window.h"
+#include "app/desktop/fixed_step.h"
 #include "app/desktop/frame_limiter.h"
 #include "app/desktop/frame_times.h"
 #include "app/desktop/input_mapper.h"
@@ -21,6 +22,7 @@
 #include "app/desktop/screenshot.h"
 #include "app/desktop/shown_ui.h"
 #include "app/desktop/window_settings.h"
+#include "app/temporary_profile.h"
 #include "engine/core/engine.h"
 #include "engine/core/input.h"
 #include "engine/core/scene.h"
@@ -171,31 +173,34 @@ private:
 
 // --hand-over: the autopilot has played its story; the window is the player's now, with the real keys
 // and mouse, until the next scene opens (the ending's lead-on button pressed) or the time is up.
-int hand_over(Engine& engine, DesktopWindow& window, double seconds, audio::AudioOutput* sound) {
+int hand_over(Engine& engine, DesktopWindow& window, double seconds, double step_seconds,
+              audio::AudioOutput* sound) {
     std::cout << "the window is the player's now" << std::endl;
     SdlInputWindow input_window(window.sdl());
     InputMapper input(engine, input_window, window.help());
     PlayerFrame player(engine, window, input);
     player.set_sound(sound, nullptr);
     FrameLimiter limiter;
+    FixedStep story_clock(step_seconds);
     const Scene* scene = engine.scene();
-    auto last = Clock::now();
     for (double elapsed = 0.0; elapsed < seconds;) {
         if (!player.read_events())
             return 0;
-        const auto now = Clock::now();
-        const double dt = std::clamp(std::chrono::duration<double>(now - last).count(), 1e-4, 0.1);
-        last = now;
-        const double before = engine.time().time();
-        player.step(dt);
-        elapsed += dt;
-        if (engine.scene() != scene || engine.time().time() < before) {
-            std::cout << "the player opened the next scene" << std::endl;
-            input.release_mouse();
-            return 0;
+        const int steps = story_clock.steps_due(Clock::now());
+        for (int i = 0; i < steps; ++i) {
+            const double before = engine.time().time();
+            player.step(step_seconds);
+            elapsed += step_seconds;
+            if (engine.scene() != scene || engine.time().time() < before) {
+                std::cout << "the player opened the next scene" << std::endl;
+                input.release_mouse();
+                return 0;
+            }
         }
-        player.draw();
-        window.swap();
+        if (steps > 0) {
+            player.draw();
+            window.swap();
+        }
         limiter.wait();
     }
     std::cerr << "velmora: the next scene did not open in the " << seconds
@@ -203,21 +208,6 @@ int hand_over(Engine& engine, DesktopWindow& window, double seconds, audio::Audi
     input.release_mouse();
     return 1;
 }
-
-// A fresh, empty profile folder; removed when the run ends.
-struct TemporaryProfile {
-    std::filesystem::path path;
-    TemporaryProfile() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "velmora-window-XXXXXX").string();
-        if (mkdtemp(pattern.data()))
-            path = pattern;
-    }
-    ~TemporaryProfile() {
-        std::error_code ignored;
-        if (!path.empty())
-            std::filesystem::remove_all(path, ignored);
-    }
-};
 
 }  // namespace
 
@@ -248,7 +238,7 @@ int play_autopilot(const app::CommandLine& line, const DesktopOptions& options, 
         return 2;
     }
     app::CommandLine& settings = *autopilot;
-    TemporaryProfile own_profile;
+    app::TemporaryProfile own_profile("velmora-window");
     if (settings.profile_dir.empty()) {
         if (own_profile.path.empty()) {
             std::cerr << "velmora: cannot make a profile folder\n";
@@ -278,7 +268,7 @@ int play_autopilot(const app::CommandLine& line, const DesktopOptions& options, 
         std::function<int(Engine&)> after_story;
         if (options.hand_over) {
             after_story = [&](Engine& engine) {
-                return hand_over(engine, window, *options.hand_over, shown.sound());
+                return hand_over(engine, window, *options.hand_over, 1.0 / settings.fps, shown.sound());
             };
         }
         const int code = app::autopilot::run_autoplay(

@@ -44,6 +44,9 @@ public:
     void set_string(std::string_view key, std::string_view value);
 
     bool has_key(std::string_view key) const;
+    // Every value held, by key (a recording of play starts from them).
+    const std::map<std::string, int, std::less<>>& ints() const { return ints_; }
+    const std::map<std::string, std::string, std::less<>>& strings() const { return strings_; }
 
     const std::filesystem::path& file() const { return file_; }
     // Why the values last written are not all on disk (a write failed, or the file found at start

@@ -3,8 +3,9 @@
 # the content warning's Continue by its key, New Game by a click, the ride, Esc, the window's focus
 # away and back while paused, Esc, a picture, a turn with the held mouse, W held, another picture;
 # then the autopilot's shortest night in the window, handed over at its ending for a real click on
-# the lead-on button. Run under xvfb-run: window_desktop_play.sh VELMORA DIR; what happened is left
-# in DIR for the test to read (the traces, the sound, the pictures, the times of the keys).
+# the lead-on button. Both are recorded (--record) and replayed headless. Run under xvfb-run:
+# window_desktop_play.sh VELMORA DIR; what happened is left in DIR for the test to read (the traces,
+# the sound, the pictures, the times of the keys, the replays' traces and timelines).
 set -u
 velmora=$1
 dir=$2
@@ -15,7 +16,8 @@ stamp() { date +%s.%N >>"$dir/$1"; }
 # The film's grain moves every frame; the test tells standing from walking by still pictures.
 printf '{"string": {"velmora.film_grain": "off"}}\n' >"$play/prefs.json"
 LIBGL_ALWAYS_SOFTWARE=1 "$velmora" --scene scene_menu_awal --seconds 120 --profile "$play" \
-    --trace "$play/trace.jsonl" --sound-file "$play/sound.wav" >"$play/out.txt" 2>&1 &
+    --trace "$play/trace.jsonl" --sound-file "$play/sound.wav" --record "$play/play.rec" \
+    >"$play/out.txt" 2>&1 &
 game=$!
 window=$(xdotool search --sync --name Velmora | head -n 1)
 root=$(xdotool search --maxdepth 0 --name "" | head -n 1)
@@ -67,7 +69,7 @@ echo "$?" >"$play/exit"
 ending=$dir/ending
 mkdir -p "$ending"
 LIBGL_ALWAYS_SOFTWARE=1 "$velmora" --autoplay 4 --controls desktop --speed 4 --hand-over 30 \
-    --profile "$ending" --trace "$ending/trace.jsonl" >"$ending/out.txt" 2>&1 &
+    --profile "$ending" --trace "$ending/trace.jsonl" --record "$ending/night.rec" >"$ending/out.txt" 2>&1 &
 autopilot=$!
 for _ in $(seq 1 240); do
     grep -q "the window is the player's now" "$ending/out.txt" && break
@@ -77,3 +79,8 @@ sleep 1
 xdotool mousemove 640 532 click 1   # the lead-on button under the ending's panel
 wait "$autopilot"
 echo "$?" >"$ending/exit"
+
+for run in "$play/play.rec" "$ending/night.rec"; do
+    "$velmora" --headless --replay "$run" --trace "$run.trace.jsonl" >"$run.timeline.txt" 2>"$run.err.txt"
+    echo "$?" >"$run.exit"
+done

@@ -2,7 +2,8 @@
 // virtual display: the menu, New Game by a click, the ride, Esc, the window's focus away and back
 // while paused, Esc, a half turn with the held mouse and W held (the nurse moves, her footsteps are
 // heard on a loopback mix of the game's sound), and the lead-on button of an ending pressed by a
-// real click. The script (window_desktop_play.sh) plays it; this reads what it left.
+// real click. Both are recorded as they are played and replayed headless to the same story, frame by
+// frame. The script (window_desktop_play.sh) plays it; this reads what it left.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -42,6 +43,11 @@ std::vector<long> frames_of(const std::vector<nlohmann::json>& trace, const std:
             frames.push_back(e.value("frame", 0L));
     }
     return frames;
+}
+
+std::string text_of(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
 double seconds_in(const std::filesystem::path& file) {
@@ -179,6 +185,31 @@ TEST(WindowDesktopPlay, KeysMouseAndFocusInTheRealWindowPauseWalkSoundAndLeadOn)
     const std::string said((std::istreambuf_iterator<char>(out)), std::istreambuf_iterator<char>());
     EXPECT_NE(said.find("night 4 ends: Ending 5/9"), std::string::npos) << said;
     EXPECT_NE(said.find("the player opened the next scene"), std::string::npos) << said;
+
+    // Each run's recording, replayed headless, plays the same story: the trace of every frame is the
+    // same, byte for byte, the person's keys, mouse and focus in the window's loop as much as the
+    // autopilot's events and the real click after it.
+    for (const auto& recording : {play / "play.rec", ending / "night.rec"}) {
+        SCOPED_TRACE(recording.string());
+        const auto replayed = recording.string();
+        EXPECT_EQ(seconds_in(replayed + ".exit"), 0.0) << text_of(replayed + ".err.txt");
+        const std::string trace = text_of(recording.parent_path() / "trace.jsonl");
+        ASSERT_GT(trace.size(), 1000u);
+        EXPECT_TRUE(trace == text_of(replayed + ".trace.jsonl")) << "the replay's trace differs";
+    }
+    // The person's walk is in it, and the night the real click led on to.
+    EXPECT_FALSE(frames_of(trace_of(play / "play.rec.trace.jsonl"), "log", "player", "Jalan").empty());
+    const std::string replayed_night = text_of(ending / "night.rec.timeline.txt");
+    EXPECT_NE(replayed_night.find("night 4 ends: Ending 5/9, stored 5, scene time"), std::string::npos)
+        << replayed_night;
+    EXPECT_NE(replayed_night.find("\nnight 5\n"), std::string::npos) << replayed_night;
+    // The timeline the autopilot wrote as it played is the replay's, from the night's first line to
+    // its last.
+    const auto first = said.find("night 4\n");
+    const auto last = said.find('\n', said.find("night 4 ends"));
+    ASSERT_NE(first, std::string::npos);
+    ASSERT_NE(last, std::string::npos);
+    EXPECT_NE(replayed_night.find(said.substr(first, last + 1 - first)), std::string::npos) << said;
 }
 
 }  // namespace
