@@ -19,26 +19,6 @@ void play_once(AudioSource& source, AudioClip* clip) {
 
 }  // namespace
 
-void br_sc_gerakan_bapak::describe(TypeBuilder<br_sc_gerakan_bapak>& type) {
-    using T = br_sc_gerakan_bapak;
-    type.field("anim_cc_bapak", &T::anim_cc_bapak)
-        .field("anim_cc_player", &T::anim_cc_player)
-        .field("navMeshAgent", &T::navMeshAgent)
-        .field("rig_head", &T::rig_head)
-        .field("player", &T::player)
-        .field("Cube_lok_bapak_tendang", &T::Cube_lok_bapak_tendang)
-        .field("kamera_getar_krn_dihajar", &T::kamera_getar_krn_dihajar)
-        .field("kamera_getar_krn_ditendang", &T::kamera_getar_krn_ditendang)
-        .field("audio_s_1", &T::audio_s_1)
-        .field("audio_s_2", &T::audio_s_2)
-        .field("suara_pukul", &T::suara_pukul)
-        .field("suara_tendang", &T::suara_tendang)
-        .field("suara_teriak_dipukul", &T::suara_teriak_dipukul)
-        .field("sc_Ibu", &T::sc_Ibu)
-        .method("bapak_siap_menghajar_player", &T::bapak_siap_menghajar_player)
-        .method("lg_tendang_ke_true", &T::lg_tendang_ke_true);
-}
-
 void br_sc_gerakan_bapak::bapak_siap_menghajar_player() {
     start_sequence("menghajar_player", menghajar_player());
 }

@@ -14,40 +14,6 @@ namespace velmora::game {
 
 using T = br_sc_gerakan_cewek_penunggu_nenek;
 
-void T::describe(TypeBuilder<T>& type) {
-    type.field("anim_cc_cewek_penunggu_nenek", &T::anim_cc_cewek_penunggu_nenek, optional_field)
-        .field("rig_head", &T::rig_head)
-        .field("hp", &T::hp)
-        .field("mesh_hp", &T::mesh_hp)
-        .field("m_hp_cewe_1", &T::m_hp_cewe_1)
-        .field("m_hp_cewe_2", &T::m_hp_cewe_2)
-        .field("m_hp_cewe_3", &T::m_hp_cewe_3)
-        .field("m_hp_cewe_4", &T::m_hp_cewe_4)
-        .field("navMeshAgent", &T::navMeshAgent)
-        .field("target", &T::target, optional_field)
-        .field("tombol_lift", &T::tombol_lift)
-        .field("pintu_lift", &T::pintu_lift)
-        .field("Cube_cewek_melihat_dalam_lift", &T::Cube_cewek_melihat_dalam_lift)
-        .field("lokasi_cewek_depan_kamar_nenek", &T::lokasi_cewek_depan_kamar_nenek)
-        .field("lokasi_cewek_depan_lobby", &T::lokasi_cewek_depan_lobby)
-        .field("lokasi_cewek_menangis", &T::lokasi_cewek_menangis)
-        .field("Cube_ngobrol_sama_cewek", &T::Cube_ngobrol_sama_cewek)
-        .field("Plane_bayangan", &T::Plane_bayangan)
-        .field("audio_s", &T::audio_s)
-        .field("audio_suara_pintu_lift", &T::audio_suara_pintu_lift)
-        .field("audio_suara_tombol_lift", &T::audio_suara_tombol_lift)
-        .field("suara_pintu_lift", &T::suara_pintu_lift)
-        .field("suara_tombol_lift", &T::suara_tombol_lift)
-        .field("characterControl", &T::characterControl)
-        .method("megang_hp", &T::megang_hp)
-        .method("tidak_megang_hp", &T::tidak_megang_hp)
-        .method("melihat_keluar_kamar_nenek", &T::melihat_keluar_kamar_nenek)
-        .method("cewek_ada_di_lobby", &T::cewek_ada_di_lobby)
-        .method("nenek_mati", &T::nenek_mati)
-        .method("cewek_pergi_ke_lift", &T::cewek_pergi_ke_lift)
-        .method("keluarkan_joysticknya", &T::keluarkan_joysticknya);
-}
-
 void T::set_rig_weight(float weight) {
     if (auto* rig = rig_head->get_component<Rig>())
         rig->set_weight(weight);

@@ -33,95 +33,119 @@ class inter_admob;
 // look, fades her, or plays one of her short sequences. She also runs the scare-and-game-over sequences
 // that end most nights.
 class br_sc_ibu : public Behaviour, public ghost_fade::FadeState {
+    VELMORA_TYPE(br_sc_ibu);
+
 public:
-    static void describe(TypeBuilder<br_sc_ibu>& type);
     void start() override;
     void update() override;
 
+    VELMORA_METHOD(ganti_layer);
     void ganti_layer(int id_layer);
     void SetAlpha(float alpha);
+    VELMORA_METHOD(ibu_menyilangkan_tangan);
     void ibu_menyilangkan_tangan();
+    VELMORA_METHOD(munculkan_ibu_tiduran);
     void munculkan_ibu_tiduran();
+    VELMORA_METHOD(ibu_mulut_kebuka_materialnya);
     void ibu_mulut_kebuka_materialnya();
+    VELMORA_METHOD(ibu_ada_di_depan_kamar_mawar);
     void ibu_ada_di_depan_kamar_mawar();
+    VELMORA_METHOD(ibu_bs_interaksi);
     void ibu_bs_interaksi();
+    VELMORA_METHOD(ibu_ada_di_kamar_mandi);
     void ibu_ada_di_kamar_mandi();
+    VELMORA_METHOD(aktifkan_suara_ibu_nangis_di_kamar_mandi);
     void aktifkan_suara_ibu_nangis_di_kamar_mandi();
+    VELMORA_METHOD(ibu_ada_di_depan_lift);
     void ibu_ada_di_depan_lift();
+    VELMORA_METHOD(tempatkan_ibu_dan_anak_untuk_flashback);
     void tempatkan_ibu_dan_anak_untuk_flashback();
+    VELMORA_METHOD(flashback);
     void flashback();
+    VELMORA_METHOD(proses_fade_in);
     void proses_fade_in();
+    VELMORA_METHOD(proses_fade_out);
     void proses_fade_out();
+    VELMORA_METHOD(proses_bundir_1);
     void proses_bundir_1();
+    VELMORA_METHOD(proses_bundir_2);
     void proses_bundir_2();
 
     // The scares and game overs.
+    VELMORA_METHOD(ibu_bangun);
     void ibu_bangun();
+    VELMORA_METHOD(aksi_ibu_di_kamar_mandi);
     void aksi_ibu_di_kamar_mandi();
+    VELMORA_METHOD(ibu_teriaks_depan_lift);
     void ibu_teriaks_depan_lift();
+    VELMORA_METHOD(game_over_skenario_5);
     void game_over_skenario_5();
+    VELMORA_METHOD(game_over_skenario_6);
     void game_over_skenario_6();
+    VELMORA_METHOD(game_over_skenario_7);
     void game_over_skenario_7();
+    VELMORA_METHOD(game_over_skenario_8);
     void game_over_skenario_8();
+    VELMORA_METHOD(game_over_skenario_9);
     void game_over_skenario_9();
 
     // Her body and places.
-    Animator* anim_cc_ibu = nullptr;
-    MeshRenderer* mesh_ibu = nullptr;
-    GameObject* rig_head = nullptr;
-    GameObject* Cube_kepala_ibu = nullptr;
-    GameObject* Capsule_deteksi_ibu_kamar_mandi = nullptr;
-    GameObject* lokasi_ibu_di_kamar_mandi = nullptr;
-    GameObject* lokasi_ibu_di_depan_lift = nullptr;
-    GameObject* lokasi_ibu_di_depan_kamar_kosong = nullptr;
-    GameObject* lok_ibu_duduk_di_kamar_kosong = nullptr;
-    GameObject* Cube_lokasi_nampan = nullptr;
-    GameObject* kursi_ibu = nullptr;
-    GameObject* lampu_kamar_kosong = nullptr;
-    GameObject* tembok_berdarah = nullptr;
-    GameObject* tembok_berdarah_2 = nullptr;
-    GameObject* penutup_hitam_kamar_kosong = nullptr;
-    GameObject* penghalang_kamar_kosong_skenario_1 = nullptr;
-    MeshRenderer* tirai_panjang_kamar_kosong_1 = nullptr;
-    MeshRenderer* tirai_panjang_kamar_kosong_2 = nullptr;
-    MeshRenderer* tempat_tidur = nullptr;
-    GameObject* anak_kecil = nullptr;
-    GameObject* pisau = nullptr;
-    ParticleSystem* darah_ngocor = nullptr;
-    AudioSource* audio_s = nullptr;
-    AudioClip* suara_ibu_nangis_di_kamar_mandi = nullptr;
-    br_sc_anak_kecil* sc_Anak_Kecil = nullptr;
-    br_sc_player_melihat_target* sc_Player_Melihat_Target = nullptr;
+    VELMORA_FIELD(Animator*, anim_cc_ibu) = nullptr;
+    VELMORA_FIELD(MeshRenderer*, mesh_ibu) = nullptr;
+    VELMORA_FIELD(GameObject*, rig_head) = nullptr;
+    VELMORA_FIELD(GameObject*, Cube_kepala_ibu) = nullptr;
+    VELMORA_FIELD(GameObject*, Capsule_deteksi_ibu_kamar_mandi) = nullptr;
+    VELMORA_FIELD(GameObject*, lokasi_ibu_di_kamar_mandi) = nullptr;
+    VELMORA_FIELD(GameObject*, lokasi_ibu_di_depan_lift) = nullptr;
+    VELMORA_FIELD(GameObject*, lokasi_ibu_di_depan_kamar_kosong) = nullptr;
+    VELMORA_FIELD(GameObject*, lok_ibu_duduk_di_kamar_kosong) = nullptr;
+    VELMORA_FIELD(GameObject*, Cube_lokasi_nampan) = nullptr;
+    VELMORA_FIELD(GameObject*, kursi_ibu) = nullptr;
+    VELMORA_FIELD(GameObject*, lampu_kamar_kosong) = nullptr;
+    VELMORA_FIELD(GameObject*, tembok_berdarah) = nullptr;
+    VELMORA_FIELD(GameObject*, tembok_berdarah_2) = nullptr;
+    VELMORA_FIELD(GameObject*, penutup_hitam_kamar_kosong) = nullptr;
+    VELMORA_FIELD(GameObject*, penghalang_kamar_kosong_skenario_1) = nullptr;
+    VELMORA_FIELD(MeshRenderer*, tirai_panjang_kamar_kosong_1) = nullptr;
+    VELMORA_FIELD(MeshRenderer*, tirai_panjang_kamar_kosong_2) = nullptr;
+    VELMORA_FIELD(MeshRenderer*, tempat_tidur) = nullptr;
+    VELMORA_FIELD(GameObject*, anak_kecil) = nullptr;
+    VELMORA_FIELD(GameObject*, pisau) = nullptr;
+    VELMORA_FIELD(ParticleSystem*, darah_ngocor) = nullptr;
+    VELMORA_FIELD(AudioSource*, audio_s) = nullptr;
+    VELMORA_FIELD(AudioClip*, suara_ibu_nangis_di_kamar_mandi) = nullptr;
+    VELMORA_FIELD(br_sc_anak_kecil*, sc_Anak_Kecil) = nullptr;
+    VELMORA_FIELD(br_sc_player_melihat_target*, sc_Player_Melihat_Target) = nullptr;
 
-    Material* m_ibu_kamar_mandi = nullptr;
-    Material* m_ibu_mulut_kebuka = nullptr;
-    Material* m_mata_ibu_merah = nullptr;
-    Material* m_ibu_flashback_transparan = nullptr;
-    Material* m_ibu_flashback_solid = nullptr;
-    Material* m_ibu_flashback_transparan2 = nullptr;
-    Material* m_tirai_berdarah = nullptr;
-    Material* m_tempat_tidur_berdarah = nullptr;
+    VELMORA_FIELD(Material*, m_ibu_kamar_mandi) = nullptr;
+    VELMORA_FIELD(Material*, m_ibu_mulut_kebuka) = nullptr;
+    VELMORA_FIELD(Material*, m_mata_ibu_merah) = nullptr;
+    VELMORA_FIELD(Material*, m_ibu_flashback_transparan) = nullptr;
+    VELMORA_FIELD(Material*, m_ibu_flashback_solid) = nullptr;
+    VELMORA_FIELD(Material*, m_ibu_flashback_transparan2) = nullptr;
+    VELMORA_FIELD(Material*, m_tirai_berdarah) = nullptr;
+    VELMORA_FIELD(Material*, m_tempat_tidur_berdarah) = nullptr;
 
     // The game-over screens.
-    Text* text_ending_ke_brp = nullptr;
-    Text* textnya_to_back_menu = nullptr;
-    GameObject* text_to_back_menu = nullptr;
-    Animator* anim_cc_panel_game_over = nullptr;
-    GameObject* Panel_yellow_noise = nullptr;
-    GameObject* bg_merah = nullptr;
-    AudioSource* audio_s_teriak = nullptr;
-    AudioClip* suara_ibu_bangun_teriak = nullptr;
-    ImpulseSource* bergetar_lihat_hantu = nullptr;
-    GameObject* crosshair = nullptr;
-    CharacterControl* characterControl = nullptr;
-    FixedTouchField* touch_screen = nullptr;
-    br_sc_raycast* sc_Raycast = nullptr;
-    inter_admob* inter_Admob = nullptr;
+    VELMORA_FIELD(Text*, text_ending_ke_brp) = nullptr;
+    VELMORA_FIELD(Text*, textnya_to_back_menu) = nullptr;
+    VELMORA_FIELD(GameObject*, text_to_back_menu) = nullptr;
+    VELMORA_FIELD(Animator*, anim_cc_panel_game_over) = nullptr;
+    VELMORA_FIELD(GameObject*, Panel_yellow_noise) = nullptr;
+    VELMORA_FIELD(GameObject*, bg_merah) = nullptr;
+    VELMORA_FIELD(AudioSource*, audio_s_teriak) = nullptr;
+    VELMORA_FIELD(AudioClip*, suara_ibu_bangun_teriak) = nullptr;
+    VELMORA_FIELD(ImpulseSource*, bergetar_lihat_hantu) = nullptr;
+    VELMORA_FIELD(GameObject*, crosshair) = nullptr;
+    VELMORA_FIELD(CharacterControl*, characterControl) = nullptr;
+    VELMORA_FIELD(FixedTouchField*, touch_screen) = nullptr;
+    VELMORA_FIELD(br_sc_raycast*, sc_Raycast) = nullptr;
+    VELMORA_FIELD(inter_admob*, inter_Admob) = nullptr;
 
     // State.
     bool sekali = false;
     bool ibu_di_kamar_mandi = false;
-    float time_peralpa = 0.1f;
+    VELMORA_FIELD(float, time_peralpa) = 0.1f;
 
 private:
     // What differs between the endings; the shared tail does the rest.

@@ -15,26 +15,6 @@
 
 namespace velmora::game {
 
-void br_sc_komputer::describe(TypeBuilder<br_sc_komputer>& type) {
-    using T = br_sc_komputer;
-    type.field("layar_monitor", &T::layar_monitor)
-        .field("m_tampilan_monitor_1", &T::m_tampilan_monitor_1)
-        .field("m_tampilan_monitor_2", &T::m_tampilan_monitor_2)
-        .field("m_tampilan_monitor_3", &T::m_tampilan_monitor_3)
-        .field("m_tampilan_monitor_4", &T::m_tampilan_monitor_4)
-        .field("m_tampilan_monitor_5", &T::m_tampilan_monitor_5)
-        .field("audio_s", &T::audio_s)
-        .field("suara_keyboard", &T::suara_keyboard)
-        .field("suara_popup", &T::suara_popup)
-        .field("crosshair", &T::crosshair)
-        .field("characterControl", &T::characterControl)
-        .field("sc_Skenario", &T::sc_Skenario)
-        .field("sc_Gerakan_Cewek_Penunggu_Nenek", &T::sc_Gerakan_Cewek_Penunggu_Nenek)
-        .field("inter_Admob", &T::inter_Admob)
-        .method("memakai_komputer", &T::memakai_komputer)
-        .method("mengecek_komputer", &T::mengecek_komputer);
-}
-
 void br_sc_komputer::start() {
     mats = layar_monitor->materials();
     id_pemakaian_komputer = 0;

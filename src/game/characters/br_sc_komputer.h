@@ -23,27 +23,30 @@ class inter_admob;
 // The ward computer on the nurses' desk: its screens while the nurse works, the next call rung a while
 // after, the empty-room check that raises the alarm, and the advert pacing of the later nights.
 class br_sc_komputer : public Behaviour {
+    VELMORA_TYPE(br_sc_komputer);
+
 public:
-    static void describe(TypeBuilder<br_sc_komputer>& type);
     void start() override;
 
+    VELMORA_METHOD(memakai_komputer);
     void memakai_komputer();
+    VELMORA_METHOD(mengecek_komputer);
     void mengecek_komputer();
 
-    MeshRenderer* layar_monitor = nullptr;
-    Material* m_tampilan_monitor_1 = nullptr;
-    Material* m_tampilan_monitor_2 = nullptr;
-    Material* m_tampilan_monitor_3 = nullptr;
-    Material* m_tampilan_monitor_4 = nullptr;
-    Material* m_tampilan_monitor_5 = nullptr;
-    AudioSource* audio_s = nullptr;
-    AudioClip* suara_keyboard = nullptr;
-    AudioClip* suara_popup = nullptr;
-    GameObject* crosshair = nullptr;
-    CharacterControl* characterControl = nullptr;
-    br_sc_skenario* sc_Skenario = nullptr;
-    br_sc_gerakan_cewek_penunggu_nenek* sc_Gerakan_Cewek_Penunggu_Nenek = nullptr;
-    inter_admob* inter_Admob = nullptr;
+    VELMORA_FIELD(MeshRenderer*, layar_monitor) = nullptr;
+    VELMORA_FIELD(Material*, m_tampilan_monitor_1) = nullptr;
+    VELMORA_FIELD(Material*, m_tampilan_monitor_2) = nullptr;
+    VELMORA_FIELD(Material*, m_tampilan_monitor_3) = nullptr;
+    VELMORA_FIELD(Material*, m_tampilan_monitor_4) = nullptr;
+    VELMORA_FIELD(Material*, m_tampilan_monitor_5) = nullptr;
+    VELMORA_FIELD(AudioSource*, audio_s) = nullptr;
+    VELMORA_FIELD(AudioClip*, suara_keyboard) = nullptr;
+    VELMORA_FIELD(AudioClip*, suara_popup) = nullptr;
+    VELMORA_FIELD(GameObject*, crosshair) = nullptr;
+    VELMORA_FIELD(CharacterControl*, characterControl) = nullptr;
+    VELMORA_FIELD(br_sc_skenario*, sc_Skenario) = nullptr;
+    VELMORA_FIELD(br_sc_gerakan_cewek_penunggu_nenek*, sc_Gerakan_Cewek_Penunggu_Nenek) = nullptr;
+    VELMORA_FIELD(inter_admob*, inter_Admob) = nullptr;
 
     std::vector<Material*> mats;
     int id_pemakaian_komputer = 0;

@@ -3,6 +3,8 @@
 // What the mother's and her son's ghosts do alike: they fade their see-through material in and out in
 // steps, and are drawn, with all their parts, on one layer.
 
+#include "engine/core/type_registry.h"
+
 namespace velmora {
 class GameObject;
 }  // namespace velmora
@@ -11,12 +13,15 @@ namespace velmora::game::ghost_fade {
 
 // A ghost's fades: one in (fade_in, its alpha fadeSpeed) and one out (fade_out, its alpha
 // fadeout_speed), paced by one countdown (timer). Each ghost keeps its own pace, time_peralpa.
+// The son's scene sets them as his fields; the mother's does not.
 struct FadeState {
-    bool fade_in = false;
-    bool fade_out = false;
-    float fadeSpeed = 0.0f;
-    float fadeout_speed = 1.0f;
-    float timer = 0.0f;
+    VELMORA_TYPE(FadeState);
+
+    VELMORA_FIELD(bool, fade_in) = false;
+    VELMORA_FIELD(bool, fade_out) = false;
+    VELMORA_FIELD(float, fadeSpeed) = 0.0f;
+    VELMORA_FIELD(float, fadeout_speed) = 1.0f;
+    VELMORA_FIELD(float, timer) = 0.0f;
 };
 
 // Puts `objek` and everything under it on `layer`.
