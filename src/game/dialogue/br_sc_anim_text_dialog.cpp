@@ -38,16 +38,6 @@ Karakter karakter_di(const std::string& teks, std::size_t at) {
 
 }  // namespace
 
-void br_sc_anim_text_dialog::describe(TypeBuilder<br_sc_anim_text_dialog>& t) {
-    t.field("text_dialog", &br_sc_anim_text_dialog::text_dialog)
-        .field("textToWrite", &br_sc_anim_text_dialog::textToWrite)
-        .field("jumlah_kata", &br_sc_anim_text_dialog::jumlah_kata)
-        .field("time_perkata", &br_sc_anim_text_dialog::time_perkata)
-        .field("timer", &br_sc_anim_text_dialog::timer)
-        .field("ada_dialog", &br_sc_anim_text_dialog::ada_dialog)
-        .method("skip_animasi_text", &br_sc_anim_text_dialog::skip_animasi_text);
-}
-
 int br_sc_anim_text_dialog::panjang_teks(const std::string& textnya) {
     int units = 0;
     for (std::size_t at = 0; at < textnya.size();) {

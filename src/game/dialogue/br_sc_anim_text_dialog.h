@@ -20,15 +20,16 @@ namespace velmora::game {
 // prompt's delay too), so an accented letter is one character and a character beyond the basic plane
 // two. The shown text never ends in half of such a pair.
 class br_sc_anim_text_dialog : public Behaviour {
-public:
-    static void describe(TypeBuilder<br_sc_anim_text_dialog>& t);
+    VELMORA_TYPE(br_sc_anim_text_dialog);
 
+public:
     void update() override;
 
     // Starts a new line: clears the text element and types `textnya` from its first character at
     // `durasi_perkatanya` seconds a character. Does not enable typing.
     void ketik_per_kata(const std::string& textnya, float durasi_perkatanya);
     // Stops typing at once and shows the skip notice instead of the line.
+    VELMORA_METHOD(skip_animasi_text);
     void skip_animasi_text();
 
     // Length of a line as the dialogue box counts it (16-bit code units of its text).
@@ -36,12 +37,12 @@ public:
     // The first `jumlah` characters of a line, counted as panjang_teks counts them.
     static std::string potong_teks(const std::string& textnya, int jumlah);
 
-    Text* text_dialog = nullptr;
-    std::string textToWrite;
-    int jumlah_kata = 0;  // characters of textToWrite shown so far
-    float time_perkata = 0.0f;
-    float timer = 0.0f;
-    bool ada_dialog = false;
+    VELMORA_FIELD(Text*, text_dialog) = nullptr;
+    VELMORA_FIELD(std::string, textToWrite);
+    VELMORA_FIELD(int, jumlah_kata) = 0;  // characters of textToWrite shown so far
+    VELMORA_FIELD(float, time_perkata) = 0.0f;
+    VELMORA_FIELD(float, timer) = 0.0f;
+    VELMORA_FIELD(bool, ada_dialog) = false;
 };
 
 }  // namespace velmora::game

@@ -29,47 +29,6 @@ constexpr float durasi_anak_mematung = 0.045f;
 
 }  // namespace
 
-void br_sc_dialog_depan_tirai::describe(TypeBuilder<br_sc_dialog_depan_tirai>& t) {
-    using T = br_sc_dialog_depan_tirai;
-    t.field("text_dialog", &T::text_dialog)
-        .field("text_nama_orang", &T::text_nama_orang)
-        .field("text_enter_next", &T::text_enter_next)
-        .field("Panel_bg_dialog", &T::Panel_bg_dialog)
-        .field("Button_next_dialog", &T::Button_next_dialog)
-        .field("crosshair", &T::crosshair)
-        .field("anak_kecil", &T::anak_kecil)
-        .field("pintu_kamar_mawar", &T::pintu_kamar_mawar)
-        .field("pintu_kamar_mandi", &T::pintu_kamar_mandi)
-        .field("tempat_tidur_kamar_kosong", &T::tempat_tidur_kamar_kosong)
-        .field("Cube_ngobrol_sama_cewek", &T::Cube_ngobrol_sama_cewek)
-        .field("Cube_penghalang_1", &T::Cube_penghalang_1)
-        .field("cube_tempat_player_ada_disini", &T::cube_tempat_player_ada_disini)
-        .field("characterControl", &T::characterControl)
-        .field("sc_Anim_Text_Dialog", &T::sc_Anim_Text_Dialog)
-        .field("sc_Player_Melihat_Target", &T::sc_Player_Melihat_Target)
-        .field("sc_Gerakan_Cewek_Penunggu_Nenek", &T::sc_Gerakan_Cewek_Penunggu_Nenek)
-        .field("sc_Skenario", &T::sc_Skenario)
-        .field("sc_Raycast", &T::sc_Raycast)
-        .field("sc_Buka_Pintu", &T::sc_Buka_Pintu)
-        .field("id_dialog", &T::id_dialog)
-        .field("dialog_ke", &T::dialog_ke)
-        .field("ada_dialog", &T::ada_dialog)
-        .field("sekali", &T::sekali)
-        .field("game_over", &T::game_over)
-        .field("sekali2", &T::sekali2)
-        .field("jumpscare2_aktif", &T::jumpscare2_aktif)
-        .field("text_dialognya", &T::text_dialognya)
-        .field("durasi_munculnya_enter", &T::durasi_munculnya_enter)
-        .field("durasi1", &T::durasi1)
-        .method("munculkan_dialog", &T::munculkan_dialog)
-        .method("fungsi_tombol_next_dialog", &T::fungsi_tombol_next_dialog)
-        .method("lihat_tempat_tidurnya", &T::lihat_tempat_tidurnya)
-        .method("muncul_text_enter_pertama", &T::muncul_text_enter_pertama)
-        .method("sekali_ke_false", &T::sekali_ke_false)
-        .method("dialog_selesai", &T::dialog_selesai)
-        .method("delay_jumpscare_2", &T::delay_jumpscare_2);
-}
-
 void br_sc_dialog_depan_tirai::start() {
     // On the fourth night the curtain goes straight to the daughter's account.
     if (prefs().get_int(keys::id_skenario) == 3)

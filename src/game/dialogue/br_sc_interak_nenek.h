@@ -42,20 +42,23 @@ struct DialogueLine;
 // (135 to 141) and the nurse's walk as a ghost (145). It also owns the sounds those scenes share: the
 // nurse's laugh, the mother's crying, the heart monitor, the horror bell and their volume fades.
 class br_sc_interak_nenek : public Behaviour {
-public:
-    static void describe(TypeBuilder<br_sc_interak_nenek>& t);
+    VELMORA_TYPE(br_sc_interak_nenek);
 
+public:
     void start() override;
 
     // --- the step protocol of the dialogue box --------------------------------------------------------
     // Performs step `dialog_ke` of conversation `id_dialog`. Callers set `id_dialog` (and usually
     // `dialog_ke` to 0) first; a number or step without an entry only opens the box.
+    VELMORA_METHOD(dialognya_muncul);
     void dialognya_muncul();
     // The next-line press (through br_sc_raycast::fungsi_tombol_next_dialog_universal, kind "cewek").
+    VELMORA_METHOD(fungsi_tombol_next_dialog);
     void fungsi_tombol_next_dialog();
     // The same step; a key's press (sembunyikan_tombol_next false) leaves the next button shown.
     void maju_satu_langkah(bool sembunyikan_tombol_next);
     // Bound to Button_skip_dialog.
+    VELMORA_METHOD(fungsi_tombol_skip_dialog);
     void fungsi_tombol_skip_dialog();
     // Shows `text_dialognya` typed at `durasi` seconds a character; `id` 0 waits for a press once it is
     // typed, 1 goes on to the next step by itself.
@@ -64,26 +67,35 @@ public:
     void animasikan_textnya2(float durasi);
     Sequence proses_munculnya_huruf_space(float durasi, int id);
     // The prompt without a new line, 0.5 s later.
+    VELMORA_METHOD(muncul_text_enter_pertama);
     void muncul_text_enter_pertama();
     Sequence proses_muncul_text_enter_pertama();
     // A line of the nurse's after `durasi` seconds; `id` 1 shows it without accepting presses.
     Sequence dialog_ada_delay(std::string textnya, float durasi, int id);
     // The bookkeeping 1 s after a close: the next conversation, from its first step.
+    VELMORA_METHOD(dialog_selesai);
     void dialog_selesai();
     // Offers the skip button once the first line is typed (never on the first night); `no` is the
     // conversation's last line.
     Sequence proses_munculkan_skip_dialog(int no);
+    VELMORA_METHOD(munculkan_atau_hilangkan_text_skip_dialog);
     void munculkan_atau_hilangkan_text_skip_dialog(bool aktif);
 
     // --- asked for by name after a delay ------------------------------------------------------------
+    VELMORA_METHOD(kembali_main_hp);
     void kembali_main_hp();
+    VELMORA_METHOD(berkata_sial);
     void berkata_sial();
+    VELMORA_METHOD(menuju_dialog_ke_111);
     void menuju_dialog_ke_111();
+    VELMORA_METHOD(suara_suasana_horor);
     void suara_suasana_horor();
+    VELMORA_METHOD(munculkan_Cube_dapat_sinyal);
     void munculkan_Cube_dapat_sinyal();
 
     // --- the ward events of the seventh night -----------------------------------------------------------
     // The grandmother has died: the daughter's cries, the black screen, ending 7.
+    VELMORA_METHOD(nenek_dead_skenario_7);
     void nenek_dead_skenario_7();
     Sequence proses_ngomong_ibu_panjang();
     Sequence proses_bundir_1();
@@ -94,9 +106,13 @@ public:
     Sequence munculkan_efek_listrik();
 
     // --- sounds ---------------------------------------------------------------------------------------
+    VELMORA_METHOD(mengfadeinkan_suara_tawa);
     void mengfadeinkan_suara_tawa();
+    VELMORA_METHOD(mengfadeoutkan_suara_tawa);
     void mengfadeoutkan_suara_tawa();
+    VELMORA_METHOD(menyalakan_monitor_detak_jantung);
     void menyalakan_monitor_detak_jantung();
+    VELMORA_METHOD(ganti_bunyi_detak_jantung);
     void ganti_bunyi_detak_jantung();
     // Volume fades that run once per frame on any source; start them on a behaviour with
     // start_sequence. A fade-in climbs by a tenth of full volume per `FadeTime` seconds.
@@ -104,82 +120,83 @@ public:
     static Sequence FadeOut(AudioSource* audioSource, float FadeTime);
 
     // --- the dialogue box ---------------------------------------------------------------------------------
-    Text* text_dialog = nullptr;
-    Text* text_nama_orang = nullptr;
-    Text* text_enter_next = nullptr;
-    GameObject* Panel_bg_dialog = nullptr;
-    GameObject* Button_next_dialog = nullptr;
-    GameObject* Button_skip_dialog = nullptr;
-    GameObject* crosshair = nullptr;
+    VELMORA_FIELD(Text*, text_dialog) = nullptr;
+    VELMORA_FIELD(Text*, text_nama_orang) = nullptr;
+    VELMORA_FIELD(Text*, text_enter_next) = nullptr;
+    VELMORA_FIELD(GameObject*, Panel_bg_dialog) = nullptr;
+    VELMORA_FIELD(GameObject*, Button_next_dialog) = nullptr;
+    VELMORA_FIELD(GameObject*, Button_skip_dialog) = nullptr;
+    VELMORA_FIELD(GameObject*, crosshair) = nullptr;
 
     // --- scene objects --------------------------------------------------------------------------------
-    GameObject* Cube_ngobrol_sama_cewek = nullptr;  // this behaviour's own object
-    GameObject* cewek = nullptr;
-    GameObject* Capsule_lihat_nenek = nullptr;
-    GameObject* ibu = nullptr;
-    GameObject* nampan_obat = nullptr;
-    GameObject* tangan_dan_obat = nullptr;
-    GameObject* tangan_dan_hp_suster = nullptr;
-    GameObject* Cube_pemuncul_nampan_di_meja = nullptr;
-    GameObject* Cube_penutup_pintu = nullptr;
-    GameObject* Panel_abu2x = nullptr;
-    GameObject* Panel_bg_hitam_ending_7 = nullptr;  // its animator plays the black screen at aksi 1
-    GameObject* Cube_dapat_sinyal = nullptr;
-    GameObject* Cube_biar_gak_keluar_jalur_lift = nullptr;
-    GameObject* efek_petir = nullptr;
-    GameObject* Cube_lok_bapak_tendang = nullptr;
-    GameObject* Skenario = nullptr;
+    VELMORA_FIELD(GameObject*, Cube_ngobrol_sama_cewek) = nullptr;  // this behaviour's own object
+    VELMORA_FIELD(GameObject*, cewek) = nullptr;
+    VELMORA_FIELD(GameObject*, Capsule_lihat_nenek) = nullptr;
+    VELMORA_FIELD(GameObject*, ibu) = nullptr;
+    VELMORA_FIELD(GameObject*, nampan_obat) = nullptr;
+    VELMORA_FIELD(GameObject*, tangan_dan_obat) = nullptr;
+    VELMORA_FIELD(GameObject*, tangan_dan_hp_suster) = nullptr;
+    VELMORA_FIELD(GameObject*, Cube_pemuncul_nampan_di_meja) = nullptr;
+    VELMORA_FIELD(GameObject*, Cube_penutup_pintu) = nullptr;
+    VELMORA_FIELD(GameObject*, Panel_abu2x) = nullptr;
+    VELMORA_FIELD(GameObject*,
+                  Panel_bg_hitam_ending_7) = nullptr;  // its animator plays the black screen at aksi 1
+    VELMORA_FIELD(GameObject*, Cube_dapat_sinyal) = nullptr;
+    VELMORA_FIELD(GameObject*, Cube_biar_gak_keluar_jalur_lift) = nullptr;
+    VELMORA_FIELD(GameObject*, efek_petir) = nullptr;
+    VELMORA_FIELD(GameObject*, Cube_lok_bapak_tendang) = nullptr;
+    VELMORA_FIELD(GameObject*, Skenario) = nullptr;
 
     // --- other behaviours ---------------------------------------------------------------------------------
-    CharacterControl* characterControl = nullptr;
-    CharacterController* cc_player = nullptr;
-    br_sc_raycast* sc_Raycast = nullptr;
-    br_sc_player_melihat_target* sc_Player_Melihat_Target = nullptr;
-    br_sc_gerakan_cewek_penunggu_nenek* sc_Gerakan_Cewek_Penunggu_Nenek = nullptr;
-    br_sc_ibu* sc_Ibu = nullptr;
-    br_sc_telepon* sc_Telepon = nullptr;
-    br_sc_skenario* sc_Skenario = nullptr;
-    br_sc_gerakan_bapak* sc_Gerakan_Bapak = nullptr;
-    br_sc_anim_text_dialog* sc_Anim_Text_Dialog = nullptr;
+    VELMORA_FIELD(CharacterControl*, characterControl) = nullptr;
+    VELMORA_FIELD(CharacterController*, cc_player) = nullptr;
+    VELMORA_FIELD(br_sc_raycast*, sc_Raycast) = nullptr;
+    VELMORA_FIELD(br_sc_player_melihat_target*, sc_Player_Melihat_Target) = nullptr;
+    VELMORA_FIELD(br_sc_gerakan_cewek_penunggu_nenek*, sc_Gerakan_Cewek_Penunggu_Nenek) = nullptr;
+    VELMORA_FIELD(br_sc_ibu*, sc_Ibu) = nullptr;
+    VELMORA_FIELD(br_sc_telepon*, sc_Telepon) = nullptr;
+    VELMORA_FIELD(br_sc_skenario*, sc_Skenario) = nullptr;
+    VELMORA_FIELD(br_sc_gerakan_bapak*, sc_Gerakan_Bapak) = nullptr;
+    VELMORA_FIELD(br_sc_anim_text_dialog*, sc_Anim_Text_Dialog) = nullptr;
 
     // --- sound ----------------------------------------------------------------------------------------
-    AudioSource* audio_s_suster_ketawa_1 = nullptr;
-    AudioSource* audio_s_ibu_nangis_1 = nullptr;
-    AudioSource* audio_s_detak_jantung_1 = nullptr;
-    AudioSource* audio_lift = nullptr;
-    AudioSource* audio_tombol_lift = nullptr;
-    AudioSource* audio_suara_efek = nullptr;
-    AudioSource* audio_suara_musik = nullptr;
-    AudioClip* suara_tawa_suster_1 = nullptr;
-    AudioClip* suara_ibu_nangis_1 = nullptr;
-    AudioClip* suara_detak_jantung_1 = nullptr;
-    AudioClip* suara_detak_jantung_2 = nullptr;
-    AudioClip* suara_minta_tolong_di_lift = nullptr;
-    AudioClip* suara_pintu_lift = nullptr;
-    AudioClip* suara_kelip_lampu = nullptr;
-    AudioClip* suara_ledakan_tombol_lift = nullptr;
-    AudioClip* suara_awal_tombol_lift_rusak = nullptr;
-    AudioClip* suara_bel_horor = nullptr;
-    AudioClip* suara_bel_horor_2 = nullptr;
+    VELMORA_FIELD(AudioSource*, audio_s_suster_ketawa_1) = nullptr;
+    VELMORA_FIELD(AudioSource*, audio_s_ibu_nangis_1) = nullptr;
+    VELMORA_FIELD(AudioSource*, audio_s_detak_jantung_1) = nullptr;
+    VELMORA_FIELD(AudioSource*, audio_lift) = nullptr;
+    VELMORA_FIELD(AudioSource*, audio_tombol_lift) = nullptr;
+    VELMORA_FIELD(AudioSource*, audio_suara_efek) = nullptr;
+    VELMORA_FIELD(AudioSource*, audio_suara_musik) = nullptr;
+    VELMORA_FIELD(AudioClip*, suara_tawa_suster_1) = nullptr;
+    VELMORA_FIELD(AudioClip*, suara_ibu_nangis_1) = nullptr;
+    VELMORA_FIELD(AudioClip*, suara_detak_jantung_1) = nullptr;
+    VELMORA_FIELD(AudioClip*, suara_detak_jantung_2) = nullptr;
+    VELMORA_FIELD(AudioClip*, suara_minta_tolong_di_lift) = nullptr;
+    VELMORA_FIELD(AudioClip*, suara_pintu_lift) = nullptr;
+    VELMORA_FIELD(AudioClip*, suara_kelip_lampu) = nullptr;
+    VELMORA_FIELD(AudioClip*, suara_ledakan_tombol_lift) = nullptr;
+    VELMORA_FIELD(AudioClip*, suara_awal_tombol_lift_rusak) = nullptr;
+    VELMORA_FIELD(AudioClip*, suara_bel_horor) = nullptr;
+    VELMORA_FIELD(AudioClip*, suara_bel_horor_2) = nullptr;
 
     // --- effects of the lift --------------------------------------------------------------------------
-    ParticleSystem* Spark_tombol_lift = nullptr;
-    ParticleSystem* Smoke_tombol_lift = nullptr;
-    Animator* anim_cc_efek_lampu_lift = nullptr;
+    VELMORA_FIELD(ParticleSystem*, Spark_tombol_lift) = nullptr;
+    VELMORA_FIELD(ParticleSystem*, Smoke_tombol_lift) = nullptr;
+    VELMORA_FIELD(Animator*, anim_cc_efek_lampu_lift) = nullptr;
 
     // --- conversation state ---------------------------------------------------------------------------
-    int id_dialog = 0;
-    int dialog_ke = 0;
-    bool ada_dialog = false;  // a conversation is running and accepts presses
-    bool sekali = false;      // press guard: set from a press until the next prompt is ready
-    bool lompat_dialog = false;
-    int jumlah_lompatan = 0;
-    bool bisa_skip = false;
-    int id_dialog_skip = 0;
-    std::string text_dialognya;
-    float durasi_munculnya_enter = 0.0f;
-    float durasi1 = 0.035f;
-    float durasi2 = 0.05f;
+    VELMORA_FIELD(int, id_dialog) = 0;
+    VELMORA_FIELD(int, dialog_ke) = 0;
+    VELMORA_FIELD(bool, ada_dialog) = false;  // a conversation is running and accepts presses
+    VELMORA_FIELD(bool, sekali) = false;      // press guard: set from a press until the next prompt is ready
+    VELMORA_FIELD(bool, lompat_dialog) = false;
+    VELMORA_FIELD(int, jumlah_lompatan) = 0;
+    VELMORA_FIELD(bool, bisa_skip) = false;
+    VELMORA_FIELD(int, id_dialog_skip) = 0;
+    VELMORA_FIELD(std::string, text_dialognya);
+    VELMORA_FIELD(float, durasi_munculnya_enter) = 0.0f;
+    VELMORA_FIELD(float, durasi1) = 0.035f;
+    VELMORA_FIELD(float, durasi2) = 0.05f;
 
 private:
     ConversationTrace traced_;
