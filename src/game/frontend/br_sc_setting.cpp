@@ -42,53 +42,6 @@ constexpr Label labels[] = {
 
 }  // namespace
 
-void br_sc_setting::describe(TypeBuilder<br_sc_setting>& type) {
-    type.field("Panel_tombol2x_1", &br_sc_setting::Panel_tombol2x_1)
-        .field("Panel_tombol2x_2_new_game", &br_sc_setting::Panel_tombol2x_2_new_game)
-        .field("Panel_tombol2x_3_pilih_bahasa", &br_sc_setting::Panel_tombol2x_3_pilih_bahasa)
-        .field("Panel_perintilan", &br_sc_setting::Panel_perintilan)
-        .field("Panel_rate_us", &br_sc_setting::Panel_rate_us)
-        .field("anim_cc_rate_us", &br_sc_setting::anim_cc_rate_us)
-        .field("panel_donasi", &br_sc_setting::panel_donasi)
-        .field("Text_bonus_ending", &br_sc_setting::Text_bonus_ending)
-        .field("Text_do_like", &br_sc_setting::Text_do_like)
-        .field("tombol_new_game", &br_sc_setting::tombol_new_game)
-        .field("tombol_continue_game", &br_sc_setting::tombol_continue_game)
-        .field("text_new_game", &br_sc_setting::text_new_game)
-        .field("text_continue_game", &br_sc_setting::text_continue_game)
-        .field("text_bahasa", &br_sc_setting::text_bahasa)
-        .field("text_exit_game", &br_sc_setting::text_exit_game)
-        .field("Text_judul_game", &br_sc_setting::Text_judul_game)
-        .field("text_coba_game_lain", &br_sc_setting::text_coba_game_lain)
-        .field("text_ya_new_game", &br_sc_setting::text_ya_new_game)
-        .field("text_no_new_game", &br_sc_setting::text_no_new_game)
-        .field("text_are_you_sure", &br_sc_setting::text_are_you_sure)
-        .field("text_english", &br_sc_setting::text_english)
-        .field("text_indonesian", &br_sc_setting::text_indonesian)
-        .field("text_cancel_bahasa", &br_sc_setting::text_cancel_bahasa)
-        .field("text_pilih_bahasa_apa", &br_sc_setting::text_pilih_bahasa_apa)
-        .field("Text_skenario_skr", &br_sc_setting::Text_skenario_skr)
-        .field("anim_panel_menu_awal", &br_sc_setting::anim_panel_menu_awal)
-        .field("audio_musik", &br_sc_setting::audio_musik)
-        .field("audio_efek", &br_sc_setting::audio_efek)
-        .field("suara_klik", &br_sc_setting::suara_klik)
-        .field("inputField", &br_sc_setting::inputField)
-        .method("fungsi_tombol_new_game", &br_sc_setting::fungsi_tombol_new_game)
-        .method("fungsi_tombol_ya_new_game", &br_sc_setting::fungsi_tombol_ya_new_game)
-        .method("fungsi_tombol_kembali", &br_sc_setting::fungsi_tombol_kembali)
-        .method("fungsi_tombol_continue_game", &br_sc_setting::fungsi_tombol_continue_game)
-        .method("fungsi_tombol_pilih_bahasa", &br_sc_setting::fungsi_tombol_pilih_bahasa)
-        .method("fungsi_tombol_bahasa_inggris", &br_sc_setting::fungsi_tombol_bahasa_inggris)
-        .method("fungsi_tombol_bahasa_indo", &br_sc_setting::fungsi_tombol_bahasa_indo)
-        .method("fungsi_tombol_coba_game_lain", &br_sc_setting::fungsi_tombol_coba_game_lain)
-        .method("OpenURL", &br_sc_setting::OpenURL)
-        .method("fungsi_tombol_rate_us", &br_sc_setting::fungsi_tombol_rate_us)
-        .method("fungsi_tombol_close_rate_us", &br_sc_setting::fungsi_tombol_close_rate_us)
-        .method("fungsi_tombol_exit", &br_sc_setting::fungsi_tombol_exit)
-        .method("fungsi_ganti_level", &br_sc_setting::fungsi_ganti_level)
-        .method("refresh", &br_sc_setting::refresh);
-}
-
 void br_sc_setting::start() {
     const int skenario = prefs().get_int(keys::id_skenario);
     inputField->set_text(std::to_string(skenario));

@@ -6,8 +6,6 @@
 
 namespace velmora::game {
 
-void br_sc_splashcreen::describe(TypeBuilder<br_sc_splashcreen>&) {}
-
 void br_sc_splashcreen::awake() {
     if (!prefs().get_string(keys::data_awal).empty())
         return;

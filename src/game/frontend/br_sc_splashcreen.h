@@ -10,7 +10,6 @@ namespace velmora::game {
 // advert counter and opens the start menu.
 class br_sc_splashcreen : public Behaviour {
 public:
-    static void describe(TypeBuilder<br_sc_splashcreen>& type);
     void awake() override;
     void start() override;
 

@@ -9,11 +9,6 @@
 
 namespace velmora::game {
 
-void br_sc_tampil_fps::describe(TypeBuilder<br_sc_tampil_fps>& type) {
-    type.field("deltaTime", &br_sc_tampil_fps::deltaTime)
-        .field("display_Text", &br_sc_tampil_fps::display_Text);
-}
-
 std::string shortest_float_text(float value) {
     if (std::isinf(value))
         return value > 0 ? "\u221E" : "-\u221E";

@@ -13,14 +13,15 @@ namespace velmora::game {
 
 // Asks for 60 frames a second and shows a smoothed frame rate, "FPS:" and the number.
 class br_sc_tampil_fps : public Behaviour {
+    VELMORA_TYPE(br_sc_tampil_fps);
+
 public:
-    static void describe(TypeBuilder<br_sc_tampil_fps>& type);
     void start() override;
     void update() override;
     void cetak_fps();
 
-    float deltaTime = 0.0f;
-    Text* display_Text = nullptr;
+    VELMORA_FIELD(float, deltaTime) = 0.0f;
+    VELMORA_FIELD(Text*, display_Text) = nullptr;
 };
 
 // A float in its shortest exact text form, as the display prints it ("60", "59.94006").

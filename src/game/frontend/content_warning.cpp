@@ -32,24 +32,6 @@ constexpr Bilingual go_on{"Continue", "Lanjut"};
 
 }  // namespace
 
-void content_warning::describe(TypeBuilder<content_warning>& type) {
-    type.field("Panel_peringatan", &content_warning::Panel_peringatan)
-        .field("text_judul_peringatan", &content_warning::text_judul_peringatan)
-        .field("text_isi_peringatan", &content_warning::text_isi_peringatan)
-        .field("text_ket_peka_cahaya", &content_warning::text_ket_peka_cahaya)
-        .field("text_ket_teks_suara", &content_warning::text_ket_teks_suara)
-        .field("text_catatan_peringatan", &content_warning::text_catatan_peringatan)
-        .field("text_tombol_bahasa_peringatan", &content_warning::text_tombol_bahasa_peringatan)
-        .field("text_tombol_lanjut_peringatan", &content_warning::text_tombol_lanjut_peringatan)
-        .field("text_tombol_buka_peringatan", &content_warning::text_tombol_buka_peringatan)
-        .field("sc_setting", &content_warning::sc_setting)
-        .field("audio_klik", &content_warning::audio_klik)
-        .field("suara_klik", &content_warning::suara_klik)
-        .method("buka_peringatan", &content_warning::buka_peringatan)
-        .method("tutup_peringatan", &content_warning::tutup_peringatan)
-        .method("ganti_bahasa_peringatan", &content_warning::ganti_bahasa_peringatan);
-}
-
 // Up from the scene's first frame on a profile that has not seen it, so that no touch reaches the
 // menu beneath before it is read.
 void content_warning::awake() {

@@ -19,28 +19,32 @@ class br_sc_setting;
 // after that; closing it stores that it was seen. Its language button is the menu's own language
 // choice (the other of the two), so the warning and the menu behind it change together.
 class content_warning : public Behaviour {
+    VELMORA_TYPE(content_warning);
+
 public:
-    static void describe(TypeBuilder<content_warning>& type);
     void awake() override;
     void start() override;
     void update() override;
 
+    VELMORA_METHOD(buka_peringatan);
     void buka_peringatan();
+    VELMORA_METHOD(tutup_peringatan);
     void tutup_peringatan();
+    VELMORA_METHOD(ganti_bahasa_peringatan);
     void ganti_bahasa_peringatan();
 
-    GameObject* Panel_peringatan = nullptr;
-    Text* text_judul_peringatan = nullptr;
-    Text* text_isi_peringatan = nullptr;
-    Text* text_ket_peka_cahaya = nullptr;
-    Text* text_ket_teks_suara = nullptr;
-    Text* text_catatan_peringatan = nullptr;
-    Text* text_tombol_bahasa_peringatan = nullptr;
-    Text* text_tombol_lanjut_peringatan = nullptr;
-    Text* text_tombol_buka_peringatan = nullptr;
-    br_sc_setting* sc_setting = nullptr;
-    AudioSource* audio_klik = nullptr;
-    AudioClip* suara_klik = nullptr;
+    VELMORA_FIELD(GameObject*, Panel_peringatan) = nullptr;
+    VELMORA_FIELD(Text*, text_judul_peringatan) = nullptr;
+    VELMORA_FIELD(Text*, text_isi_peringatan) = nullptr;
+    VELMORA_FIELD(Text*, text_ket_peka_cahaya) = nullptr;
+    VELMORA_FIELD(Text*, text_ket_teks_suara) = nullptr;
+    VELMORA_FIELD(Text*, text_catatan_peringatan) = nullptr;
+    VELMORA_FIELD(Text*, text_tombol_bahasa_peringatan) = nullptr;
+    VELMORA_FIELD(Text*, text_tombol_lanjut_peringatan) = nullptr;
+    VELMORA_FIELD(Text*, text_tombol_buka_peringatan) = nullptr;
+    VELMORA_FIELD(br_sc_setting*, sc_setting) = nullptr;
+    VELMORA_FIELD(AudioSource*, audio_klik) = nullptr;
+    VELMORA_FIELD(AudioClip*, suara_klik) = nullptr;
 
 private:
     void relabel();

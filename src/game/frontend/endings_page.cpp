@@ -25,19 +25,6 @@ std::string closes_night(const Prefs& prefs, int night) {
 
 }  // namespace
 
-void endings_page::describe(TypeBuilder<endings_page>& type) {
-    type.field("Panel_halaman_ending", &endings_page::Panel_halaman_ending)
-        .field("text_judul_halaman_ending", &endings_page::text_judul_halaman_ending)
-        .field("text_jumlah_ending", &endings_page::text_jumlah_ending)
-        .field("text_daftar_ending", &endings_page::text_daftar_ending)
-        .field("text_tutup_halaman_ending", &endings_page::text_tutup_halaman_ending)
-        .field("text_tombol_halaman_ending", &endings_page::text_tombol_halaman_ending)
-        .field("audio_klik", &endings_page::audio_klik)
-        .field("suara_klik", &endings_page::suara_klik)
-        .method("buka_halaman_ending", &endings_page::buka_halaman_ending)
-        .method("tutup_halaman_ending", &endings_page::tutup_halaman_ending);
-}
-
 void endings_page::start() {
     Panel_halaman_ending->set_active(false);
     write();

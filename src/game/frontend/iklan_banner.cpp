@@ -6,10 +6,6 @@
 
 namespace velmora::game {
 
-void iklan_banner::describe(TypeBuilder<iklan_banner>& type) {
-    type.field("_adUnitId", &iklan_banner::_adUnitId);
-}
-
 void iklan_banner::start() {
     if (_adUnitId.empty()) {
         std::string error;

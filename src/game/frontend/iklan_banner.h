@@ -9,10 +9,11 @@ namespace velmora::game {
 
 // A banner for the scenes that carry one: requested at the top right when the scene starts.
 class iklan_banner : public Behaviour {
+    VELMORA_TYPE(iklan_banner);
+
 public:
-    static void describe(TypeBuilder<iklan_banner>& type);
     void start() override;
-    std::string _adUnitId;
+    VELMORA_FIELD(std::string, _adUnitId);
 };
 
 }  // namespace velmora::game

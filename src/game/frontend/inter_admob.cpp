@@ -17,13 +17,6 @@ void trace_answer(Engine& program, const char* event, const std::string& line) {
 
 }  // namespace
 
-void inter_admob::describe(TypeBuilder<inter_admob>& type) {
-    type.field("display_Text_inter", &inter_admob::display_Text_inter)
-        .field("_adUnitId", &inter_admob::_adUnitId)
-        .method("LoadInterstitialAd", &inter_admob::LoadInterstitialAd)
-        .method("ShowInterstitialAd", &inter_admob::ShowInterstitialAd);
-}
-
 void inter_admob::awake() {
     live_ = this;
     if (_adUnitId.empty()) {

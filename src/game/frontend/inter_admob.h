@@ -15,18 +15,20 @@ namespace velmora::game {
 // The main scene's link to the advertising SDK: one interstitial loaded at the start of every night and
 // shown on the ending screens. The advert held is the program's, kept across scene loads.
 class inter_admob : public Behaviour {
-public:
-    static void describe(TypeBuilder<inter_admob>& type);
+    VELMORA_TYPE(inter_admob);
 
+public:
     void awake() override;
     void start() override;
     void on_destroy() override;
 
+    VELMORA_METHOD(LoadInterstitialAd);
     void LoadInterstitialAd();
+    VELMORA_METHOD(ShowInterstitialAd);
     void ShowInterstitialAd();
 
-    Text* display_Text_inter = nullptr;
-    std::string _adUnitId;
+    VELMORA_FIELD(Text*, display_Text_inter) = nullptr;
+    VELMORA_FIELD(std::string, _adUnitId);
 
     // Program-wide: the advert loaded last (0 for none).
     static AdvertId held_advert() { return _interstitialAd; }

@@ -8,14 +8,6 @@
 
 namespace velmora::game {
 
-void setting_switch::describe(TypeBuilder<setting_switch>& type) {
-    type.field("setting", &setting_switch::setting)
-        .field("text_label", &setting_switch::text_label)
-        .field("audio_klik", &setting_switch::audio_klik)
-        .field("suara_klik", &setting_switch::suara_klik)
-        .method("ganti_setting", &setting_switch::ganti_setting);
-}
-
 void setting_switch::awake() {
     setting_ = find_switch_setting(setting);
     if (!setting_)

@@ -19,18 +19,20 @@ struct SwitchSetting;
 // (switch_settings.h, named by `setting`) to its next choice and stores it at once. The label tells
 // the setting and its state in the stored language, also when either changes elsewhere while it shows.
 class setting_switch : public Behaviour {
+    VELMORA_TYPE(setting_switch);
+
 public:
-    static void describe(TypeBuilder<setting_switch>& type);
     void awake() override;
     void start() override;
     void update() override;
 
+    VELMORA_METHOD(ganti_setting);
     void ganti_setting();
 
-    std::string setting;
-    Text* text_label = nullptr;
-    AudioSource* audio_klik = nullptr;
-    AudioClip* suara_klik = nullptr;
+    VELMORA_FIELD(std::string, setting);
+    VELMORA_FIELD(Text*, text_label) = nullptr;
+    VELMORA_FIELD(AudioSource*, audio_klik) = nullptr;
+    VELMORA_FIELD(AudioClip*, suara_klik) = nullptr;
 
 private:
     void relabel();

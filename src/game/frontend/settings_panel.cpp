@@ -50,29 +50,6 @@ const settings_panel::Setting settings_panel::settings[slider_count] = {
      BrightnessSetting::percent_of},
 };
 
-void settings_panel::describe(TypeBuilder<settings_panel>& type) {
-    type.field("Panel_pengaturan", &settings_panel::Panel_pengaturan)
-        .field("slider_volume_master", &settings_panel::slider_volume_master)
-        .field("slider_volume_musik", &settings_panel::slider_volume_musik)
-        .field("slider_volume_efek", &settings_panel::slider_volume_efek)
-        .field("slider_kecerahan", &settings_panel::slider_kecerahan)
-        .field("text_tombol_pengaturan", &settings_panel::text_tombol_pengaturan)
-        .field("text_judul_pengaturan", &settings_panel::text_judul_pengaturan)
-        .field("text_volume_master", &settings_panel::text_volume_master)
-        .field("text_volume_musik", &settings_panel::text_volume_musik)
-        .field("text_volume_efek", &settings_panel::text_volume_efek)
-        .field("text_kecerahan", &settings_panel::text_kecerahan)
-        .field("text_tutup_pengaturan", &settings_panel::text_tutup_pengaturan)
-        .field("audio_klik", &settings_panel::audio_klik)
-        .field("suara_klik", &settings_panel::suara_klik)
-        .method("buka_pengaturan", &settings_panel::buka_pengaturan)
-        .method("tutup_pengaturan", &settings_panel::tutup_pengaturan)
-        .method("rubah_volume_master", &settings_panel::rubah_volume_master)
-        .method("rubah_volume_musik", &settings_panel::rubah_volume_musik)
-        .method("rubah_volume_efek", &settings_panel::rubah_volume_efek)
-        .method("rubah_kecerahan", &settings_panel::rubah_kecerahan);
-}
-
 void settings_panel::start() {
     Panel_pengaturan->set_active(false);
     for (int i = 0; i < slider_count; ++i)

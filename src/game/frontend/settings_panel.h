@@ -23,32 +23,39 @@ namespace velmora::game {
 // while the panel is up. The behaviour sits on an object that stays active (the panel's canvas), so a
 // panel whose parent is hidden by another way out (the pause's resume key) is closed and stored.
 class settings_panel : public Behaviour {
+    VELMORA_TYPE(settings_panel);
+
 public:
-    static void describe(TypeBuilder<settings_panel>& type);
     void start() override;
     void update() override;
 
+    VELMORA_METHOD(buka_pengaturan);
     void buka_pengaturan();
+    VELMORA_METHOD(tutup_pengaturan);
     void tutup_pengaturan();
+    VELMORA_METHOD(rubah_volume_master);
     void rubah_volume_master(float value);
+    VELMORA_METHOD(rubah_volume_musik);
     void rubah_volume_musik(float value);
+    VELMORA_METHOD(rubah_volume_efek);
     void rubah_volume_efek(float value);
+    VELMORA_METHOD(rubah_kecerahan);
     void rubah_kecerahan(float value);
 
-    GameObject* Panel_pengaturan = nullptr;
-    Slider* slider_volume_master = nullptr;
-    Slider* slider_volume_musik = nullptr;
-    Slider* slider_volume_efek = nullptr;
-    Slider* slider_kecerahan = nullptr;
-    Text* text_tombol_pengaturan = nullptr;
-    Text* text_judul_pengaturan = nullptr;
-    Text* text_volume_master = nullptr;
-    Text* text_volume_musik = nullptr;
-    Text* text_volume_efek = nullptr;
-    Text* text_kecerahan = nullptr;
-    Text* text_tutup_pengaturan = nullptr;
-    AudioSource* audio_klik = nullptr;
-    AudioClip* suara_klik = nullptr;
+    VELMORA_FIELD(GameObject*, Panel_pengaturan) = nullptr;
+    VELMORA_FIELD(Slider*, slider_volume_master) = nullptr;
+    VELMORA_FIELD(Slider*, slider_volume_musik) = nullptr;
+    VELMORA_FIELD(Slider*, slider_volume_efek) = nullptr;
+    VELMORA_FIELD(Slider*, slider_kecerahan) = nullptr;
+    VELMORA_FIELD(Text*, text_tombol_pengaturan) = nullptr;
+    VELMORA_FIELD(Text*, text_judul_pengaturan) = nullptr;
+    VELMORA_FIELD(Text*, text_volume_master) = nullptr;
+    VELMORA_FIELD(Text*, text_volume_musik) = nullptr;
+    VELMORA_FIELD(Text*, text_volume_efek) = nullptr;
+    VELMORA_FIELD(Text*, text_kecerahan) = nullptr;
+    VELMORA_FIELD(Text*, text_tutup_pengaturan) = nullptr;
+    VELMORA_FIELD(AudioSource*, audio_klik) = nullptr;
+    VELMORA_FIELD(AudioClip*, suara_klik) = nullptr;
 
     // Real seconds between two writes of the store while a slider moves.
     static constexpr double seconds_between_writes = 0.1;
