@@ -5,11 +5,6 @@
 
 namespace velmora::game {
 
-void br_sc_ganti_layer::describe(TypeBuilder<br_sc_ganti_layer>& t) {
-    t.field("barang2x_yg_diganti", &br_sc_ganti_layer::barang2x_yg_diganti)
-        .method("ganti_layernya", &br_sc_ganti_layer::ganti_layernya);
-}
-
 void br_sc_ganti_layer::ganti_layernya() {
     for (GameObject* barang : barang2x_yg_diganti)
         ganti_layer(1, barang);

@@ -48,56 +48,6 @@ void tutup(GameObject* pintu) {
 
 }  // namespace
 
-void br_sc_player_melihat_target::describe(TypeBuilder<br_sc_player_melihat_target>& t) {
-    using T = br_sc_player_melihat_target;
-    t.field("characterControl", &T::characterControl)
-        .field("touch_screen", &T::touch_screen)
-        .field("sc_Raycast", &T::sc_Raycast)
-        .field("sc_Skenario", &T::sc_Skenario)
-        .field("sc_Ibu", &T::sc_Ibu)
-        .field("sc_Interak_Nenek", &T::sc_Interak_Nenek)
-        .field("sc_Telepon", &T::sc_Telepon)
-        .field("sc_Gerakan_Cewek_Penunggu_Nenek", &T::sc_Gerakan_Cewek_Penunggu_Nenek)
-        .field("br_Sc_Animasi_Glitch_Sendiri", &T::br_Sc_Animasi_Glitch_Sendiri)
-        .field("Cube_kepala_ibu", &T::Cube_kepala_ibu)
-        .field("pintu_kamar_mawar", &T::pintu_kamar_mawar)
-        .field("pintu_kamar_mandi", &T::pintu_kamar_mandi)
-        .field("kursi_lobby", &T::kursi_lobby)
-        .field("Cube_pemuncul_nampan_di_meja", &T::Cube_pemuncul_nampan_di_meja)
-        .field("nampan_di_meja_1", &T::nampan_di_meja_1)
-        .field("nampan_di_meja_2", &T::nampan_di_meja_2)
-        .field("Cube_ending_skenario_6", &T::Cube_ending_skenario_6)
-        .field("Cube_penghenti_melihat_grup_hantu", &T::Cube_penghenti_melihat_grup_hantu)
-        .field("Cube_pembuka_lift_setengah", &T::Cube_pembuka_lift_setengah)
-        .field("Cube_penghalang_jalan_di_lift", &T::Cube_penghalang_jalan_di_lift)
-        .field("Cube_pembatas_lift_setengah_kebuka", &T::Cube_pembatas_lift_setengah_kebuka)
-        .field("Cube_kepala_cewek_2", &T::Cube_kepala_cewek_2)
-        .field("cube_mendengar_suara_di_kamar_mandi", &T::cube_mendengar_suara_di_kamar_mandi)
-        .field("tangan_dan_hp_suster", &T::tangan_dan_hp_suster)
-        .field("m_hp_ada_sinyal", &T::m_hp_ada_sinyal)
-        .field("m_hp_nelpon", &T::m_hp_nelpon)
-        .field("canvas_glitch", &T::canvas_glitch)
-        .field("bg_hitam_taskbar", &T::bg_hitam_taskbar)
-        .field("anim_cc_lift", &T::anim_cc_lift)
-        .field("audio_pintu_lift", &T::audio_pintu_lift)
-        .field("audio_s_hp", &T::audio_s_hp)
-        .field("audio_suara_di_kamar_mandi", &T::audio_suara_di_kamar_mandi)
-        .field("audio_s_efek", &T::audio_s_efek)
-        .field("suara_pintu_lift", &T::suara_pintu_lift)
-        .field("suara_putus_telepon", &T::suara_putus_telepon)
-        .field("suara_taruh_nampan", &T::suara_taruh_nampan)
-        .field("suara_senandung", &T::suara_senandung)
-        .method("stop_melihat_target", &T::stop_melihat_target)
-        .method("nelpon_si_vonny", &T::nelpon_si_vonny)
-        .method("menutup_telepon", &T::menutup_telepon)
-        .method("penutup_pintu_berfungsi_lg", &T::penutup_pintu_berfungsi_lg)
-        .method("munculkan_glith_ketawa", &T::munculkan_glith_ketawa)
-        .method("munculkan_glith_flashback", &T::munculkan_glith_flashback)
-        .method("hilangkan_glitch", &T::hilangkan_glitch)
-        .method("ibu_bs_interact", &T::ibu_bs_interact)
-        .method("pintu_menjadi_untagged", &T::pintu_menjadi_untagged);
-}
-
 int br_sc_player_melihat_target::id_skenario() const {
     return prefs().get_int(keys::id_skenario);
 }

@@ -29,9 +29,9 @@ class br_sc_animasi_glitch_sendiri;
 // staged, reacts to the invisible boxes she walks into (each starts a story event, keyed by the box's
 // name), handles her mobile phone in the broken lift and shows or hides the glitch overlay.
 class br_sc_player_melihat_target : public Behaviour {
-public:
-    static void describe(TypeBuilder<br_sc_player_melihat_target>& t);
+    VELMORA_TYPE(br_sc_player_melihat_target);
 
+public:
     void start() override;
     void update() override;
     void on_trigger_enter(Collider& other) override;
@@ -40,24 +40,33 @@ public:
 
     // --- turning towards a target ------------------------------------------------------------------
     void melihat_target(GameObject* targetnya, float kec_speed);
+    VELMORA_METHOD(stop_melihat_target);
     void stop_melihat_target();
 
     // --- the mobile phone in the lift ---------------------------------------------------------------
+    VELMORA_METHOD(nelpon_si_vonny);
     void nelpon_si_vonny();
     Sequence proses_nelpon_si_vonny();
+    VELMORA_METHOD(menutup_telepon);
     void menutup_telepon();
     Sequence masukkan_hp_ke_tangan();
 
     // --- the door closer and the glitch overlay -----------------------------------------------------
     // Re-arms the corridor's door-closing box.
+    VELMORA_METHOD(penutup_pintu_berfungsi_lg);
     void penutup_pintu_berfungsi_lg();
+    VELMORA_METHOD(munculkan_glith_ketawa);
     void munculkan_glith_ketawa();
+    VELMORA_METHOD(munculkan_glith_flashback);
     void munculkan_glith_flashback();
+    VELMORA_METHOD(hilangkan_glitch);
     void hilangkan_glitch();
 
     // --- delayed calls on itself --------------------------------------------------------------------
     // The mother's head box becomes lookable.
+    VELMORA_METHOD(ibu_bs_interact);
     void ibu_bs_interact();
+    VELMORA_METHOD(pintu_menjadi_untagged);
     void pintu_menjadi_untagged();
 
     // --- state ----------------------------------------------------------------------------------------
@@ -87,48 +96,48 @@ public:
     bool sekali_ending_6 = false;
 
     // --- behaviours ---------------------------------------------------------------------------------
-    CharacterControl* characterControl = nullptr;
-    FixedTouchField* touch_screen = nullptr;
-    br_sc_raycast* sc_Raycast = nullptr;
-    br_sc_skenario* sc_Skenario = nullptr;
-    br_sc_ibu* sc_Ibu = nullptr;
-    br_sc_interak_nenek* sc_Interak_Nenek = nullptr;
-    br_sc_telepon* sc_Telepon = nullptr;
-    br_sc_gerakan_cewek_penunggu_nenek* sc_Gerakan_Cewek_Penunggu_Nenek = nullptr;
-    br_sc_animasi_glitch_sendiri* br_Sc_Animasi_Glitch_Sendiri = nullptr;
+    VELMORA_FIELD(CharacterControl*, characterControl) = nullptr;
+    VELMORA_FIELD(FixedTouchField*, touch_screen) = nullptr;
+    VELMORA_FIELD(br_sc_raycast*, sc_Raycast) = nullptr;
+    VELMORA_FIELD(br_sc_skenario*, sc_Skenario) = nullptr;
+    VELMORA_FIELD(br_sc_ibu*, sc_Ibu) = nullptr;
+    VELMORA_FIELD(br_sc_interak_nenek*, sc_Interak_Nenek) = nullptr;
+    VELMORA_FIELD(br_sc_telepon*, sc_Telepon) = nullptr;
+    VELMORA_FIELD(br_sc_gerakan_cewek_penunggu_nenek*, sc_Gerakan_Cewek_Penunggu_Nenek) = nullptr;
+    VELMORA_FIELD(br_sc_animasi_glitch_sendiri*, br_Sc_Animasi_Glitch_Sendiri) = nullptr;
 
     // --- scene objects ------------------------------------------------------------------------------
-    GameObject* Cube_kepala_ibu = nullptr;
-    GameObject* pintu_kamar_mawar = nullptr;
-    GameObject* pintu_kamar_mandi = nullptr;
-    GameObject* kursi_lobby = nullptr;
-    GameObject* Cube_pemuncul_nampan_di_meja = nullptr;
-    GameObject* nampan_di_meja_1 = nullptr;
-    GameObject* nampan_di_meja_2 = nullptr;
-    GameObject* Cube_ending_skenario_6 = nullptr;
-    GameObject* Cube_penghenti_melihat_grup_hantu = nullptr;
-    GameObject* Cube_pembuka_lift_setengah = nullptr;
-    GameObject* Cube_penghalang_jalan_di_lift = nullptr;
-    GameObject* Cube_pembatas_lift_setengah_kebuka = nullptr;
-    GameObject* Cube_kepala_cewek_2 = nullptr;
-    GameObject* cube_mendengar_suara_di_kamar_mandi = nullptr;
+    VELMORA_FIELD(GameObject*, Cube_kepala_ibu) = nullptr;
+    VELMORA_FIELD(GameObject*, pintu_kamar_mawar) = nullptr;
+    VELMORA_FIELD(GameObject*, pintu_kamar_mandi) = nullptr;
+    VELMORA_FIELD(GameObject*, kursi_lobby) = nullptr;
+    VELMORA_FIELD(GameObject*, Cube_pemuncul_nampan_di_meja) = nullptr;
+    VELMORA_FIELD(GameObject*, nampan_di_meja_1) = nullptr;
+    VELMORA_FIELD(GameObject*, nampan_di_meja_2) = nullptr;
+    VELMORA_FIELD(GameObject*, Cube_ending_skenario_6) = nullptr;
+    VELMORA_FIELD(GameObject*, Cube_penghenti_melihat_grup_hantu) = nullptr;
+    VELMORA_FIELD(GameObject*, Cube_pembuka_lift_setengah) = nullptr;
+    VELMORA_FIELD(GameObject*, Cube_penghalang_jalan_di_lift) = nullptr;
+    VELMORA_FIELD(GameObject*, Cube_pembatas_lift_setengah_kebuka) = nullptr;
+    VELMORA_FIELD(GameObject*, Cube_kepala_cewek_2) = nullptr;
+    VELMORA_FIELD(GameObject*, cube_mendengar_suara_di_kamar_mandi) = nullptr;
     // The nurse's hand holding her phone; material slot 1 is the phone's screen.
-    GameObject* tangan_dan_hp_suster = nullptr;
-    Material* m_hp_ada_sinyal = nullptr;
-    Material* m_hp_nelpon = nullptr;
-    GameObject* canvas_glitch = nullptr;
-    GameObject* bg_hitam_taskbar = nullptr;
-    Animator* anim_cc_lift = nullptr;
+    VELMORA_FIELD(GameObject*, tangan_dan_hp_suster) = nullptr;
+    VELMORA_FIELD(Material*, m_hp_ada_sinyal) = nullptr;
+    VELMORA_FIELD(Material*, m_hp_nelpon) = nullptr;
+    VELMORA_FIELD(GameObject*, canvas_glitch) = nullptr;
+    VELMORA_FIELD(GameObject*, bg_hitam_taskbar) = nullptr;
+    VELMORA_FIELD(Animator*, anim_cc_lift) = nullptr;
 
     // --- sound --------------------------------------------------------------------------------------
-    AudioSource* audio_pintu_lift = nullptr;
-    AudioSource* audio_s_hp = nullptr;
-    AudioSource* audio_suara_di_kamar_mandi = nullptr;
-    AudioSource* audio_s_efek = nullptr;
-    AudioClip* suara_pintu_lift = nullptr;
-    AudioClip* suara_putus_telepon = nullptr;
-    AudioClip* suara_taruh_nampan = nullptr;
-    AudioClip* suara_senandung = nullptr;
+    VELMORA_FIELD(AudioSource*, audio_pintu_lift) = nullptr;
+    VELMORA_FIELD(AudioSource*, audio_s_hp) = nullptr;
+    VELMORA_FIELD(AudioSource*, audio_suara_di_kamar_mandi) = nullptr;
+    VELMORA_FIELD(AudioSource*, audio_s_efek) = nullptr;
+    VELMORA_FIELD(AudioClip*, suara_pintu_lift) = nullptr;
+    VELMORA_FIELD(AudioClip*, suara_putus_telepon) = nullptr;
+    VELMORA_FIELD(AudioClip*, suara_taruh_nampan) = nullptr;
+    VELMORA_FIELD(AudioClip*, suara_senandung) = nullptr;
 
 private:
     int id_skenario() const;

@@ -35,9 +35,9 @@ struct InteractionRow;
 // Both are chosen by the object's scene name from one table, interactions(). It also owns the next-line
 // button and the on-screen control panel that every conversation, call and cut-scene shows and hides.
 class br_sc_raycast : public Behaviour {
-public:
-    static void describe(TypeBuilder<br_sc_raycast>& t);
+    VELMORA_TYPE(br_sc_raycast);
 
+public:
     void start() override;
     void update() override;
 
@@ -45,106 +45,121 @@ public:
     static std::span<const InteractionRow> interactions();
 
     // Buttons and the on-screen controls.
+    VELMORA_METHOD(fungsi_tombol_interak);
     void fungsi_tombol_interak();
+    VELMORA_METHOD(fungsi_tombol_next_dialog_universal);
     void fungsi_tombol_next_dialog_universal();
     // A key's press of the next line (Space, Enter, the gamepad's B): the same step as the button for
     // the conversation `jenis_dialog` names, but the next button stays shown and no click sounds.
     void maju_dialog_dengan_tombol_keyboard();
+    VELMORA_METHOD(button_interak_aktif);
     void button_interak_aktif(bool aktif);
+    VELMORA_METHOD(muncul_atau_hilangkan_canvas_tombol);
     void muncul_atau_hilangkan_canvas_tombol(bool aktif);
+    VELMORA_METHOD(munculkan_button_next_dialog);
     void munculkan_button_next_dialog();
+    VELMORA_METHOD(hilangkan_button_next_dialog);
     void hilangkan_button_next_dialog();
+    VELMORA_METHOD(hilangkan_tombol_E);
     void hilangkan_tombol_E();
+    VELMORA_METHOD(hilangkan_panel_tombol2x);
     void hilangkan_panel_tombol2x();
 
     // The interact press and what finishes it later.
+    VELMORA_METHOD(aksi_interactnya);
     void aksi_interactnya();
+    VELMORA_METHOD(buka_tirai);
     void buka_tirai();
+    VELMORA_METHOD(setelah_pasang_infus);
     void setelah_pasang_infus();
+    VELMORA_METHOD(menaruh_tas_di_kursi);
     void menaruh_tas_di_kursi();
+    VELMORA_METHOD(mengambil_obat_di_tas);
     void mengambil_obat_di_tas();
+    VELMORA_METHOD(adegan_flashback);
     void adegan_flashback();
+    VELMORA_METHOD(anak_kecil_mematung_memerah);
     void anak_kecil_mematung_memerah();
     Sequence tombol_lift_bisa_ditekan_lg(GameObject* gonya, float durasi);
 
     // The look ray and the prompt.
-    float maxDistance = 3.0f;
-    std::string nama_interact;
-    std::string jenis_dialog;
-    Text* text_e_to_intract = nullptr;
-    Text* nama_interaksinya = nullptr;
-    Button* Button_interak = nullptr;
-    GameObject* Button_next_dialog = nullptr;
-    GameObject* Panel_tombol2x_controller = nullptr;
-    GameObject* crosshair = nullptr;
-    CharacterControl* characterControl = nullptr;
-    FixedTouchField* touch_screen = nullptr;
-    GameObject* anak_kecil = nullptr;
-    AudioSource* audio_s_efek = nullptr;
-    AudioSource* audio_s_tombol = nullptr;
-    AudioClip* suara_bel_horor_2 = nullptr;
-    AudioClip* suara_anak_kecil_cekikikan = nullptr;
-    AudioClip* suara_klik = nullptr;
-    br_sc_player_melihat_target* sc_Player_Melihat_Target = nullptr;
-    br_sc_ibu* sc_Ibu = nullptr;
-    br_sc_interak_nenek* sc_Interak_Nenek = nullptr;
-    br_sc_dialog_depan_tirai* sc_Dialog_Depan_Tirai = nullptr;
-    br_sc_telepon* sc_Telepon = nullptr;
-    bool sekali_anak_kecil_mematung = false;
-    bool sekali_lihat_yuna = false;
+    VELMORA_FIELD(float, maxDistance) = 3.0f;
+    VELMORA_FIELD(std::string, nama_interact);
+    VELMORA_FIELD(std::string, jenis_dialog);
+    VELMORA_FIELD(Text*, text_e_to_intract) = nullptr;
+    VELMORA_FIELD(Text*, nama_interaksinya) = nullptr;
+    VELMORA_FIELD(Button*, Button_interak) = nullptr;
+    VELMORA_FIELD(GameObject*, Button_next_dialog) = nullptr;
+    VELMORA_FIELD(GameObject*, Panel_tombol2x_controller) = nullptr;
+    VELMORA_FIELD(GameObject*, crosshair) = nullptr;
+    VELMORA_FIELD(CharacterControl*, characterControl) = nullptr;
+    VELMORA_FIELD(FixedTouchField*, touch_screen) = nullptr;
+    VELMORA_FIELD(GameObject*, anak_kecil) = nullptr;
+    VELMORA_FIELD(AudioSource*, audio_s_efek) = nullptr;
+    VELMORA_FIELD(AudioSource*, audio_s_tombol) = nullptr;
+    VELMORA_FIELD(AudioClip*, suara_bel_horor_2) = nullptr;
+    VELMORA_FIELD(AudioClip*, suara_anak_kecil_cekikikan) = nullptr;
+    VELMORA_FIELD(AudioClip*, suara_klik) = nullptr;
+    VELMORA_FIELD(br_sc_player_melihat_target*, sc_Player_Melihat_Target) = nullptr;
+    VELMORA_FIELD(br_sc_ibu*, sc_Ibu) = nullptr;
+    VELMORA_FIELD(br_sc_interak_nenek*, sc_Interak_Nenek) = nullptr;
+    VELMORA_FIELD(br_sc_dialog_depan_tirai*, sc_Dialog_Depan_Tirai) = nullptr;
+    VELMORA_FIELD(br_sc_telepon*, sc_Telepon) = nullptr;
+    VELMORA_FIELD(bool, sekali_anak_kecil_mematung) = false;
+    VELMORA_FIELD(bool, sekali_lihat_yuna) = false;
 
     // State of the actions.
-    int id_obat = 0;
-    int id_kursi_lobby = 0;
-    int jumlah_klik_tombol_lift_rusak = 0;
-    int id_komputer = 0;
-    bool menyalakan_lampu_kamar_kosong = false;
-    bool pintu_kamar_mandi_kebuka = false;
-    bool finish_3_ready = false;
+    VELMORA_FIELD(int, id_obat) = 0;
+    VELMORA_FIELD(int, id_kursi_lobby) = 0;
+    VELMORA_FIELD(int, jumlah_klik_tombol_lift_rusak) = 0;
+    VELMORA_FIELD(int, id_komputer) = 0;
+    VELMORA_FIELD(bool, menyalakan_lampu_kamar_kosong) = false;
+    VELMORA_FIELD(bool, pintu_kamar_mandi_kebuka) = false;
+    VELMORA_FIELD(bool, finish_3_ready) = false;
 
     // Scene objects the actions move, show and hide.
-    GameObject* tirai_panjang_kamar_kosong = nullptr;
-    GameObject* tirai_pendek_kamar_kosong = nullptr;
-    GameObject* kamar_kosong = nullptr;
-    GameObject* ibu = nullptr;
-    GameObject* bg_merah = nullptr;
-    GameObject* tangan_dan_obat = nullptr;
-    GameObject* nampan_infus = nullptr;
-    GameObject* pintu_kamar_mawar = nullptr;
-    GameObject* lampu_kamar_kosong = nullptr;
-    GameObject* lampu_penerang_endng_7 = nullptr;
-    GameObject* Cube_ngobrol_sama_cewek = nullptr;
-    GameObject* Capsule_deteksi_ibu_kamar_mandi = nullptr;
-    GameObject* Cube_melihat_ibu_id_skenario_7 = nullptr;
-    GameObject* Cube_penghenti_gerak_di_depan_kamar_kosong = nullptr;
-    GameObject* Cube_penghalang_masuk_ke_kamar_kosong = nullptr;
-    GameObject* Cube_penghalang = nullptr;
-    GameObject* lok_penggelap_kamar_kosong = nullptr;
-    GameObject* penghalang_untuk_penakut = nullptr;
-    GameObject* Cube_penghenti_kamar_mandi = nullptr;
-    GameObject* cube_tempat_player_ada_disini = nullptr;
-    GameObject* shower = nullptr;
-    GameObject* tisu_toilet = nullptr;
-    GameObject* jarum_jam = nullptr;
-    GameObject* jarum_menit = nullptr;
-    br_sc_skenario* sc_Skenario = nullptr;
-    br_sc_lampu_mati* sc_Lampu_Mati = nullptr;
-    br_sc_ganti_layer* sc_Ganti_Layer = nullptr;
+    VELMORA_FIELD(GameObject*, tirai_panjang_kamar_kosong) = nullptr;
+    VELMORA_FIELD(GameObject*, tirai_pendek_kamar_kosong) = nullptr;
+    VELMORA_FIELD(GameObject*, kamar_kosong) = nullptr;
+    VELMORA_FIELD(GameObject*, ibu) = nullptr;
+    VELMORA_FIELD(GameObject*, bg_merah) = nullptr;
+    VELMORA_FIELD(GameObject*, tangan_dan_obat) = nullptr;
+    VELMORA_FIELD(GameObject*, nampan_infus) = nullptr;
+    VELMORA_FIELD(GameObject*, pintu_kamar_mawar) = nullptr;
+    VELMORA_FIELD(GameObject*, lampu_kamar_kosong) = nullptr;
+    VELMORA_FIELD(GameObject*, lampu_penerang_endng_7) = nullptr;
+    VELMORA_FIELD(GameObject*, Cube_ngobrol_sama_cewek) = nullptr;
+    VELMORA_FIELD(GameObject*, Capsule_deteksi_ibu_kamar_mandi) = nullptr;
+    VELMORA_FIELD(GameObject*, Cube_melihat_ibu_id_skenario_7) = nullptr;
+    VELMORA_FIELD(GameObject*, Cube_penghenti_gerak_di_depan_kamar_kosong) = nullptr;
+    VELMORA_FIELD(GameObject*, Cube_penghalang_masuk_ke_kamar_kosong) = nullptr;
+    VELMORA_FIELD(GameObject*, Cube_penghalang) = nullptr;
+    VELMORA_FIELD(GameObject*, lok_penggelap_kamar_kosong) = nullptr;
+    VELMORA_FIELD(GameObject*, penghalang_untuk_penakut) = nullptr;
+    VELMORA_FIELD(GameObject*, Cube_penghenti_kamar_mandi) = nullptr;
+    VELMORA_FIELD(GameObject*, cube_tempat_player_ada_disini) = nullptr;
+    VELMORA_FIELD(GameObject*, shower) = nullptr;
+    VELMORA_FIELD(GameObject*, tisu_toilet) = nullptr;
+    VELMORA_FIELD(GameObject*, jarum_jam) = nullptr;
+    VELMORA_FIELD(GameObject*, jarum_menit) = nullptr;
+    VELMORA_FIELD(br_sc_skenario*, sc_Skenario) = nullptr;
+    VELMORA_FIELD(br_sc_lampu_mati*, sc_Lampu_Mati) = nullptr;
+    VELMORA_FIELD(br_sc_ganti_layer*, sc_Ganti_Layer) = nullptr;
 
     // Sounds of the actions.
-    AudioSource* audio_s = nullptr;
-    AudioSource* audio_pintu_lift = nullptr;
-    AudioSource* audio_suara_di_kamar_mandi = nullptr;
-    AudioClip* suara_lampu = nullptr;
-    AudioClip* suara_buka_pintu = nullptr;
-    AudioClip* suara_buka_tirai = nullptr;
-    AudioClip* suara_nampan_diseret = nullptr;
-    AudioClip* suara_mengambil_nampan = nullptr;
-    AudioClip* suara_memasang_infus = nullptr;
-    AudioClip* suara_naruh_tas = nullptr;
-    AudioClip* suara_ngambil_obat_di_tas = nullptr;
-    AudioClip* suara_pintu_lift = nullptr;
-    AudioClip* suara_pintu_lift_rusak = nullptr;
+    VELMORA_FIELD(AudioSource*, audio_s) = nullptr;
+    VELMORA_FIELD(AudioSource*, audio_pintu_lift) = nullptr;
+    VELMORA_FIELD(AudioSource*, audio_suara_di_kamar_mandi) = nullptr;
+    VELMORA_FIELD(AudioClip*, suara_lampu) = nullptr;
+    VELMORA_FIELD(AudioClip*, suara_buka_pintu) = nullptr;
+    VELMORA_FIELD(AudioClip*, suara_buka_tirai) = nullptr;
+    VELMORA_FIELD(AudioClip*, suara_nampan_diseret) = nullptr;
+    VELMORA_FIELD(AudioClip*, suara_mengambil_nampan) = nullptr;
+    VELMORA_FIELD(AudioClip*, suara_memasang_infus) = nullptr;
+    VELMORA_FIELD(AudioClip*, suara_naruh_tas) = nullptr;
+    VELMORA_FIELD(AudioClip*, suara_ngambil_obat_di_tas) = nullptr;
+    VELMORA_FIELD(AudioClip*, suara_pintu_lift) = nullptr;
+    VELMORA_FIELD(AudioClip*, suara_pintu_lift_rusak) = nullptr;
 
 private:
     int id_skenario() const;

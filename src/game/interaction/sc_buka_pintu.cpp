@@ -15,15 +15,6 @@ constexpr int lensa_alarm_pintu = 2;
 
 }  // namespace
 
-void sc_buka_pintu::describe(TypeBuilder<sc_buka_pintu>& t) {
-    t.field("buka", &sc_buka_pintu::buka)
-        .field("pemicu_alarm", &sc_buka_pintu::pemicu_alarm)
-        .field("sc_Telepon", &sc_buka_pintu::sc_Telepon)
-        .method("membuka_pintu", &sc_buka_pintu::membuka_pintu)
-        .method("menutup_pintu", &sc_buka_pintu::menutup_pintu)
-        .method("sekali_ke_false", &sc_buka_pintu::sekali_ke_false);
-}
-
 // Taken before any behaviour's start(), so a door closed by another behaviour as the night is set up
 // already has its controller.
 void sc_buka_pintu::awake() {

@@ -14,13 +14,6 @@ constexpr glm::vec3 rotasi_di_tangan{-110.0f, 0.0f, -5.0f};
 
 }  // namespace
 
-void sc_pergerakan_barang::describe(TypeBuilder<sc_pergerakan_barang>& t) {
-    t.field("minta_obat", &sc_pergerakan_barang::minta_obat)
-        .field("MainCamera_player", &sc_pergerakan_barang::MainCamera_player)
-        .field("Cube_lokasi_nampan", &sc_pergerakan_barang::Cube_lokasi_nampan)
-        .method("benda_diambil", &sc_pergerakan_barang::benda_diambil);
-}
-
 void sc_pergerakan_barang::start() {
     game_object().set_local_position(Cube_lokasi_nampan->local_position());
 }
