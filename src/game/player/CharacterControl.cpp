@@ -39,29 +39,6 @@ constexpr float look_speed_bawaan = 0.25f;
 
 }  // namespace
 
-void CharacterControl::describe(TypeBuilder<CharacterControl>& t) {
-    t.custom_field("walkingSpeed", &CharacterControl::read_walkingSpeed, kind_of<float>)
-        .custom_field("runningSpeed", &CharacterControl::read_runningSpeed, kind_of<float>)
-        .field("gravity", &CharacterControl::gravity)
-        .field("playerCamera", &CharacterControl::playerCamera)
-        .custom_field("lookSpeed", &CharacterControl::read_lookSpeed, kind_of<float>)
-        .field("lookXLimit", &CharacterControl::lookXLimit)
-        .field("audio_s_melangkah", &CharacterControl::audio_s_melangkah)
-        .field("Panel_tombol2x_controller", &CharacterControl::Panel_tombol2x_controller)
-        .field("text_test", &CharacterControl::text_test)
-        .field("sc_JoyStick", &CharacterControl::sc_JoyStick)
-        .field("slider_mouse_sensitivity", &CharacterControl::slider_mouse_sensitivity)
-        .method("bisa_gerak", &CharacterControl::bisa_gerak)
-        .method("tidak_jalan", &CharacterControl::tidak_jalan)
-        .method("jalan_pelan", &CharacterControl::jalan_pelan)
-        .method("sedang_jalan", &CharacterControl::sedang_jalan)
-        .method("sedang_lari", &CharacterControl::sedang_lari)
-        .method("hentikan_suara_langkah_kaki", &CharacterControl::hentikan_suara_langkah_kaki)
-        .method("hidupkan_suara_langkah_kaki", &CharacterControl::hidupkan_suara_langkah_kaki)
-        .method("rubah_look_sensitivity", &CharacterControl::rubah_look_sensitivity)
-        .method("tombol_reset_look_sensitivity", &CharacterControl::tombol_reset_look_sensitivity);
-}
-
 void CharacterControl::start() {
     characterController = game_object().get_component<CharacterController>();
     Panel_tombol2x_controller->set_active(false);

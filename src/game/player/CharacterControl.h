@@ -26,37 +26,46 @@ class sc_JoyStick;
 // axes are written from outside every frame by MobileInput. Owns the program-wide movement lock
 // `canMove` that every scripted scene uses to freeze her, and the look sensitivity.
 class CharacterControl : public Behaviour {
-public:
-    static void describe(TypeBuilder<CharacterControl>& t);
+    VELMORA_TYPE(CharacterControl);
 
+public:
     void start() override;
     void update() override;
 
     // Movement lock: true frees walking and looking and shows the control panel; false freezes both,
     // drops the falling speed and releases the joystick.
+    VELMORA_METHOD(bisa_gerak);
     void bisa_gerak(bool bisa);
     // Standing: both speeds 0, footsteps muted, joystick released. The view still turns.
+    VELMORA_METHOD(tidak_jalan);
     void tidak_jalan();
     // Slow walk: both speeds 1, quiet low footsteps.
+    VELMORA_METHOD(jalan_pelan);
     void jalan_pelan();
+    VELMORA_METHOD(sedang_jalan);
     void sedang_jalan();
+    VELMORA_METHOD(sedang_lari);
     void sedang_lari();
+    VELMORA_METHOD(hentikan_suara_langkah_kaki);
     void hentikan_suara_langkah_kaki();
+    VELMORA_METHOD(hidupkan_suara_langkah_kaki);
     void hidupkan_suara_langkah_kaki();
     // Bound to the value change of the pause panel's sensitivity slider.
+    VELMORA_METHOD(rubah_look_sensitivity);
     void rubah_look_sensitivity();
     // Bound to the reset button next to the slider.
+    VELMORA_METHOD(tombol_reset_look_sensitivity);
     void tombol_reset_look_sensitivity();
 
     // One flag for the whole program, true at launch and kept across scene loads.
     static inline bool canMove = true;
 
-    TracedSpeed walkingSpeed{*this, "walkingSpeed", 4.0f};
-    TracedSpeed runningSpeed{*this, "runningSpeed", 6.0f};
-    float gravity = 20.0f;
-    Camera* playerCamera = nullptr;
-    TracedSpeed lookSpeed{*this, "lookSpeed", 2.0f};
-    float lookXLimit = 45.0f;
+    VELMORA_FIELD(TracedSpeed, walkingSpeed){*this, "walkingSpeed", 4.0f};
+    VELMORA_FIELD(TracedSpeed, runningSpeed){*this, "runningSpeed", 6.0f};
+    VELMORA_FIELD(float, gravity) = 20.0f;
+    VELMORA_FIELD(Camera*, playerCamera) = nullptr;
+    VELMORA_FIELD(TracedSpeed, lookSpeed){*this, "lookSpeed", 2.0f};
+    VELMORA_FIELD(float, lookXLimit) = 45.0f;
 
     glm::vec2 RunAxis{0.0f};
     glm::vec2 LookAxis{0.0f};
@@ -67,22 +76,15 @@ public:
     bool isRunning = false;
     std::string string_test;
 
-    AudioSource* audio_s_melangkah = nullptr;
-    GameObject* Panel_tombol2x_controller = nullptr;
-    Text* text_test = nullptr;
-    ::velmora::game::sc_JoyStick* sc_JoyStick = nullptr;
-    Slider* slider_mouse_sensitivity = nullptr;
+    VELMORA_FIELD(AudioSource*, audio_s_melangkah) = nullptr;
+    VELMORA_FIELD(GameObject*, Panel_tombol2x_controller) = nullptr;
+    VELMORA_FIELD(Text*, text_test) = nullptr;
+    VELMORA_FIELD(::velmora::game::sc_JoyStick*, sc_JoyStick) = nullptr;
+    VELMORA_FIELD(Slider*, slider_mouse_sensitivity) = nullptr;
 
 private:
     // Names the gait cue in `string_test`, and in the log when it is a new one.
     void isyarat_langkah(const char* isyarat);
-    std::string read_walkingSpeed(const nlohmann::json& value, BindContext&) {
-        return walkingSpeed.read(value);
-    }
-    std::string read_runningSpeed(const nlohmann::json& value, BindContext&) {
-        return runningSpeed.read(value);
-    }
-    std::string read_lookSpeed(const nlohmann::json& value, BindContext&) { return lookSpeed.read(value); }
 };
 
 }  // namespace velmora::game

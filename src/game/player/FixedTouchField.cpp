@@ -6,10 +6,6 @@
 
 namespace velmora::game {
 
-void FixedTouchField::describe(TypeBuilder<FixedTouchField>& t) {
-    t.field("PointerId", &FixedTouchField::PointerId).field("Pressed", &FixedTouchField::Pressed);
-}
-
 void FixedTouchField::update() {
     if (!Pressed) {
         TouchDist = glm::vec2(0.0f);

@@ -12,9 +12,9 @@ namespace velmora::game {
 // finger moved since the last frame, in screen pixels. Scripted scenes clear Pressed to cut a look
 // drag off until the finger is lifted and pressed again.
 class FixedTouchField : public Behaviour, public PointerHandler {
-public:
-    static void describe(TypeBuilder<FixedTouchField>& t);
+    VELMORA_TYPE(FixedTouchField);
 
+public:
     void update() override;
 
     void on_pointer_down(const PointerEventData& event) override;
@@ -27,8 +27,8 @@ public:
 
     glm::vec2 TouchDist{0.0f};
     glm::vec2 PointerOld{0.0f};
-    int PointerId = 0;
-    bool Pressed = false;
+    VELMORA_FIELD(int, PointerId) = 0;
+    VELMORA_FIELD(bool, Pressed) = false;
 
 private:
     // Latest place of the pressing pointer as the UI reported it; stands in where no touch matches.

@@ -7,10 +7,6 @@
 
 namespace velmora::game {
 
-void MobileInput::describe(TypeBuilder<MobileInput>& t) {
-    t.field("joyStick", &MobileInput::joyStick).field("TouchField", &MobileInput::TouchField);
-}
-
 void MobileInput::update() {
     auto* kontrol = game_object().get_component<CharacterControl>();
     if (!kontrol)

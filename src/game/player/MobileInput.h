@@ -11,13 +11,13 @@ class FixedTouchField;
 // On the player object: every frame copies the joystick's direction into CharacterControl.RunAxis and
 // the look field's movement into its LookAxis.
 class MobileInput : public Behaviour {
-public:
-    static void describe(TypeBuilder<MobileInput>& t);
+    VELMORA_TYPE(MobileInput);
 
+public:
     void update() override;
 
-    sc_JoyStick* joyStick = nullptr;
-    FixedTouchField* TouchField = nullptr;
+    VELMORA_FIELD(sc_JoyStick*, joyStick) = nullptr;
+    VELMORA_FIELD(FixedTouchField*, TouchField) = nullptr;
 };
 
 }  // namespace velmora::game

@@ -20,12 +20,6 @@ const Bilingual gamepad_hint{
 
 }  // namespace
 
-void controls_hint::describe(TypeBuilder<controls_hint>& t) {
-    t.field("Panel_tombol2x_controller", &controls_hint::Panel_tombol2x_controller)
-        .field("Panel_petunjuk", &controls_hint::Panel_petunjuk)
-        .field("text_petunjuk", &controls_hint::text_petunjuk);
-}
-
 void controls_hint::update() {
     if (night_freed_ || !Panel_tombol2x_controller->active_in_hierarchy())
         return;

@@ -17,16 +17,17 @@ namespace velmora::game {
 // in the stored language, and goes after a few seconds of the night. Shown once, it is stored as
 // shown under a key of the project's own.
 class controls_hint : public Behaviour {
+    VELMORA_TYPE(controls_hint);
+
 public:
-    static void describe(TypeBuilder<controls_hint>& t);
     static constexpr const char* shown_key = "velmora.hint_shown";
     static constexpr double shown_seconds = 10.0;
 
     void update() override;
 
-    GameObject* Panel_tombol2x_controller = nullptr;
-    GameObject* Panel_petunjuk = nullptr;
-    Text* text_petunjuk = nullptr;
+    VELMORA_FIELD(GameObject*, Panel_tombol2x_controller) = nullptr;
+    VELMORA_FIELD(GameObject*, Panel_petunjuk) = nullptr;
+    VELMORA_FIELD(Text*, text_petunjuk) = nullptr;
 
 private:
     Sequence proses_petunjuk();

@@ -22,14 +22,6 @@ bool tekan(Button* tombol) {
 
 }  // namespace
 
-void keyboard_controls::describe(TypeBuilder<keyboard_controls>& t) {
-    t.field("joyStick", &keyboard_controls::joyStick)
-        .field("TouchField", &keyboard_controls::TouchField)
-        .field("sc_Raycast", &keyboard_controls::sc_Raycast)
-        .field("Button_skip_dialog", &keyboard_controls::Button_skip_dialog)
-        .field("Button_pause", &keyboard_controls::Button_pause);
-}
-
 void keyboard_controls::update() {
     const Input& masukan = input();
     input().request_pointer_lock();

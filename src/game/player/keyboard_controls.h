@@ -23,16 +23,16 @@ class sc_JoyStick;
 // pause button. While the night is paused none of them acts: the pause panel's own buttons answer
 // their keys through the interface. It also asks for the mouse to be held for looking.
 class keyboard_controls : public Behaviour {
-public:
-    static void describe(TypeBuilder<keyboard_controls>& t);
+    VELMORA_TYPE(keyboard_controls);
 
+public:
     void update() override;
 
-    sc_JoyStick* joyStick = nullptr;
-    FixedTouchField* TouchField = nullptr;
-    br_sc_raycast* sc_Raycast = nullptr;
-    Button* Button_skip_dialog = nullptr;
-    Button* Button_pause = nullptr;
+    VELMORA_FIELD(sc_JoyStick*, joyStick) = nullptr;
+    VELMORA_FIELD(FixedTouchField*, TouchField) = nullptr;
+    VELMORA_FIELD(br_sc_raycast*, sc_Raycast) = nullptr;
+    VELMORA_FIELD(Button*, Button_skip_dialog) = nullptr;
+    VELMORA_FIELD(Button*, Button_pause) = nullptr;
 
 private:
     glm::vec2 arah_terkirim_{0.0f};

@@ -24,14 +24,6 @@ void taruh_di_tengah(Image* knob) {
 
 }  // namespace
 
-void sc_JoyStick::describe(TypeBuilder<sc_JoyStick>& t) {
-    t.field("bola_joystick", &sc_JoyStick::bola_joystick)
-        .field("characterControl", &sc_JoyStick::characterControl)
-        .field("audio_suara_langkah", &sc_JoyStick::audio_suara_langkah)
-        .method("stop_tekan_analog", &sc_JoyStick::stop_tekan_analog)
-        .method("bisa_gerak", &sc_JoyStick::bisa_gerak);
-}
-
 // The background and knob are taken as soon as the object wakes, not at its first frame: the panel
 // that holds the stick is shown during a frame, and a press can reach the stick before it has run.
 void sc_JoyStick::awake() {

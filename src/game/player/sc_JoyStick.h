@@ -21,9 +21,9 @@ class CharacterControl;
 // also switches the looping footstep source on while a diagonal drag walks the nurse, and whenever
 // the keys or a gamepad's stick walk her.
 class sc_JoyStick : public Behaviour, public PointerHandler {
-public:
-    static void describe(TypeBuilder<sc_JoyStick>& t);
+    VELMORA_TYPE(sc_JoyStick);
 
+public:
     void awake() override;
     void start() override;
     void update() override;
@@ -33,8 +33,10 @@ public:
     void on_pointer_up(const PointerEventData& event) override;
 
     // Centres the knob, clears the direction and silences the footsteps.
+    VELMORA_METHOD(stop_tekan_analog);
     void stop_tekan_analog();
     // false asks the joystick to drop its direction and centre its knob on its next frame.
+    VELMORA_METHOD(bisa_gerak);
     void bisa_gerak(bool bisa);
 
     // The keys' or a gamepad's direction (x right, y forward, each -1..1), given every frame by the
@@ -47,10 +49,10 @@ public:
 
     Image* jsContainer = nullptr;
     Image* joystick = nullptr;
-    Image* bola_joystick = nullptr;
-    CharacterControl* characterControl = nullptr;
+    VELMORA_FIELD(Image*, bola_joystick) = nullptr;
+    VELMORA_FIELD(CharacterControl*, characterControl) = nullptr;
     glm::vec3 InputDirection{0.0f};
-    AudioSource* audio_suara_langkah = nullptr;
+    VELMORA_FIELD(AudioSource*, audio_suara_langkah) = nullptr;
 
 private:
     // `dari_tombol`: from the keys or a gamepad rather than a finger on the stick.

@@ -4,9 +4,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-namespace velmora {
-class Behaviour;
-}
+#include "engine/core/type_registry.h"
 
 namespace velmora::game {
 
@@ -33,3 +31,14 @@ private:
 };
 
 }  // namespace velmora::game
+
+// A speed is a float field of the scene, read without a trace event.
+template <>
+struct velmora::field_detail::Traits<velmora::game::TracedSpeed> {
+    static constexpr bool reference = false;
+    static FieldKind kind() { return FieldKind("float"); }
+    static std::string assign(game::TracedSpeed& out, const nlohmann::json& v, BindContext&) {
+        return out.read(v);
+    }
+    static bool unset(const game::TracedSpeed&) { return false; }
+};
