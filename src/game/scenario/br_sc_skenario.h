@@ -33,9 +33,9 @@ class br_sc_lampu_kelap_kelip;
 // fall. It also handles the buttons that stop or leave the night: pause, resume, restart, back to the
 // start menu and the lead-on button of the end screen.
 class br_sc_skenario : public Behaviour {
-public:
-    static void describe(TypeBuilder<br_sc_skenario>& t);
+    VELMORA_TYPE(br_sc_skenario);
 
+public:
     // How many sound sources the pause can remember.
     static constexpr int jumlah_audio_s_yg_dicatat = 17;
 
@@ -45,177 +45,199 @@ public:
 
     // --- the night --------------------------------------------------------------------------------
     // The nurse has stepped out of the lift and the lift has closed behind her.
+    VELMORA_METHOD(penentuan_skenario);
     void penentuan_skenario();
     // Timed sequence: rings the telephone after 12 s (scenario 0 or less) or 6 s. Start it on this
     // behaviour: `start_sequence("mulai", mulai())`, or call telepon_berdering().
     Sequence mulai();
+    VELMORA_METHOD(telepon_berdering);
     void telepon_berdering();
+    VELMORA_METHOD(munculkan_tas_di_kursi);
     void munculkan_tas_di_kursi();
     // The grandmother asks for her infusion: the alarm call comes `durasi` seconds later.
+    VELMORA_METHOD(nenek_minta_infus);
     void nenek_minta_infus(int durasi);
     Sequence proses_nenek_minta_infus(int durasi);
     // A progress caption whose bar fills over `durasi` seconds; movement is unlocked when it ends.
     // The caller has locked movement and passes the text already in the player's language.
     void munculkan_text_proses(float durasi, const std::string& isi_textnya);
+    VELMORA_METHOD(normalkan_progressbar);
     void normalkan_progressbar();
+    VELMORA_METHOD(munculkan_taskbar);
     void munculkan_taskbar(const std::string& textnya);
+    VELMORA_METHOD(hilangkan_taskbar);
     void hilangkan_taskbar();
+    VELMORA_METHOD(lantai_berdarah);
     void lantai_berdarah();
+    VELMORA_METHOD(bisa_gerak_lg);
     void bisa_gerak_lg();
+    VELMORA_METHOD(kamera_getar);
     void kamera_getar();
     // Untags everything the story makes interactive later.
+    VELMORA_METHOD(awal);
     void awal();
 
     Sequence proses_lift_naik();
     Sequence proses_lift_naik_ending_8();
 
     // --- lift signs, the fall and the epilogue ------------------------------------------------------
+    VELMORA_METHOD(sign_lift_ke_lantai_3);
     void sign_lift_ke_lantai_3();
+    VELMORA_METHOD(sign_lift_ke_lantai_2);
     void sign_lift_ke_lantai_2();
+    VELMORA_METHOD(lift_tulisan_error);
     void lift_tulisan_error();
+    VELMORA_METHOD(lift_jatuh);
     void lift_jatuh();
     Sequence proses_lift_jatuh();
     Sequence efek_lampu_lift_jatuh();
+    VELMORA_METHOD(player_udah_mati);
     void player_udah_mati();
     Sequence proses_player_mati_mulai();
 
     // --- buttons that stop or leave the night -----------------------------------------------------
+    VELMORA_METHOD(fungsi_tombol_pause);
     void fungsi_tombol_pause();
+    VELMORA_METHOD(hilangkan_panel_pause);
     void hilangkan_panel_pause();
+    VELMORA_METHOD(fungsi_tombol_restart);
     void fungsi_tombol_restart();
+    VELMORA_METHOD(balik_ke_menu_awal);
     void balik_ke_menu_awal();
+    VELMORA_METHOD(menuju_menu_awal);
     void menuju_menu_awal();
     Sequence jumpscare_ketawa_ending_5();
     // Restarts the whole application process on Android; elsewhere it logs that there is no Android
     // runtime and does nothing.
+    VELMORA_METHOD(RestartAndroid);
     void RestartAndroid();
 
     // --- fields set on the scene --------------------------------------------------------------------
     // Other behaviours.
-    br_sc_raycast* sc_Raycast = nullptr;
-    CharacterControl* characterControl = nullptr;
-    br_sc_ibu* sc_Ibu = nullptr;
-    inter_admob* inter_Admob = nullptr;
-    br_sc_lampu_kelap_kelip* sc_Lampu_Kelap_Kelip = nullptr;  // held, never used
+    VELMORA_FIELD(br_sc_raycast*, sc_Raycast) = nullptr;
+    VELMORA_FIELD(CharacterControl*, characterControl) = nullptr;
+    VELMORA_FIELD(br_sc_ibu*, sc_Ibu) = nullptr;
+    VELMORA_FIELD(inter_admob*, inter_Admob) = nullptr;
+    VELMORA_FIELD(br_sc_lampu_kelap_kelip*, sc_Lampu_Kelap_Kelip) = nullptr;  // held, never used
 
     // Objects the story makes interactive later; untagged at start.
-    GameObject* telepon = nullptr;
-    GameObject* monitor = nullptr;
-    GameObject* Cube_ngobrol_sama_cewek = nullptr;
-    GameObject* ruang_obat = nullptr;
-    GameObject* lift = nullptr;
-    GameObject* tirai_panjang_ruang_kosong = nullptr;
-    GameObject* Cube_tombol_on_off_kamar_kosong = nullptr;
-    GameObject* Cube_tombol_on_off_kamar_mandi = nullptr;
-    GameObject* kursi_lobby = nullptr;
+    VELMORA_FIELD(GameObject*, telepon) = nullptr;
+    VELMORA_FIELD(GameObject*, monitor) = nullptr;
+    VELMORA_FIELD(GameObject*, Cube_ngobrol_sama_cewek) = nullptr;
+    VELMORA_FIELD(GameObject*, ruang_obat) = nullptr;
+    VELMORA_FIELD(GameObject*, lift) = nullptr;
+    VELMORA_FIELD(GameObject*, tirai_panjang_ruang_kosong) = nullptr;
+    VELMORA_FIELD(GameObject*, Cube_tombol_on_off_kamar_kosong) = nullptr;
+    VELMORA_FIELD(GameObject*, Cube_tombol_on_off_kamar_mandi) = nullptr;
+    VELMORA_FIELD(GameObject*, kursi_lobby) = nullptr;
 
     // Curtains and blockers switched at start.
-    GameObject* tirai_pendek_ruang_kosong = nullptr;
-    GameObject* tirai_panjang_ruang_nenek = nullptr;
-    GameObject* tirai_pendek_ruang_nenek = nullptr;
-    GameObject* Cube_penghalang_lampu_kamar_kosong = nullptr;
-    GameObject* Cube_penutup_pintu_kamar_mawar_yg_finish = nullptr;
+    VELMORA_FIELD(GameObject*, tirai_pendek_ruang_kosong) = nullptr;
+    VELMORA_FIELD(GameObject*, tirai_panjang_ruang_nenek) = nullptr;
+    VELMORA_FIELD(GameObject*, tirai_pendek_ruang_nenek) = nullptr;
+    VELMORA_FIELD(GameObject*, Cube_penghalang_lampu_kamar_kosong) = nullptr;
+    VELMORA_FIELD(GameObject*, Cube_penutup_pintu_kamar_mawar_yg_finish) = nullptr;
 
     // Progress caption.
-    GameObject* go_text_proses = nullptr;
-    Text* text_progressnya = nullptr;
-    Animator* anim_cc_text_proses = nullptr;
-    GameObject* image_progressbar = nullptr;
-    GameObject* Panel_bg_text_proses = nullptr;
-    GameObject* botol_infus = nullptr;
+    VELMORA_FIELD(GameObject*, go_text_proses) = nullptr;
+    VELMORA_FIELD(Text*, text_progressnya) = nullptr;
+    VELMORA_FIELD(Animator*, anim_cc_text_proses) = nullptr;
+    VELMORA_FIELD(GameObject*, image_progressbar) = nullptr;
+    VELMORA_FIELD(GameObject*, Panel_bg_text_proses) = nullptr;
+    VELMORA_FIELD(GameObject*, botol_infus) = nullptr;
 
     // Date card and taskbar.
-    GameObject* bg_hitam_tanggal = nullptr;
-    Text* text_tanggal = nullptr;
+    VELMORA_FIELD(GameObject*, bg_hitam_tanggal) = nullptr;
+    VELMORA_FIELD(Text*, text_tanggal) = nullptr;
     // Under the date, on a night with no number of the story: the way back to the start menu.
-    Text* text_cara_kembali_ke_menu = nullptr;
-    GameObject* bg_hitam_taskbar = nullptr;
-    Text* text_taskbar = nullptr;
+    VELMORA_FIELD(Text*, text_cara_kembali_ke_menu) = nullptr;
+    VELMORA_FIELD(GameObject*, bg_hitam_taskbar) = nullptr;
+    VELMORA_FIELD(Text*, text_taskbar) = nullptr;
 
     // Other screen objects.
-    GameObject* crosshair = nullptr;
-    GameObject* Panel_bg_dialog = nullptr;
-    GameObject* Panel_game_pause = nullptr;
-    Slider* slider = nullptr;
+    VELMORA_FIELD(GameObject*, crosshair) = nullptr;
+    VELMORA_FIELD(GameObject*, Panel_bg_dialog) = nullptr;
+    VELMORA_FIELD(GameObject*, Panel_game_pause) = nullptr;
+    VELMORA_FIELD(Slider*, slider) = nullptr;
 
     // Player.
-    GameObject* player = nullptr;
-    Animator* anim_cc_player = nullptr;
-    GameObject* lokasi_player_dalam_lift = nullptr;
-    GameObject* lokasi_player_sudah_mati = nullptr;
+    VELMORA_FIELD(GameObject*, player) = nullptr;
+    VELMORA_FIELD(Animator*, anim_cc_player) = nullptr;
+    VELMORA_FIELD(GameObject*, lokasi_player_dalam_lift) = nullptr;
+    VELMORA_FIELD(GameObject*, lokasi_player_sudah_mati) = nullptr;
 
     // Meal trays.
-    GameObject* nampan_makan = nullptr;
-    GameObject* nampan_udah_makan = nullptr;
+    VELMORA_FIELD(GameObject*, nampan_makan) = nullptr;
+    VELMORA_FIELD(GameObject*, nampan_udah_makan) = nullptr;
 
     // Desk props: object i goes to marker i.
-    std::vector<GameObject*> barang2x_di_meja;
-    std::vector<GameObject*> lok_barang2x_di_meja;
+    VELMORA_FIELD(std::vector<GameObject*>, barang2x_di_meja);
+    VELMORA_FIELD(std::vector<GameObject*>, lok_barang2x_di_meja);
 
     // Blood.
-    GameObject* jejak_berdarah = nullptr;
-    GameObject* lantai_kamar_mandi_berdarah = nullptr;
-    GameObject* lok_jejak_darah = nullptr;
-    GameObject* lok_jejak_darah_kmr_mandi = nullptr;
-    MeshRenderer* keset = nullptr;
-    Material* m_keset_berdarah = nullptr;
-    bool bool_lantai_berdarah = false;
+    VELMORA_FIELD(GameObject*, jejak_berdarah) = nullptr;
+    VELMORA_FIELD(GameObject*, lantai_kamar_mandi_berdarah) = nullptr;
+    VELMORA_FIELD(GameObject*, lok_jejak_darah) = nullptr;
+    VELMORA_FIELD(GameObject*, lok_jejak_darah_kmr_mandi) = nullptr;
+    VELMORA_FIELD(MeshRenderer*, keset) = nullptr;
+    VELMORA_FIELD(Material*, m_keset_berdarah) = nullptr;
+    VELMORA_FIELD(bool, bool_lantai_berdarah) = false;
 
     // Clock.
-    GameObject* jarum_jam_dinding_normal = nullptr;
-    GameObject* jarum_jam_dinding_mati = nullptr;
+    VELMORA_FIELD(GameObject*, jarum_jam_dinding_normal) = nullptr;
+    VELMORA_FIELD(GameObject*, jarum_jam_dinding_mati) = nullptr;
 
     // Lift.
-    MeshRenderer* tombol_lift_dalam = nullptr;
-    Material* m_lift_tombol_1 = nullptr;
-    Material* m_lift_tombol_2 = nullptr;
-    Material* m_lift_tombol_3 = nullptr;
-    Material* m_lift_tombol_4 = nullptr;
-    Material* m_lift_tombol_error = nullptr;
-    MeshRenderer* elevator_sign = nullptr;
-    Material* m_lift_sign_lantai_2 = nullptr;
-    Material* m_lift_sign_lantai_3 = nullptr;
-    Material* m_lift_sign_rusak = nullptr;
-    Animator* anim_cc_efek_lampu_lift = nullptr;
-    AudioClip* suara_lift = nullptr;
-    AudioClip* suara_bell_lift = nullptr;
+    VELMORA_FIELD(MeshRenderer*, tombol_lift_dalam) = nullptr;
+    VELMORA_FIELD(Material*, m_lift_tombol_1) = nullptr;
+    VELMORA_FIELD(Material*, m_lift_tombol_2) = nullptr;
+    VELMORA_FIELD(Material*, m_lift_tombol_3) = nullptr;
+    VELMORA_FIELD(Material*, m_lift_tombol_4) = nullptr;
+    VELMORA_FIELD(Material*, m_lift_tombol_error) = nullptr;
+    VELMORA_FIELD(MeshRenderer*, elevator_sign) = nullptr;
+    VELMORA_FIELD(Material*, m_lift_sign_lantai_2) = nullptr;
+    VELMORA_FIELD(Material*, m_lift_sign_lantai_3) = nullptr;
+    VELMORA_FIELD(Material*, m_lift_sign_rusak) = nullptr;
+    VELMORA_FIELD(Animator*, anim_cc_efek_lampu_lift) = nullptr;
+    VELMORA_FIELD(AudioClip*, suara_lift) = nullptr;
+    VELMORA_FIELD(AudioClip*, suara_bell_lift) = nullptr;
 
     // Bag.
-    GameObject* tas = nullptr;
+    VELMORA_FIELD(GameObject*, tas) = nullptr;
 
     // Epilogue and fall.
-    GameObject* police_line = nullptr;
-    GameObject* box_collider_meja_lobby = nullptr;
-    GameObject* dispenser = nullptr;
-    GameObject* pintu_kamar_mawar = nullptr;
-    GameObject* pintu_kamar_mandi = nullptr;
-    GameObject* tempat_sampah = nullptr;
-    GameObject* ngalangin_masuk = nullptr;
-    GameObject* kusen_rs_melati_1 = nullptr;
-    GameObject* kursi_roda = nullptr;
-    MeshRenderer* mesh_cewek_penunggu_nenek = nullptr;
-    MeshRenderer* mesh_nenek = nullptr;
-    MeshRenderer* mesh_banner = nullptr;
-    Material* m_nenek_baju_cream = nullptr;
-    Material* m_cewek_baju_putih = nullptr;
-    Material* m_banner_indo = nullptr;
-    Material* m_banner_logo = nullptr;
-    AudioClip* suara_lift_jatuh = nullptr;
-    AudioClip* suara_teriak_lift_jatuh = nullptr;
-    AudioClip* suara_alarm_jatuh = nullptr;
-    AudioClip* suara_ketawa_kunti = nullptr;
-    ImpulseSource* screenShake = nullptr;
-    ImpulseSource* bergetar_lift_jatuh = nullptr;
+    VELMORA_FIELD(GameObject*, police_line) = nullptr;
+    VELMORA_FIELD(GameObject*, box_collider_meja_lobby) = nullptr;
+    VELMORA_FIELD(GameObject*, dispenser) = nullptr;
+    VELMORA_FIELD(GameObject*, pintu_kamar_mawar) = nullptr;
+    VELMORA_FIELD(GameObject*, pintu_kamar_mandi) = nullptr;
+    VELMORA_FIELD(GameObject*, tempat_sampah) = nullptr;
+    VELMORA_FIELD(GameObject*, ngalangin_masuk) = nullptr;
+    VELMORA_FIELD(GameObject*, kusen_rs_melati_1) = nullptr;
+    VELMORA_FIELD(GameObject*, kursi_roda) = nullptr;
+    VELMORA_FIELD(MeshRenderer*, mesh_cewek_penunggu_nenek) = nullptr;
+    VELMORA_FIELD(MeshRenderer*, mesh_nenek) = nullptr;
+    VELMORA_FIELD(MeshRenderer*, mesh_banner) = nullptr;
+    VELMORA_FIELD(Material*, m_nenek_baju_cream) = nullptr;
+    VELMORA_FIELD(Material*, m_cewek_baju_putih) = nullptr;
+    VELMORA_FIELD(Material*, m_banner_indo) = nullptr;
+    VELMORA_FIELD(Material*, m_banner_logo) = nullptr;
+    VELMORA_FIELD(AudioClip*, suara_lift_jatuh) = nullptr;
+    VELMORA_FIELD(AudioClip*, suara_teriak_lift_jatuh) = nullptr;
+    VELMORA_FIELD(AudioClip*, suara_alarm_jatuh) = nullptr;
+    VELMORA_FIELD(AudioClip*, suara_ketawa_kunti) = nullptr;
+    VELMORA_FIELD(ImpulseSource*, screenShake) = nullptr;
+    VELMORA_FIELD(ImpulseSource*, bergetar_lift_jatuh) = nullptr;
 
     // Sound.
-    AudioSource* audio_s = nullptr;
-    AudioSource* audio_s2 = nullptr;
-    AudioSource* audio_s_player_teriak = nullptr;
-    AudioSource* audio_tombol_klik = nullptr;
-    AudioClip* suara_klik = nullptr;
+    VELMORA_FIELD(AudioSource*, audio_s) = nullptr;
+    VELMORA_FIELD(AudioSource*, audio_s2) = nullptr;
+    VELMORA_FIELD(AudioSource*, audio_s_player_teriak) = nullptr;
+    VELMORA_FIELD(AudioSource*, audio_tombol_klik) = nullptr;
+    VELMORA_FIELD(AudioClip*, suara_klik) = nullptr;
 
     // Pause bookkeeping: flag i is 1 when source i was playing as the game was paused.
-    std::vector<AudioSource*> audio_s_yg_playing;
+    VELMORA_FIELD(std::vector<AudioSource*>, audio_s_yg_playing);
     std::vector<int> id_audio_s_yg_playing;
 
     // The material list last read from a renderer, replaced entry by entry and written back.

@@ -14,21 +14,6 @@ constexpr Bilingual starts_again{"Back to the start menu. This night will start 
 
 }  // namespace
 
-void leave_night_confirmation::describe(TypeBuilder<leave_night_confirmation>& type) {
-    using T = leave_night_confirmation;
-    type.field("Panel_konfirmasi_menu_awal", &T::Panel_konfirmasi_menu_awal)
-        .field("text_yakin_menu_awal", &T::text_yakin_menu_awal)
-        .field("text_ket_menu_awal", &T::text_ket_menu_awal)
-        .field("text_ya_menu_awal", &T::text_ya_menu_awal)
-        .field("text_tidak_menu_awal", &T::text_tidak_menu_awal)
-        .field("sc_Skenario", &T::sc_Skenario)
-        .field("audio_klik", &T::audio_klik)
-        .field("suara_klik", &T::suara_klik)
-        .method("tombol_menu_awal", &T::tombol_menu_awal)
-        .method("ya_menu_awal", &T::ya_menu_awal)
-        .method("batal_menu_awal", &T::batal_menu_awal);
-}
-
 void leave_night_confirmation::start() {
     pause_confirmation::close(card());
 }

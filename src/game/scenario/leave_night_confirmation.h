@@ -21,26 +21,30 @@ class br_sc_skenario;
 // It sits on the pause panel's canvas, which stays active, so a question left up when the pause panel
 // is closed another way is put down with it.
 class leave_night_confirmation : public Behaviour {
+    VELMORA_TYPE(leave_night_confirmation);
+
 public:
-    static void describe(TypeBuilder<leave_night_confirmation>& type);
     void start() override;
     void update() override;
 
     // The pause panel's "Main menu": the question.
+    VELMORA_METHOD(tombol_menu_awal);
     void tombol_menu_awal();
     // Yes: the start menu.
+    VELMORA_METHOD(ya_menu_awal);
     void ya_menu_awal();
     // Cancel: back to the pause panel.
+    VELMORA_METHOD(batal_menu_awal);
     void batal_menu_awal();
 
-    GameObject* Panel_konfirmasi_menu_awal = nullptr;
-    Text* text_yakin_menu_awal = nullptr;
-    Text* text_ket_menu_awal = nullptr;
-    Text* text_ya_menu_awal = nullptr;
-    Text* text_tidak_menu_awal = nullptr;
-    br_sc_skenario* sc_Skenario = nullptr;
-    AudioSource* audio_klik = nullptr;
-    AudioClip* suara_klik = nullptr;
+    VELMORA_FIELD(GameObject*, Panel_konfirmasi_menu_awal) = nullptr;
+    VELMORA_FIELD(Text*, text_yakin_menu_awal) = nullptr;
+    VELMORA_FIELD(Text*, text_ket_menu_awal) = nullptr;
+    VELMORA_FIELD(Text*, text_ya_menu_awal) = nullptr;
+    VELMORA_FIELD(Text*, text_tidak_menu_awal) = nullptr;
+    VELMORA_FIELD(br_sc_skenario*, sc_Skenario) = nullptr;
+    VELMORA_FIELD(AudioSource*, audio_klik) = nullptr;
+    VELMORA_FIELD(AudioClip*, suara_klik) = nullptr;
 
 private:
     pause_confirmation::Card card() const;

@@ -17,19 +17,6 @@ constexpr Bilingual starts_over{"The game closes. This night starts over next ti
 
 }  // namespace
 
-void quit_to_desktop::describe(TypeBuilder<quit_to_desktop>& type) {
-    type.field("Panel_konfirmasi_keluar", &quit_to_desktop::Panel_konfirmasi_keluar)
-        .field("text_yakin_keluar", &quit_to_desktop::text_yakin_keluar)
-        .field("text_ket_keluar", &quit_to_desktop::text_ket_keluar)
-        .field("text_ya_keluar", &quit_to_desktop::text_ya_keluar)
-        .field("text_tidak_keluar", &quit_to_desktop::text_tidak_keluar)
-        .field("audio_klik", &quit_to_desktop::audio_klik)
-        .field("suara_klik", &quit_to_desktop::suara_klik)
-        .method("tombol_keluar_game", &quit_to_desktop::tombol_keluar_game)
-        .method("ya_keluar_game", &quit_to_desktop::ya_keluar_game)
-        .method("batal_keluar_game", &quit_to_desktop::batal_keluar_game);
-}
-
 void quit_to_desktop::start() {
     Panel_konfirmasi_keluar->set_active(false);
     relabel();

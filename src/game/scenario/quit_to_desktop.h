@@ -18,22 +18,26 @@ namespace velmora::game {
 // panel. The behaviour sits on the pause panel's canvas, which stays active, so a confirmation left
 // up when the pause panel is closed another way is put down with it.
 class quit_to_desktop : public Behaviour {
+    VELMORA_TYPE(quit_to_desktop);
+
 public:
-    static void describe(TypeBuilder<quit_to_desktop>& type);
     void start() override;
     void update() override;
 
+    VELMORA_METHOD(tombol_keluar_game);
     void tombol_keluar_game();
+    VELMORA_METHOD(ya_keluar_game);
     void ya_keluar_game();
+    VELMORA_METHOD(batal_keluar_game);
     void batal_keluar_game();
 
-    GameObject* Panel_konfirmasi_keluar = nullptr;
-    Text* text_yakin_keluar = nullptr;
-    Text* text_ket_keluar = nullptr;
-    Text* text_ya_keluar = nullptr;
-    Text* text_tidak_keluar = nullptr;
-    AudioSource* audio_klik = nullptr;
-    AudioClip* suara_klik = nullptr;
+    VELMORA_FIELD(GameObject*, Panel_konfirmasi_keluar) = nullptr;
+    VELMORA_FIELD(Text*, text_yakin_keluar) = nullptr;
+    VELMORA_FIELD(Text*, text_ket_keluar) = nullptr;
+    VELMORA_FIELD(Text*, text_ya_keluar) = nullptr;
+    VELMORA_FIELD(Text*, text_tidak_keluar) = nullptr;
+    VELMORA_FIELD(AudioSource*, audio_klik) = nullptr;
+    VELMORA_FIELD(AudioClip*, suara_klik) = nullptr;
 
 private:
     pause_confirmation::Card card() const;
