@@ -54,12 +54,6 @@ float loudness_at(const AudioSource& source, const glm::vec3& ear, const std::ve
 
 }  // namespace
 
-void room_tone::describe(TypeBuilder<room_tone>& type) {
-    type.field("kamera", &room_tone::kamera)
-        .field("zona", &room_tone::zona)
-        .field("bunyi_tanpa_redam", &room_tone::bunyi_tanpa_redam);
-}
-
 std::vector<float> room_tone::shares(const std::vector<AudioSource*>& beds, float x, float z) {
     std::vector<float> weight(beds.size(), 0.0f);
     float total = 0.0f;

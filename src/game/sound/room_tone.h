@@ -24,14 +24,15 @@ namespace velmora::game {
 // footsteps, clicks), and the pause holds them.
 // Nothing of the story reads or waits on them, and they draw no random numbers.
 class room_tone : public Behaviour {
+    VELMORA_TYPE(room_tone);
+
 public:
-    static void describe(TypeBuilder<room_tone>& type);
     void start() override;
     void update() override;
 
-    GameObject* kamera = nullptr;
-    std::vector<AudioSource*> zona;
-    std::vector<AudioClip*> bunyi_tanpa_redam;
+    VELMORA_FIELD(GameObject*, kamera) = nullptr;
+    VELMORA_FIELD(std::vector<AudioSource*>, zona);
+    VELMORA_FIELD(std::vector<AudioClip*>, bunyi_tanpa_redam);
 
     // A part of the floor is heard from this far outside it, fading in as she comes closer (metres).
     static constexpr float reach = 2.0f;

@@ -78,19 +78,6 @@ bool heard(const AudioSource& source, const glm::vec3& ear) {
 
 }  // namespace
 
-void sound_captions::describe(TypeBuilder<sound_captions>& type) {
-    type.field("kamera", &sound_captions::kamera)
-        .field("bg_teks_suara_kiri", &sound_captions::bg_teks_suara_kiri)
-        .field("bg_teks_suara_kanan", &sound_captions::bg_teks_suara_kanan)
-        .field("bg_teks_suara_atas", &sound_captions::bg_teks_suara_atas)
-        .field("bg_teks_suara_bawah", &sound_captions::bg_teks_suara_bawah)
-        .field("text_teks_suara_kiri", &sound_captions::text_teks_suara_kiri)
-        .field("text_teks_suara_kanan", &sound_captions::text_teks_suara_kanan)
-        .field("text_teks_suara_atas", &sound_captions::text_teks_suara_atas)
-        .field("text_teks_suara_bawah", &sound_captions::text_teks_suara_bawah)
-        .field("sumber_tanpa_teks", &sound_captions::sumber_tanpa_teks);
-}
-
 const Bilingual* sound_captions::caption_of(const std::string& clip) {
     for (const ClipCaption& each : captions) {
         if (clip == each.clip)

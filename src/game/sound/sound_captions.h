@@ -24,8 +24,9 @@ namespace velmora::game {
 // a line with its backing; an empty slot is hidden. Her own footsteps (`sumber_tanpa_teks`) and the
 // small sounds of what she does herself (doors, trays, clicks) have none.
 class sound_captions : public Behaviour {
+    VELMORA_TYPE(sound_captions);
+
 public:
-    static void describe(TypeBuilder<sound_captions>& type);
     void start() override;
     void update() override;
 
@@ -38,16 +39,16 @@ public:
     // Where a sound at `sound` is shown to a listener at `ear` looking along `forward`.
     static Edge edge_toward(const glm::vec3& ear, const glm::vec3& forward, const glm::vec3& sound);
 
-    GameObject* kamera = nullptr;
-    GameObject* bg_teks_suara_kiri = nullptr;
-    GameObject* bg_teks_suara_kanan = nullptr;
-    GameObject* bg_teks_suara_atas = nullptr;
-    GameObject* bg_teks_suara_bawah = nullptr;
-    Text* text_teks_suara_kiri = nullptr;
-    Text* text_teks_suara_kanan = nullptr;
-    Text* text_teks_suara_atas = nullptr;
-    Text* text_teks_suara_bawah = nullptr;
-    std::vector<AudioSource*> sumber_tanpa_teks;
+    VELMORA_FIELD(GameObject*, kamera) = nullptr;
+    VELMORA_FIELD(GameObject*, bg_teks_suara_kiri) = nullptr;
+    VELMORA_FIELD(GameObject*, bg_teks_suara_kanan) = nullptr;
+    VELMORA_FIELD(GameObject*, bg_teks_suara_atas) = nullptr;
+    VELMORA_FIELD(GameObject*, bg_teks_suara_bawah) = nullptr;
+    VELMORA_FIELD(Text*, text_teks_suara_kiri) = nullptr;
+    VELMORA_FIELD(Text*, text_teks_suara_kanan) = nullptr;
+    VELMORA_FIELD(Text*, text_teks_suara_atas) = nullptr;
+    VELMORA_FIELD(Text*, text_teks_suara_bawah) = nullptr;
+    VELMORA_FIELD(std::vector<AudioSource*>, sumber_tanpa_teks);
 
 private:
     void show(const std::array<std::string, 4>& texts);
