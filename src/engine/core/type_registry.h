@@ -439,6 +439,9 @@ concept Describable = requires(TypeBuilder<T>& builder) {
 
 template <class T>
 bool register_type(const char* name) {
+    static_assert(!(std::is_base_of_v<Behaviour, T> && Describable<T>),
+                  "a behaviour declares its fields and methods with VELMORA_FIELD and VELMORA_METHOD, not in "
+                  "describe()");
     TypeInfo info;
     info.name = name;
     info.cpp_type = typeid(T);
