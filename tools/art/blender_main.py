@@ -4,7 +4,8 @@ ward's art and writes it under content/.
     blender -b --factory-startup -t 4 -P tools/art/blender_main.py -- STAGE CONTENT_DIR
 
 Stages: "textures" (the surfaces' pictures, content/textures/) and "models" (every model the scenes
-name, content/models/NAME.glb) and "lightmaps" (the baked light, content/lightmaps/).
+name, content/models/NAME.glb, the people's among them), "people" (the people's skinned models
+alone) and "lightmaps" (the baked light, content/lightmaps/).
 """
 
 import os
@@ -29,6 +30,10 @@ def main(argv):
     if stage == "models":
         import stage_models
         return stage_models.run(content)
+    if stage == "people":
+        import stage_models
+        stage_models.run_people(content)
+        return 0
     print(f"blender_main: unknown stage {stage}", file=sys.stderr)
     return 2
 

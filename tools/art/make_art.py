@@ -3,8 +3,9 @@
 
     python3 tools/art/make_art.py [STAGE ...]    the stages in order, or only those named
 
-Stages: textures (content/textures/), models (content/models/), lightmaps (content/lightmaps/, the
-baked light; make lightmaps runs it alone, then the scenes again). Each runs in a Blender of its own,
+Stages: textures (content/textures/), models (content/models/, the people's skinned models among
+them), people (those alone), lightmaps (content/lightmaps/, the baked light; make lightmaps runs it
+alone, then the scenes again). Each runs in a Blender of its own,
 niced and on a few threads, since other work shares the machine. The outputs are deterministic and
 committed, so neither make play nor make test needs Blender; tools/deps.sh --art installs it.
 """
@@ -17,7 +18,9 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 CONTENT = os.path.join(ROOT, "content")
-STAGES = ("textures", "models", "lightmaps")
+STAGES = ("textures", "models", "people", "lightmaps")
+# The stages a plain `make art` runs; "people" is the people's models alone, which "models" also makes.
+DEFAULT_STAGES = ("textures", "models", "lightmaps")
 THREADS = os.environ.get("ART_THREADS", "4")
 
 
@@ -42,7 +45,7 @@ def run_stage(blender, stage):
 
 
 def main(argv):
-    stages = argv or list(STAGES)
+    stages = argv or list(DEFAULT_STAGES)
     unknown = [s for s in stages if s not in STAGES]
     if unknown:
         print(f"make_art: unknown stage {', '.join(unknown)}; the stages are {', '.join(STAGES)}",

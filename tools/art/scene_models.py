@@ -4,7 +4,8 @@ A MeshRenderer whose mesh is not one of the engine's primitives names a model: t
 content/models/NAME.glb. Like a primitive, a model fills the unit box round its object's origin and
 the renderer's size stretches it to metres, so the art tools build each model at the size the scene
 gives it (read here from the scene files, as tools/ward wrote them) and store it shrunk by that size.
-Every renderer that names one model must give it the same size.
+Every renderer that names one model must give it the same size. A skinned renderer's model (a person,
+tools/art/models_people.py) is not stretched: it stands in its person's frame, moved by its joints.
 
 Plain Python: the art tools run it inside Blender, the tests without it.
 """
@@ -34,7 +35,7 @@ def models_of(scene_files):
             scene = json.load(f)
         for o, c in _renderers(scene):
             mesh = c.get("mesh", "cube")
-            if mesh in PRIMITIVES:
+            if mesh in PRIMITIVES or c.get("skinned"):
                 continue
             size = tuple(float(x) for x in c.get("size", (1, 1, 1)))
             where = (scene["scene"], o["name"])
@@ -47,6 +48,16 @@ def models_of(scene_files):
             else:
                 found[mesh] = (size, [where])
     return dict(sorted(found.items()))
+
+
+def people_of(scene_files):
+    """The skinned models the scenes name, sorted."""
+    found = set()
+    for path in sorted(scene_files):
+        with open(path, encoding="utf-8") as f:
+            scene = json.load(f)
+        found.update(c["mesh"] for _, c in _renderers(scene) if c.get("skinned") and c.get("mesh") not in PRIMITIVES)
+    return sorted(found)
 
 
 def builder_name(model, builders):

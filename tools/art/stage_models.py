@@ -1,13 +1,17 @@
 """The models stage: every model the ward's scenes name, built at its size and written as
-content/models/NAME.glb; a model file no scene names any more is removed."""
+content/models/NAME.glb, and the people's skinned models; a model file no scene names any more is
+removed."""
 
 import os
+import sys
 
 import models_furniture
 import models_hands
 import models_ward
 import shapes
-from scene_models import builder_name, models_of, scene_files, ModelError
+from scene_models import builder_name, models_of, people_of, scene_files, ModelError
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "ward"))
 
 BUILDERS = {**models_ward.MODELS, **models_furniture.MODELS, **models_hands.MODELS}
 
@@ -36,8 +40,19 @@ def run(content):
         path = os.path.join(out, name + ".glb")
         shapes.export(obj, path)
         print(f"models: {name} {size} for {len(users)} object(s), {len(obj.data.polygons)} faces")
+    people = run_people(content, "models")
     for stale in sorted(os.listdir(out)):
-        if stale.endswith(".glb") and stale[:-4] not in wanted:
+        if stale.endswith(".glb") and stale[:-4] not in wanted and stale[:-4] not in people:
             os.remove(os.path.join(out, stale))
             print(f"models: removed {stale}, which no scene names")
     return 0
+
+
+def run_people(content, stage="people"):
+    """The people's skinned models the scenes name; returns their names."""
+    import models_people   # numpy, which Blender's Python has
+
+    people = people_of(scene_files(content))
+    for name, triangles in models_people.run(os.path.join(content, "models"), people):
+        print(f"{stage}: {name} (skinned), {triangles} triangles")
+    return people

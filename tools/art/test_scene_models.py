@@ -10,7 +10,7 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from scene_models import builder_name, models_of, scene_files, ModelError  # noqa: E402
+from scene_models import builder_name, models_of, people_of, scene_files, ModelError  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 
@@ -37,6 +37,21 @@ class ModelsOfScenes(unittest.TestCase):
         size, users = found["ranjang"]
         self.assertEqual(size, (0.95, 0.6, 2.1))
         self.assertEqual(users, [("a", "bed_1"), ("b", "bed_2")])
+
+    def test_a_persons_skinned_model_is_not_built_to_a_box_but_listed_among_the_people(self):
+        with tempfile.TemporaryDirectory() as d:
+            data = scene("a", ("mesh_ibu", "orang_ibu", [1, 1, 1]), ("bed_1", "ranjang", [0.95, 0.6, 2.1]))
+            data["objects"][0]["components"][0]["skinned"] = True
+            a = self.write(d, data)
+            self.assertEqual(list(models_of([a])), ["ranjang"])
+            self.assertEqual(people_of([a]), ["orang_ibu"])
+
+    def test_every_person_the_ward_names_has_a_figure_to_build(self):
+        sys.path.insert(0, os.path.join(ROOT, "tools", "ward"))
+        from world_characters import FIGURES
+        from world_figure import model_name
+        people = people_of(scene_files(os.path.join(ROOT, "content")))
+        self.assertEqual(people, sorted(model_name(who) for who in FIGURES))
 
     def test_one_model_at_two_sizes_is_refused_naming_both_objects(self):
         with tempfile.TemporaryDirectory() as d:

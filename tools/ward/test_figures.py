@@ -45,8 +45,6 @@ OWN_SET_AKSI = re.compile(r'\bset_aksi\((\d+)\)')   # the child's own helper, in
 WHO = {"ibu": "ibu", "anak_kecil": "anak_kecil", "cewek": "cewek", "nenek": "nenek", "bapak_1": "bapak",
        "cewek_2": "cewek_2"}
 JOINTS = [f"{limb}_{side}" for limb in ("lengan", "siku", "paha", "lutut") for side in ("kiri", "kanan")] + ["kepala"]
-PARTS = ["tengkorak", "mata_kiri", "mata_kanan", "rambut", "mulut", "lengan_atas_kiri", "lengan_bawah_kanan",
-         "telapak_kiri", "paha_kanan", "betis_kiri", "telapak_kaki_kanan"]
 
 # The people's fixed children: (person, child index, component the game finds under it).
 FIXED_CHILDREN = [("ibu", 3, "MeshRenderer"), ("ibu", 1, "Rig"), ("anak_kecil", 1, "MeshRenderer"),
@@ -152,7 +150,9 @@ class ThePeopleInTheWard(unittest.TestCase):
                     renderer = next(c for c in child.components if c["type"] == "MeshRenderer")
                     self.assertEqual(len(renderer["materials"]), 2, "body or face in slot 0, eyes in slot 1")
 
-    def test_the_figures_add_no_colliders_and_every_part_wears_its_persons_renderer(self):
+    def test_the_figures_add_no_colliders_and_each_is_drawn_by_its_skinned_model_on_its_joints(self):
+        from world_characters import FIGURES
+        from world_figure import model_name
         for name, expected in COLLIDERS.items():
             with self.subTest(name):
                 root = self.person(name)
@@ -160,12 +160,12 @@ class ThePeopleInTheWard(unittest.TestCase):
                 with_collider = {o.name for o in objects
                                  if any(c["type"] in ("BoxCollider", "CapsuleCollider") for c in o.components)}
                 self.assertEqual(with_collider, expected)
-                renderers = {o.id for o in objects if any(c["type"] == "MeshRenderer" for c in o.components)}
-                parts = [(o.name, c) for o in objects for c in o.components if c["type"] == "BodyPart"]
-                self.assertLessEqual({f"{WHO[name]}_{p}" for p in PARTS}, {n for n, _ in parts})
-                for _, part in parts:
-                    self.assertIn(part["source"].target.id, renderers)
-
+                figure = FIGURES[WHO[name]]
+                skinned = [(o.name, c["mesh"]) for o in objects for c in o.components
+                           if c["type"] == "MeshRenderer" and c.get("skinned")]
+                self.assertEqual(skinned, [(figure.names["torso"], model_name(WHO[name]))])
+                self.assertLessEqual(set(figure.names.values()), {o.name for o in objects})
+                self.assertFalse([o.name for o in objects if any(c["type"] == "BodyPart" for c in o.components)])
 
 if __name__ == "__main__":
     unittest.main()

@@ -8,8 +8,8 @@ body or face in slot 0 and eyes in slot 1. All characters face their local +z.
 
 from scene_builder import Ref, comp
 from world_common import EYE, at, box_collider, prop, marker, audio, animator, pose_tween, renderer
-from world_figure import (Build, Look, torso, head, legs, rig_place, seated, standing, crouched, on_the_floor,
-                          lying_back, stride)
+from world_figure import (Build, Dress, Figure, Look, joint_names, torso, head, legs, rig_place, seated, standing,
+                          crouched, on_the_floor, lying_back, stride)
 
 
 def rig(b, parent, name, pos, rot=(0, 0, 0), layer="Default"):
@@ -38,7 +38,7 @@ WOMAN = Build(torso=0.52, shoulders=0.19, hips=0.15, depth=0.2, upper_arm=0.29, 
 BOY = Build(torso=0.34, shoulders=0.13, hips=0.095, depth=0.15, upper_arm=0.18, forearm=0.16, thigh=0.25,
             shin=0.24, head=0.1, limb=0.065)
 DAUGHTER = Build(torso=0.5, shoulders=0.18, hips=0.15, depth=0.19, upper_arm=0.28, forearm=0.25, thigh=0.41,
-                 shin=0.39, head=0.098, limb=0.08, hair="long", skin="m_kulit_cewek")
+                 shin=0.39, head=0.098, limb=0.08, hair="long")
 OLD_WOMAN = Build(torso=0.5, shoulders=0.18, hips=0.16, depth=0.22, upper_arm=0.27, forearm=0.24, thigh=0.38,
                   shin=0.36, head=0.095, limb=0.085, hair="bun", hair_material="m_rambut_uban")
 MAN = Build(torso=0.6, shoulders=0.23, hips=0.16, depth=0.25, upper_arm=0.33, forearm=0.3, thigh=0.47, shin=0.46,
@@ -46,6 +46,33 @@ MAN = Build(torso=0.6, shoulders=0.23, hips=0.16, depth=0.25, upper_arm=0.33, fo
 GIRL = Build(torso=0.48, shoulders=0.17, hips=0.14, depth=0.18, upper_arm=0.27, forearm=0.24, thigh=0.4,
              shin=0.38, head=0.096, limb=0.078, hair="long")
 
+
+# What the game swaps on each person's renderer, and what each wears under it: the mother's long white
+# dress, the patient's gown of the child and the grandmother, the daughter's own skin and clothes
+# (her look is her clothes, which the next evening turns white).
+FIGURES = {
+    "ibu": Figure("ibu", WOMAN, Dress(clothes="m_baju_ibu", sleeve=2, skirt=0.86, waist=0.82, bust=0.25),
+                  Look(["m_ibu_solid", "m_mata_normal"], gaping=["m_ibu_mulut_kebuka"]),
+                  joint_names("ibu", "mesh_ibu")),
+    "anak_kecil": Figure("anak_kecil", BOY, Dress(clothes="m_baju_pasien", sleeve=1, covered=0.45),
+                         Look(["m_anak_kecil_mingkem", "m_mata_normal"], gaping=["m_anak_kecil_mangap"],
+                              eyes_shut=["m_anak_kecil_merem"]),
+                         joint_names("anak_kecil", "muka_anak_kecil")),
+    "cewek": Figure("cewek", DAUGHTER, Dress(skin="m_kulit_cewek", legs="m_celana_jeans", shoes="m_sepatu",
+                                             sleeve=2, waist=0.85, bust=0.2),
+                    Look(["m_cewek_baju", "m_mata_normal"]),
+                    joint_names("cewek", "mesh_cewek_penunggu_nenek")),
+    "nenek": Figure("nenek", OLD_WOMAN, Dress(clothes="m_baju_pasien", sleeve=1, skirt=0.55, waist=0.95, bust=0.15),
+                    Look(["m_nenek_tutup_mata", "m_mata_normal"], eyes_shut=["m_nenek_tutup_mata"]),
+                    joint_names("nenek", "mesh_nenek")),
+    "bapak": Figure("bapak", MAN, Dress(clothes="m_baju_bapak", legs="m_celana_bapak", shoes="m_sepatu", sleeve=1),
+                    Look(["m_bapak_solid", "m_mata_normal"]),
+                    joint_names("bapak", "mesh_bapak")),
+    "cewek_2": Figure("cewek_2", GIRL, Dress(clothes="m_baju_cewek_2", shoes="m_sepatu", sleeve=1, skirt=0.5,
+                                             waist=0.84, bust=0.2),
+                      Look(["m_cewek_2_solid", "m_mata_normal"]),
+                      joint_names("cewek_2", "mesh_cewek_2")),
+}
 
 def mother_poses(p):
     # Her chair is the box at her own place; the empty bed is 0.6 m in front of her.
@@ -160,15 +187,15 @@ def _mother(b):
     head_rig = rig(b, ibu, "rig_kepala_ibu", rig_place(p, poses[0]), layer="hantu")
     b.obj("Cube_kepala_ibu", ibu, pos=(0, 1.3, 0), layer="hantu", active=False,
           components=[box_collider((0.45, 0.8, 0.45), trigger=True)])
-    look = Look(["m_ibu_solid", "m_mata_normal"], gaping=["m_ibu_mulut_kebuka"])
-    t = torso(b, ibu, "mesh_ibu", "ibu", p, look, poses, 0, layer="hantu")
+    look = FIGURES["ibu"].look
+    torso(b, ibu, "mesh_ibu", "ibu", p, look, poses, 0, layer="hantu")
     prop(b, ibu, "pisau", (0.22, 0.95, 0.25), (0.03, 0.01, 0.22), "m_logam", active=False, layer="hantu")
     b.obj("darah_ngocor", ibu, pos=(0.15, 0.9, 0.2), layer="hantu",
           components=[comp("ParticleSystem", effect="darah_mengalir")])
     audio(b, "audio_teriak_ibu", ibu, pos=(0, 1.5, 0), clip="suara_ibu_bangun_teriak", min_distance=2.0,
           max_distance=20.0, layer="hantu")
-    head(b, head_rig, "ibu", p, look, poses, 0, t, layer="hantu")
-    legs(b, ibu, "ibu", p, look, poses, 0, t, layer="hantu")
+    head(b, head_rig, "ibu", p, poses, 0, layer="hantu")
+    legs(b, ibu, "ibu", p, poses, 0, layer="hantu")
 
 
 def _child(b):
@@ -181,12 +208,11 @@ def _child(b):
         comp("CapsuleCollider", radius=0.25, height=1.1, center=[0, 0.55, 0], trigger=True),
     ])
     shadow(b, kid, "bayangan_anak_kecil", 0.45)
-    look = Look(["m_anak_kecil_mingkem", "m_mata_normal"], gaping=["m_anak_kecil_mangap"],
-                eyes_shut=["m_anak_kecil_merem"])
-    t = torso(b, kid, "muka_anak_kecil", "anak_kecil", p, look, poses, 0)
+    look = FIGURES["anak_kecil"].look
+    torso(b, kid, "muka_anak_kecil", "anak_kecil", p, look, poses, 0)
     head_rig = rig(b, kid, "rig_kepala_anak_kecil", rig_place(p, poses[0]))
-    head(b, head_rig, "anak_kecil", p, look, poses, 0, t)
-    legs(b, kid, "anak_kecil", p, look, poses, 0, t)
+    head(b, head_rig, "anak_kecil", p, poses, 0)
+    legs(b, kid, "anak_kecil", p, poses, 0)
 
 
 def _daughter(b):
@@ -199,29 +225,29 @@ def _daughter(b):
         comp("AudioSource", clip="suara_langkah_kaki", loop=True, volume=0.7, spatial=True,
              min_distance=1.0, max_distance=10.0, enabled=False),
     ])
-    look = Look(["m_cewek_baju", "m_mata_normal"])
-    t = torso(b, girl, "mesh_cewek_penunggu_nenek", "cewek", p, look, poses, 0)
+    look = FIGURES["cewek"].look
+    torso(b, girl, "mesh_cewek_penunggu_nenek", "cewek", p, look, poses, 0)
     head_rig = rig(b, girl, "rig_kepala_cewek", rig_place(p, poses[0]))
     prop(b, girl, "hp", (0.12, 0.72, 0.28), (0.07, 0.01, 0.14), ["m_hp_cewe_1"], rot=(-30, 0, 0))
     shadow(b, girl, "Plane_bayangan", 0.6, active=False)
     # The box through which the nurse talks to her; it goes where she goes.
     b.obj("Cube_ngobrol_sama_cewek", girl, pos=(0, 0.8, 0),
           components=[box_collider((0.8, 1.3, 0.8))])
-    head(b, head_rig, "cewek", p, look, poses, 0, t)
-    legs(b, girl, "cewek", p, look, poses, 0, t)
+    head(b, head_rig, "cewek", p, poses, 0)
+    legs(b, girl, "cewek", p, poses, 0)
 
 
 def _grandmother(b):
     # Lying on her back in bed, head to the south wall, a blanket over her legs.
     p, poses = OLD_WOMAN, grandmother_poses(OLD_WOMAN)
     nenek = b.obj("nenek", pos=at(-5.6, 0.62, -2.9), components=[animator("nenek")])
-    look = Look(["m_nenek_tutup_mata", "m_mata_normal"], eyes_shut=["m_nenek_tutup_mata"])
-    t = torso(b, nenek, "mesh_nenek", "nenek", p, look, poses, 0)
+    look = FIGURES["nenek"].look
+    torso(b, nenek, "mesh_nenek", "nenek", p, look, poses, 0)
     # The rig turns her face (its forward) up from the pillow.
     head_rig = rig(b, nenek, "rig_head_nenek", rig_place(p, poses[0]), rot=(-88, 0, 0))
     marker(b, "Capsule_lihat_nenek", (0, 0.22, -0.72), parent=nenek)
-    head(b, head_rig, "nenek", p, look, poses, 0, t)
-    legs(b, nenek, "nenek", p, look, poses, 0, t)
+    head(b, head_rig, "nenek", p, poses, 0)
+    legs(b, nenek, "nenek", p, poses, 0)
     prop(b, nenek, "selimut_nenek", (0, 0.2, 0.3), (0.75, 0.07, 0.95), "m_selimut")
 
 
@@ -236,22 +262,22 @@ def _father(b):
              min_distance=1.0, max_distance=12.0),
     ])
     b.obj("Cube_badan_bapak_1", dad, pos=(0, 0.95, 0), components=[box_collider((0.8, 1.9, 0.5), trigger=True)])
-    look = Look(["m_bapak_solid", "m_mata_normal"])
-    t = torso(b, dad, "mesh_bapak", "bapak", p, look, poses, 0)
+    look = FIGURES["bapak"].look
+    torso(b, dad, "mesh_bapak", "bapak", p, look, poses, 0)
     head_rig = rig(b, dad, "rig_kepala_bapak", rig_place(p, poses[0]))
-    head(b, head_rig, "bapak", p, look, poses, 0, t)
-    legs(b, dad, "bapak", p, look, poses, 0, t)
+    head(b, head_rig, "bapak", p, poses, 0)
+    legs(b, dad, "bapak", p, poses, 0)
 
 
 def _second_girl(b):
     p, poses = GIRL, second_girl_poses(GIRL)
     girl = b.obj("cewek_2", pos=at(-6.0, 0, 1.7), rot=(0, 90, 0), components=[animator("cewek_2")])
-    look = Look(["m_cewek_2_solid", "m_mata_normal"])
-    t = torso(b, girl, "mesh_cewek_2", "cewek_2", p, look, poses, 0)
+    look = FIGURES["cewek_2"].look
+    torso(b, girl, "mesh_cewek_2", "cewek_2", p, look, poses, 0)
     b.obj("Cube_kepala_cewek_2", girl, pos=(0, 0.75, 0), components=[box_collider((0.6, 1.5, 1.0), trigger=True)])
     head_rig = rig(b, girl, "rig_kepala_cewek_2", rig_place(p, poses[0]))
-    head(b, head_rig, "cewek_2", p, look, poses, 0, t)
-    legs(b, girl, "cewek_2", p, look, poses, 0, t)
+    head(b, head_rig, "cewek_2", p, poses, 0)
+    legs(b, girl, "cewek_2", p, poses, 0)
 
 
 # The box a hand's model fills: palm at its centre, fingers toward +z, the sleeve's cuff toward -z.

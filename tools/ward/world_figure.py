@@ -1,23 +1,24 @@
-"""The ward's people as figures of primitives, and their poses.
+"""The ward's people: their builds, dress and joints, and their poses.
 
 A figure hangs off two objects the game already addresses: the character's renderer (the torso here,
-slot 0 the body or face, slot 1 the eyes) and the rig of the head. The limbs hang under the torso;
-the head, its face, eyes and hair sit under the rig, so that the rig turns them when it follows the
-player. Every other part is a BodyPart of the torso's renderer: it wears the look the game swaps in
-there, so a fade, a bloody or a revenge look covers the whole person.
+slot 0 the body or face, slot 1 the eyes) and the rig of the head. The renderer draws the person's
+skinned model (content/models/orang_WHO.glb, made by tools/art/models_people.py from the builds and
+dress below), whose joints are the scene objects the poses turn: the torso itself, the shoulders and
+elbows under it, the hips and knees on the character, and the head under the rig, so that the rig
+turns it when it follows the player. The model's surfaces wear the look the game swaps into the
+renderer's slots, so a fade or a revenge look covers the whole person.
 
 A pose is a table of joint rotations (degrees, the engine's yaw-pitch-roll order) and the torso's
 place, over the figure standing straight with its arms at its sides. Each aksi value the game sets
 becomes prepared moves named "aksi:N" on every joint any pose turns, so a change of pose blends from
-wherever the figure is into the whole of the next pose. Conventions of the figure (it faces +z): a
-negative x turn swings a limb forward, a positive z turn swings it to the figure's right (+x); a
-positive x turn on the torso or the head leans it forward.
+wherever the figure is into the whole of the next pose; a walk swings the limbs on from there.
+Conventions of the figure (it faces +z): a negative x turn swings a limb forward, a positive z turn
+swings it to the figure's right (+x); a positive x turn on the torso or the head leans it forward.
 """
 
 import math
 from dataclasses import dataclass, field
 
-from scene_builder import Ref, comp
 from world_common import renderer, pose_tween
 
 BLEND = 0.25        # seconds a change of pose takes
@@ -53,6 +54,32 @@ class Look:
     materials: list
     gaping: list = field(default_factory=list)      # slot 0 materials with the mouth wide open
     eyes_shut: list = field(default_factory=list)   # slot 0 materials with the eyes closed
+
+
+@dataclass
+class Dress:
+    """What a person wears over the skin: each entry is "slot_0" (the look the game swaps in) or a
+    material of its own, kept while the look is solid and given up for the look while it is
+    see-through."""
+    skin: str = "slot_0"
+    clothes: str = "slot_0"     # the top, and the skirt of a dress
+    legs: str = ""              # trousers ("" the clothes' own)
+    shoes: str = "slot_0"
+    sleeve: int = 1             # 0 sleeveless, 1 to the elbow, 2 to the wrist
+    skirt: float = 0.0          # length of a skirt or a dress's fall from the waist, metres (0: none)
+    covered: float = 1.0        # share of the leg, from the hip, the trousers cover
+    waist: float = 1.0          # the waist's width against the shoulders' (a woman's narrower)
+    bust: float = 0.0           # how much fuller the chest is than the back
+
+
+@dataclass
+class Figure:
+    """Everything the art tools need of a person: build, dress, look and the scene's joint names."""
+    who: str
+    build: Build
+    dress: Dress
+    look: Look
+    names: dict
 
 
 # ---- small maths: the engine's rotation order, y * x * z ----
@@ -145,57 +172,64 @@ def hip_place(p, the_pose, sx):
 
 # ---- building ----
 
-def _part(b, parent, name, pos, mesh, size, materials, torso, slot=0, keep_own=False, shown_with=(),
-          layer="Default", rot=(0, 0, 0)):
-    keys = {"source": Ref(torso), "slot": slot}
-    if keep_own:
-        keys["keep_own_when_solid"] = True
-    if shown_with:
-        keys["shown_with"] = list(shown_with)
-    return b.obj(name, parent, pos=pos, rot=rot, layer=layer, components=[
-        renderer(mesh, size, materials), comp("BodyPart", **keys)])
+def model_name(who):
+    """The skinned model of a person: content/models/orang_WHO.glb, made by tools/art."""
+    return f"orang_{who}"
+
+
+def joint_names(who, renderer_name):
+    """{joint key: scene object} of a figure: the torso is the character's renderer itself."""
+    names = {"torso": renderer_name, "kepala": f"{who}_kepala"}
+    for limb in ("lengan", "siku", "paha", "lutut"):
+        for side in ("kiri", "kanan"):
+            names[f"{limb}_{side}"] = f"{who}_{limb}_{side}"
+    return names
+
+
+def shoulder_place(p, sx):
+    """A shoulder on the torso, from the torso's centre."""
+    return (sx * (p.shoulders - p.limb * 0.3), p.torso / 2 - 0.04, 0)
+
+
+def bind_joints(p, names):
+    """[(key, scene name, place)] of every joint in the bind pose: the figure standing straight, every
+    joint unturned, places in the character's own frame. The art tools build the skin in this pose;
+    the scene's joints stand so when each pose's turns are zero."""
+    the_pose = neutral(p)
+    centre = torso_centre(p, {**the_pose, "torso": (0, 0, 0)})
+    places = {"torso": centre, "kepala": _add((0.0, p.leg, 0.0), (0, p.torso + NECK, 0))}
+    for side, sx in (("kiri", -1), ("kanan", 1)):
+        shoulder = _add(centre, shoulder_place(p, sx))
+        places[f"lengan_{side}"] = shoulder
+        places[f"siku_{side}"] = _add(shoulder, (0, -p.upper_arm, 0))
+        hip = (sx * p.hips, p.leg, 0.0)
+        places[f"paha_{side}"] = hip
+        places[f"lutut_{side}"] = _add(hip, (0, -p.thigh, 0))
+    return [(key, names[key], places[key]) for key in sorted(names)]
 
 
 def torso(b, parent, name, who, p, look, poses, start, layer="Default"):
-    """The character's renderer, shaped as the torso and carrying the arms. Returns its handle."""
+    """The character's renderer: the person's skinned model, on the torso, which carries the arms.
+    Returns its handle."""
     first = poses[start]
     t = b.obj(name, parent, pos=torso_centre(p, first), rot=first["torso"], layer=layer, components=[
-        renderer("capsule", (p.shoulders * 2, p.torso + p.depth * 0.4, p.depth), look.materials, skinned=True)])
+        renderer(model_name(who), (1, 1, 1), look.materials, skinned=True)])
     for value, the_pose in sorted(poses.items()):
         t.add(pose_tween(value, "position", torso_centre(p, the_pose), BLEND))
         t.add(pose_tween(value, "rotation", the_pose["torso"], BLEND))
-    skin, own = _skin(p, look)
     for side, sx in (("kiri", -1), ("kanan", 1)):
-        shoulder = _limb_joint(b, t, f"lengan_{side}", who, (sx * (p.shoulders - p.limb * 0.3), p.torso / 2 - 0.04, 0),
-                               poses, start, layer)
-        _part(b, shoulder, f"{who}_lengan_atas_{side}", (0, -p.upper_arm / 2, 0), "capsule",
-              (p.limb, p.upper_arm, p.limb), [look.materials[0]], t, layer=layer)
-        elbow = _limb_joint(b, shoulder, f"siku_{side}", who, (0, -p.upper_arm, 0), poses, start, layer)
-        _part(b, elbow, f"{who}_lengan_bawah_{side}", (0, -p.forearm / 2, 0), "capsule",
-              (p.limb * 0.9, p.forearm, p.limb * 0.9), [look.materials[0]], t, layer=layer)
-        _part(b, elbow, f"{who}_telapak_{side}", (0, -p.forearm - 0.04, 0), "sphere",
-              (p.limb * 0.9, 0.1, p.limb * 0.6), skin, t, keep_own=own, layer=layer)
+        shoulder = _limb_joint(b, t, f"lengan_{side}", who, shoulder_place(p, sx), poses, start, layer)
+        _limb_joint(b, shoulder, f"siku_{side}", who, (0, -p.upper_arm, 0), poses, start, layer)
     return t
 
 
-def legs(b, root, who, p, look, poses, start, torso_obj, layer="Default"):
-    """The legs, on the character itself so that the upper body bends at the hips without them."""
+def legs(b, root, who, p, poses, start, layer="Default"):
+    """The legs' joints, on the character itself so that the upper body bends at the hips without them."""
     for side, sx in (("kiri", -1), ("kanan", 1)):
         hip = _limb_joint(b, root, f"paha_{side}", who, hip_place(p, poses[start], sx), poses, start, layer)
         for value, the_pose in sorted(poses.items()):
             hip.add(pose_tween(value, "position", hip_place(p, the_pose, sx), BLEND))
-        _part(b, hip, f"{who}_paha_{side}", (0, -p.thigh / 2, 0), "capsule",
-              (p.limb * 1.25, p.thigh + p.limb * 0.4, p.limb * 1.25), [look.materials[0]], torso_obj, layer=layer)
-        knee = _limb_joint(b, hip, f"lutut_{side}", who, (0, -p.thigh, 0), poses, start, layer)
-        _part(b, knee, f"{who}_betis_{side}", (0, -p.shin / 2, 0), "capsule",
-              (p.limb, p.shin + p.limb * 0.3, p.limb), [look.materials[0]], torso_obj, layer=layer)
-        _part(b, knee, f"{who}_telapak_kaki_{side}", (0, -p.shin - p.limb * 0.25, 0.05), "cube",
-              (p.limb * 0.9, p.limb * 0.5, 0.22), [look.materials[0]], torso_obj, layer=layer)
-
-
-def _skin(p, look):
-    """The material of bare skin and whether the part keeps it while the figure is solid."""
-    return ([p.skin], True) if p.skin else ([look.materials[0]], False)
+        _limb_joint(b, hip, f"lutut_{side}", who, (0, -p.thigh, 0), poses, start, layer)
 
 
 def _limb_joint(b, parent, key, who, pos, poses, start, layer):
@@ -205,39 +239,11 @@ def _limb_joint(b, parent, key, who, pos, poses, start, layer):
     return j
 
 
-def head(b, rig_obj, who, p, look, poses, start, torso_obj, layer="Default"):
-    """The head under the rig: the skull wearing slot 0 (or its own skin), eyes wearing slot 1, hair,
-    and the mouth and eyelids the faces call for."""
+def head(b, rig_obj, who, p, poses, start, layer="Default"):
+    """The head's joint under the rig, which turns it toward the player over the pose's own turn."""
     for value, the_pose in sorted(poses.items()):
         rig_obj.add(pose_tween(value, "position", rig_place(p, the_pose), BLEND))
     k = b.obj(f"{who}_kepala", rig_obj, rot=poses[start]["kepala"], layer=layer)
     for value, the_pose in sorted(poses.items()):
         k.add(pose_tween(value, "rotation", the_pose["kepala"], BLEND))
-    r = p.head
-    face, own = _skin(p, look)
-    _part(b, k, f"{who}_leher", (0, 0.0, -0.01), "cylinder", (r * 0.7, 0.1, r * 0.7), face, torso_obj, keep_own=own,
-          layer=layer)
-    _part(b, k, f"{who}_tengkorak", (0, r, 0), "sphere", (r * 1.7, r * 2.1, r * 1.9), face, torso_obj, keep_own=own,
-          layer=layer)
-    for side, sx in (("kiri", -1), ("kanan", 1)):
-        _part(b, k, f"{who}_mata_{side}", (sx * r * 0.36, r * 1.1, r * 0.86), "sphere", (r * 0.3, r * 0.22, r * 0.12),
-              [look.materials[1]], torso_obj, slot=1, layer=layer)
-        if look.eyes_shut:
-            _part(b, k, f"{who}_kelopak_{side}", (sx * r * 0.36, r * 1.1, r * 0.9), "sphere",
-                  (r * 0.36, r * 0.26, r * 0.12), [look.materials[0]], torso_obj, shown_with=look.eyes_shut,
-                  layer=layer)
-    _part(b, k, f"{who}_mulut", (0, r * 0.55, r * 0.88), "cube", (r * 0.4, r * 0.05, r * 0.06), ["m_mulut_dalam"],
-          torso_obj, keep_own=True, layer=layer)
-    if look.gaping:
-        _part(b, k, f"{who}_mulut_menganga", (0, r * 0.5, r * 0.86), "sphere", (r * 0.5, r * 0.55, r * 0.16),
-              ["m_mulut_dalam"], torso_obj, keep_own=True, shown_with=look.gaping, layer=layer)
-    hair = [p.hair_material]
-    _part(b, k, f"{who}_rambut", (0, r * 1.3, -r * 0.12), "sphere", (r * 1.85, r * 1.5, r * 2.0), hair, torso_obj,
-          keep_own=True, layer=layer)
-    if p.hair == "long":
-        _part(b, k, f"{who}_rambut_panjang", (0, r * 0.2, -r * 0.6), "cube", (r * 1.8, r * 2.6, r * 0.5), hair,
-              torso_obj, keep_own=True, layer=layer)
-    elif p.hair == "bun":
-        _part(b, k, f"{who}_sanggul", (0, r * 1.45, -r * 0.95), "sphere", (r * 0.9, r * 0.9, r * 0.9), hair,
-              torso_obj, keep_own=True, layer=layer)
     return k

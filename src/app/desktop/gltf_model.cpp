@@ -209,8 +209,35 @@ glm::vec3 to_scene(glm::vec3 v) {
     return {v.x, v.y, -v.z};
 }
 
+// A transform of the glTF frame as the scene's: mirrored in z on both sides.
+glm::mat4 to_scene(const glm::mat4& m) {
+    const glm::mat4 mirror = glm::scale(glm::mat4(1.0f), glm::vec3(1.0f, 1.0f, -1.0f));
+    return mirror * m * mirror;
+}
+
+// The skin of a mesh node: its joints by name and their inverse bind matrices.
+std::vector<ModelJoint> read_skin(const json& gltf, const Accessors& accessors, std::size_t index) {
+    const json& skin = gltf.at("skins").at(index);
+    const auto& nodes = gltf.at("nodes");
+    std::vector<ModelJoint> joints;
+    for (const json& joint : skin.at("joints")) {
+        const std::string name = nodes.at(joint.get<std::size_t>()).value("name", "");
+        if (name.empty())
+            throw Failure{"a joint of the skin has no name"};
+        joints.push_back({name, glm::mat4(1.0f)});
+    }
+    if (skin.contains("inverseBindMatrices")) {
+        const auto values = accessors.read(skin.at("inverseBindMatrices").get<int>(), 16);
+        if (values.size() != joints.size() * 16)
+            throw Failure{"the skin's inverse bind matrices do not match its joints"};
+        for (std::size_t i = 0; i < joints.size(); ++i)
+            joints[i].inverse_bind = to_scene(glm::make_mat4(values.data() + i * 16));
+    }
+    return joints;
+}
+
 void add_primitive(const json& gltf, const Accessors& accessors, const json& primitive,
-                   const glm::mat4& place, Model& model) {
+                   const glm::mat4& place, bool skinned, Model& model) {
     if (primitive.value("mode", 4) != 4)
         throw Failure{"only triangle lists are read"};
     const json& attributes = primitive.at("attributes");
@@ -227,6 +254,10 @@ void add_primitive(const json& gltf, const Accessors& accessors, const json& pri
     const auto normals = optional("NORMAL", 3, {});
     const auto uvs = optional("TEXCOORD_0", 2, {});
     const auto tangents = optional("TANGENT", 4, {});
+    const auto joints = skinned ? optional("JOINTS_0", 4, {}) : std::vector<float>{};
+    const auto weights = skinned ? optional("WEIGHTS_0", 4, {}) : std::vector<float>{};
+    if (skinned && (joints.empty() || weights.empty()))
+        throw Failure{"a skinned mesh's primitive has no JOINTS_0 or WEIGHTS_0"};
     std::vector<std::uint32_t> order;
     if (primitive.contains("indices")) {
         order = accessors.indices(primitive.at("indices").get<int>());
@@ -251,6 +282,13 @@ void add_primitive(const json& gltf, const Accessors& accessors, const json& pri
                 glm::normalize(turn * glm::vec3(normals[i * 3], normals[i * 3 + 1], normals[i * 3 + 2])));
         if (!uvs.empty())
             v.uv = {uvs[i * 2], uvs[i * 2 + 1]};
+        for (int k = 0; k < 4 && skinned; ++k) {
+            const float joint = joints[i * 4 + static_cast<std::size_t>(k)];
+            if (joint >= static_cast<float>(model.joints.size()))
+                throw Failure{"a vertex follows a joint the skin does not have"};
+            v.joints[k] = joint;
+            v.weights[k] = weights[i * 4 + static_cast<std::size_t>(k)];
+        }
         if (!tangents.empty()) {
             const glm::vec3 t =
                 glm::mat3(place) * glm::vec3(tangents[i * 4], tangents[i * 4 + 1], tangents[i * 4 + 2]);
@@ -281,9 +319,19 @@ void add_node(const json& gltf, const Accessors& accessors, std::size_t index, c
     const json& node = gltf.at("nodes").at(index);
     const glm::mat4 place = parent * node_matrix(node);
     if (node.contains("mesh")) {
+        const bool skinned = node.contains("skin");
+        if (skinned) {
+            if (!model.joints.empty())
+                throw Failure{"only one skinned mesh is read"};
+            model.joints = read_skin(gltf, accessors, node.at("skin").get<std::size_t>());
+            if (model.joints.empty())
+                throw Failure{"a skin has no joints"};
+            if (model.joints.size() > max_skin_joints)
+                throw Failure{"a skin has more than " + std::to_string(max_skin_joints) + " joints"};
+        }
         const json& mesh = gltf.at("meshes").at(node.at("mesh").get<std::size_t>());
         for (const json& primitive : mesh.at("primitives"))
-            add_primitive(gltf, accessors, primitive, place, model);
+            add_primitive(gltf, accessors, primitive, skinned ? glm::mat4(1.0f) : place, skinned, model);
     }
     if (node.contains("children")) {
         for (const json& child : node.at("children"))

@@ -21,6 +21,12 @@ void describe_model_vertex() {
     glEnableVertexAttribArray(3);
     glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride,
                           reinterpret_cast<const void*>(offsetof(ModelVertex, tangent)));
+    glEnableVertexAttribArray(4);
+    glVertexAttribPointer(4, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(ModelVertex, joints)));
+    glEnableVertexAttribArray(5);
+    glVertexAttribPointer(5, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(ModelVertex, weights)));
 }
 
 ModelLibrary::~ModelLibrary() {
@@ -55,6 +61,7 @@ const UploadedModel* ModelLibrary::find(const std::filesystem::path& content_dir
     UploadedModel& uploaded = models_[name];
     uploaded.min = model->min;
     uploaded.max = model->max;
+    uploaded.joints = model->joints;
     for (const ModelSurface& surface : model->surfaces) {
         UploadedModel::Surface s;
         glGenVertexArrays(1, &s.vao);

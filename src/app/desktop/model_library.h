@@ -27,6 +27,8 @@ struct UploadedModel {
     std::vector<Surface> surfaces;
     // The box round every vertex, in the unit box's measures the renderer's size stretches.
     glm::vec3 min{0.0f}, max{0.0f};
+    // A skinned model's joints (see Model::joints); empty for the others.
+    std::vector<ModelJoint> joints;
 };
 
 // The scene's named models (content/models/NAME.glb), read and uploaded the first time one is drawn,
@@ -49,7 +51,7 @@ private:
 
 // The vertex layout every mesh the renderer draws shares: position, normal, texture uv and tangent
 // in attributes 0 to 3 (a primitive leaves 2 and 3 to their defaults and maps its texture in the
-// vertex stage).
+// vertex stage), a skinned model's joints and weights in 4 and 5.
 void describe_model_vertex();
 
 }  // namespace velmora::desktop

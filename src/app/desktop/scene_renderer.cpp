@@ -229,6 +229,27 @@ void main() {
 }
 )";
 
+// A skinned model (a person) in its pose: each vertex follows its joints by its weights, the bind pose
+// taken into the world by the joint matrices, and is lit at its vertex as the round primitives are.
+const char* skinned_vertex_shader = R"(
+layout(location = 4) in vec4 a_joints;
+layout(location = 5) in vec4 a_weights;
+uniform vec3 u_ambient;
+uniform mat4 u_joints[16];
+out vec3 v_world;
+out vec3 v_light;
+void main() {
+    mat4 skin = u_joints[int(a_joints.x)] * a_weights.x + u_joints[int(a_joints.y)] * a_weights.y +
+                u_joints[int(a_joints.z)] * a_weights.z + u_joints[int(a_joints.w)] * a_weights.w;
+    vec4 world = skin * vec4(a_position, 1.0);
+    v_world = world.xyz;
+    vec3 normal = normalize(mat3(skin) * a_normal + vec3(0.0, 1e-6, 0.0));
+    v_light = u_ambient + light_at(world.xyz, normal);
+    lay_texture(world.xyz, normal);
+    gl_Position = u_view_projection * world;
+}
+)";
+
 const char* vertex_lit_fragment_shader = R"(
 in vec3 v_light;
 in vec2 v_uv;
@@ -297,6 +318,33 @@ const Material* surface_material(const MeshRenderer& renderer, const UploadedMod
     return material;
 }
 
+// The person a skinned model belongs to: the object holding the renderer's, whose frame its bind pose
+// is given in.
+const GameObject& skinned_holder(const GameObject& object) {
+    return object.parent() ? *object.parent() : object;
+}
+
+// The box round any pose a person's bind box may take in its own frame: as wide and deep as it is
+// tall (lying down, reaching out), from a little below the floor.
+std::pair<glm::vec3, glm::vec3> pose_box(glm::vec3 low, glm::vec3 high) {
+    const glm::vec3 centre = (low + high) * 0.5f;
+    const float reach = 0.5f * std::max({high.x - low.x, high.y - low.y, high.z - low.z}) + 0.1f;
+    return {centre - glm::vec3(reach), centre + glm::vec3(reach)};
+}
+
+// The object named `name` in the subtree under `root`, nearest the top first.
+const GameObject* find_below(const GameObject& root, const std::string& name) {
+    for (const GameObject* child : root.children()) {
+        if (child->name() == name)
+            return child;
+    }
+    for (const GameObject* child : root.children()) {
+        if (const GameObject* found = find_below(*child, name))
+            return found;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 bool SceneRenderer::init(std::string& error) {
@@ -310,6 +358,8 @@ bool SceneRenderer::init(std::string& error) {
         {surface_vertex, "#define REALTIME_LIGHTS 1\n" + per_pixel + baked_fragment_shader},
         // Most baked surfaces have no real-time light reaching them; their program skips the light loop.
         {surface_vertex, "#define REALTIME_LIGHTS 0\n" + per_pixel + baked_fragment_shader},
+        {std::string(vertex_inputs) + light_loop + skinned_vertex_shader,
+         std::string(shading) + vertex_lit_fragment_shader},
     };
     for (int i = 0; i < shading_count; ++i) {
         const GLuint program = build_program(sources[i].first, sources[i].second, error);
@@ -339,6 +389,7 @@ bool SceneRenderer::init(std::string& error) {
         uniforms.lightmap = at("u_lightmap");
         uniforms.lightmap_faces = at("u_lightmap_faces");
         uniforms.colour_range = at("u_colour_range");
+        uniforms.joints = at("u_joints");
     }
     depth_program_ = build_program(surface_vertex, depth_fragment_shader, error);
     if (!depth_program_)
@@ -384,6 +435,21 @@ const SceneRenderer::Mesh& SceneRenderer::mesh(const std::string& name, MeshDeta
                           reinterpret_cast<const void*>(offsetof(MeshVertex, normal)));
     m.parts = primitive_parts(name, detail);
     return meshes_.emplace(std::pair{name, detail}, m).first->second;
+}
+
+// A joint stands where its scene object does: the game's poses turn those objects (and the look-at rig
+// the head). A joint the scene lacks keeps its bind place on the person.
+int SceneRenderer::pose_palette(const MeshRenderer& renderer, const UploadedModel& model) {
+    const GameObject& holder = skinned_holder(renderer.game_object());
+    Palette& palette = palettes_.emplace_back();
+    palette.count = static_cast<int>(std::min(model.joints.size(), max_skin_joints));
+    for (int i = 0; i < palette.count; ++i) {
+        const ModelJoint& joint = model.joints[static_cast<std::size_t>(i)];
+        const GameObject* mover = find_below(holder, joint.name);
+        palette.joints[static_cast<std::size_t>(i)] =
+            mover ? mover->world_matrix() * joint.inverse_bind : holder.world_matrix();
+    }
+    return static_cast<int>(palettes_.size()) - 1;
 }
 
 // Every light that shines this frame, nearest to the eye (for its range) first.
@@ -554,6 +620,11 @@ void SceneRenderer::draw_items(const std::vector<DrawItem>& items, Pass pass) {
                 glActiveTexture(GL_TEXTURE0);
             }
             glUniform3fv(uniforms.emission, 1, glm::value_ptr(emission));
+            if (item.palette >= 0) {
+                const Palette& palette = palettes_[static_cast<std::size_t>(item.palette)];
+                glUniformMatrix4fv(uniforms.joints, palette.count, GL_FALSE,
+                                   glm::value_ptr(palette.joints[0]));
+            }
             use_lights(item.lights);
         } else {
             glUniformMatrix4fv(depth_model_, 1, GL_FALSE, glm::value_ptr(item.model));
@@ -578,7 +649,9 @@ void SceneRenderer::add_item(DrawItem item, const MeshRenderer& renderer, bool c
     const GameObject& object = renderer.game_object();
     const Material* material = item.material;
     const bool hand = object.layer() == layers::tangan;
-    item.cull = culls_back_faces(closed, item.model, eye, near_plane);
+    // A skinned model's vertices are placed by its joints; its box stands for it.
+    const glm::mat4& box = item.palette >= 0 ? item.bounds : item.model;
+    item.cull = culls_back_faces(closed, box, eye, near_plane);
     item.maps = &textures_.maps(renderer.scene().engine().content_dir(),
                                 material ? material->texture : std::string());
     const bool transparent = material && (material->transparent || material->color.a < 1.0f);
@@ -592,7 +665,7 @@ void SceneRenderer::add_item(DrawItem item, const MeshRenderer& renderer, bool c
     // A black surface (the empty room's cover) stays black under any light: it is shaded with none.
     const bool black = material && glm::vec3(material->color) == glm::vec3(0.0f);
     if (!black)
-        item.lights = lights_reaching(item.model, item.charts ? baked_surface_lights_ : shining_lights_);
+        item.lights = lights_reaching(box, item.charts ? baked_surface_lights_ : shining_lights_);
     if (item.charts)
         item.shading = item.lights ? Shading::baked : Shading::baked_unlit;
     if (hand)
@@ -640,29 +713,43 @@ void SceneRenderer::draw(const Scene& scene, glm::ivec2 viewport) {
     opaque_.clear();
     transparent_.clear();
     hands_.clear();
+    palettes_.clear();
     for (auto* renderer : scene.find_components<MeshRenderer>()) {
         const GameObject& object = renderer->game_object();
         if (!renderer->is_active_and_enabled() || object.layer() == layers::ui)
             continue;
-        const glm::mat4 model = glm::scale(object.world_matrix(), renderer->size());
         const UploadedModel* named = is_primitive(renderer->mesh())
                                          ? nullptr
                                          : models_.find(scene.engine().content_dir(), renderer->mesh());
-        // The unit box the primitive fills, or the model's own box.
-        const glm::vec3 low = named ? named->min : glm::vec3(-0.5f),
-                        high = named ? named->max : glm::vec3(0.5f);
+        const bool skinned = named && !named->joints.empty();
+        // A model fills its renderer's box as a primitive does, but a skinned one stands in the frame of
+        // its person (the object holding the renderer's), a box round any pose it may take.
+        const glm::mat4 model = skinned ? skinned_holder(object).world_matrix()
+                                        : glm::scale(object.world_matrix(), renderer->size());
+        glm::vec3 low = named ? named->min : glm::vec3(-0.5f), high = named ? named->max : glm::vec3(0.5f);
+        if (skinned)
+            std::tie(low, high) = pose_box(low, high);
         const bool hand = object.layer() == layers::tangan;
         if (!hand && box_outside_view(planes, model, low, high))
             continue;
         const glm::vec3 centre(model * glm::vec4((low + high) * 0.5f, 1.0f));
         const float distance = glm::distance(centre, eye);
         if (named) {
+            const int palette = skinned ? pose_palette(*renderer, *named) : -1;
+            const glm::mat4 bounds = glm::scale(glm::translate(model, (low + high) * 0.5f),
+                                                glm::max(high - low, glm::vec3(1e-3f)));
             for (const auto& surface : named->surfaces) {
                 const Material* worn = surface_material(*renderer, surface, scene.materials());
                 if (!worn)
                     continue;
-                DrawItem item{surface.vao, {0, surface.count}, model, worn, distance, 0};
+                DrawItem item{surface.vao, {0, surface.count}, skinned ? glm::mat4(1.0f) : model,
+                              worn,        distance,           0};
                 item.model_uv = true;
+                if (skinned) {
+                    item.shading = Shading::skinned;
+                    item.palette = palette;
+                    item.bounds = bounds;
+                }
                 add_item(item, *renderer, !surface.double_sided, eye, camera->near_plane, lightmaps);
             }
             continue;
@@ -726,7 +813,8 @@ void SceneRenderer::draw(const Scene& scene, glm::ivec2 viewport) {
     }
     glActiveTexture(GL_TEXTURE0);
     // The figures are cheap to shade: they lay their own depth down as they are drawn, near to far.
-    for (Shading shading : {Shading::vertex_lit, Shading::baked, Shading::baked_unlit, Shading::per_pixel}) {
+    for (Shading shading :
+         {Shading::skinned, Shading::vertex_lit, Shading::baked, Shading::baked_unlit, Shading::per_pixel}) {
         if (shading == Shading::baked) {
             glDepthMask(GL_FALSE);
             glDepthFunc(GL_LEQUAL);

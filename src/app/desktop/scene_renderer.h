@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -54,6 +55,8 @@ private:
         GLint surface = -1, colour_map = -1, normal_map = -1;
         // The baked surfaces' program only.
         GLint lightmap = -1, lightmap_faces = -1, colour_range = -1;
+        // The skinned models' program only.
+        GLint joints = -1;
     };
     // One real-time light as the shader takes it.
     struct FrameLight {
@@ -66,10 +69,10 @@ private:
     };
     using LightMask = std::uint64_t;
     // How a mesh is shaded, each with a program of its own: a static surface of the bake with the real-
-    // time lights that reach it or with none, a round primitive (the people) lit at its vertices, and
-    // everything else lit per pixel.
-    enum class Shading { per_pixel, vertex_lit, baked, baked_unlit };
-    static constexpr int shading_count = 4;
+    // time lights that reach it or with none, a round primitive lit at its vertices, a skinned model
+    // (the people) moved by its joints and lit at its vertices, and everything else lit per pixel.
+    enum class Shading { per_pixel, vertex_lit, baked, baked_unlit, skinned };
+    static constexpr int shading_count = 5;
     struct DrawItem {
         GLuint vao;
         // The triangles' corners it draws.
@@ -87,6 +90,15 @@ private:
         // A model's surface has its own texture coordinates; a primitive's are laid from the world.
         bool model_uv = false;
         const SurfaceMaps* maps = nullptr;
+        // A skinned model's joints this frame (an index into palettes_), and the box round the pose it
+        // may take (a unit box's transform) that stands for it where the lights and culling ask.
+        int palette = -1;
+        glm::mat4 bounds{1.0f};
+    };
+    // The joint matrices of one skinned model this frame: bind pose to world.
+    struct Palette {
+        std::array<glm::mat4, max_skin_joints> joints;
+        int count = 0;
     };
     // Which items a pass draws: those of one shading, the depth of all but the people (who lay down
     // their own), or every item in the list's order with its own program (what is blended, the hands).
@@ -98,7 +110,7 @@ private:
                 case one_shading:
                     return item == shading;
                 case depth:
-                    return item != Shading::vertex_lit;
+                    return item != Shading::vertex_lit && item != Shading::skinned;
                 case in_order:
                     break;
             }
@@ -111,6 +123,8 @@ private:
     };
 
     const Mesh& mesh(const std::string& name, MeshDetail detail);
+    // Fills a palette with where the joints of a skinned model stand now; returns its index.
+    int pose_palette(const MeshRenderer& renderer, const UploadedModel& model);
     // Sorts one mesh (a primitive, or a surface of a model) into the frame's lists.
     void add_item(DrawItem item, const MeshRenderer& renderer, bool closed, glm::vec3 eye, float near_plane,
                   const LightmapSettings* lightmaps);
@@ -141,6 +155,7 @@ private:
     // Kept from frame to frame so a frame allocates nothing once the scene has been seen.
     std::vector<FrameLight> lights_;
     std::vector<DrawItem> opaque_, transparent_, hands_;
+    std::vector<Palette> palettes_;
     std::vector<glm::vec4> light_positions_, light_colours_;
     std::vector<glm::vec3> light_directions_;
     LightMask uploaded_lights_ = 0;

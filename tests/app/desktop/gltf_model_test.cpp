@@ -25,6 +25,8 @@ void put_floats(std::vector<std::uint8_t>& out, std::initializer_list<float> val
     }
 }
 
+std::vector<std::uint8_t> glb(const nlohmann::json& gltf, const std::vector<std::uint8_t>& buffer);
+
 // A .glb of one triangle in the glTF frame (x right, y up, +z toward the viewer), facing +z, with
 // indices as unsigned shorts, under a node moved 2 m along x.
 std::vector<std::uint8_t> triangle_file(const nlohmann::json& material, bool short_buffer = false) {
@@ -60,11 +62,66 @@ std::vector<std::uint8_t> triangle_file(const nlohmann::json& material, bool sho
           {{"bufferView", 2}, {"componentType", 5126}, {"count", 3}, {"type", "VEC2"}},
           {{"bufferView", 3}, {"componentType", 5123}, {"count", 3}, {"type", "SCALAR"}}}},
     };
+    if (short_buffer)
+        buffer.resize(40);
+    return glb(gltf, buffer);
+}
+
+// A skinned triangle of `joint_count` joints named j0, j1...: its corners follow joint 0 and
+// `second_joint` half and half. Joint i's bind place is i metres up and 1 m toward the viewer; the
+// mesh's node is moved 5 m along x, which a skinned mesh ignores.
+std::vector<std::uint8_t> skinned_triangle_file(int joint_count, std::uint8_t second_joint) {
+    std::vector<std::uint8_t> buffer;
+    put_floats(buffer, {0, 0, 0, 1, 0, 0, 0, 1, 0});  // positions
+    put_floats(buffer, {0, 0, 1, 0, 0, 1, 0, 0, 1});  // normals
+    for (int corner = 0; corner < 3; ++corner) {      // joints, four bytes a corner
+        for (std::uint8_t j : {std::uint8_t{0}, second_joint, std::uint8_t{0}, std::uint8_t{0}})
+            buffer.push_back(j);
+    }
+    for (int corner = 0; corner < 3; ++corner)  // weights
+        put_floats(buffer, {0.5f, 0.5f, 0.0f, 0.0f});
+    nlohmann::json nodes = nlohmann::json::array();
+    nlohmann::json joints = nlohmann::json::array();
+    for (int i = 0; i < joint_count; ++i) {
+        // The inverse of the bind place, column-major.
+        put_floats(buffer, {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, static_cast<float>(-i), -1, 1});
+        nodes.push_back({{"name", "j" + std::to_string(i)}, {"translation", {0.0, i, 1.0}}});
+        joints.push_back(i);
+    }
+    nodes.push_back({{"mesh", 0}, {"skin", 0}, {"translation", {5.0, 0.0, 0.0}}});
+    const auto count = static_cast<std::size_t>(joint_count);
+    nlohmann::json gltf = {
+        {"asset", {{"version", "2.0"}}},
+        {"scene", 0},
+        {"scenes", {{{"nodes", {count}}}}},
+        {"nodes", nodes},
+        {"skins", {{{"joints", joints}, {"inverseBindMatrices", 4}}}},
+        {"meshes",
+         {{{"primitives",
+            {{{"attributes", {{"POSITION", 0}, {"NORMAL", 1}, {"JOINTS_0", 2}, {"WEIGHTS_0", 3}}},
+              {"material", 0}}}}}}},
+        {"materials", {{{"name", "slot_0"}}}},
+        {"buffers", {{{"byteLength", buffer.size()}}}},
+        {"bufferViews",
+         {{{"buffer", 0}, {"byteOffset", 0}, {"byteLength", 36}},
+          {{"buffer", 0}, {"byteOffset", 36}, {"byteLength", 36}},
+          {{"buffer", 0}, {"byteOffset", 72}, {"byteLength", 12}},
+          {{"buffer", 0}, {"byteOffset", 84}, {"byteLength", 48}},
+          {{"buffer", 0}, {"byteOffset", 132}, {"byteLength", 64 * count}}}},
+        {"accessors",
+         {{{"bufferView", 0}, {"componentType", 5126}, {"count", 3}, {"type", "VEC3"}},
+          {{"bufferView", 1}, {"componentType", 5126}, {"count", 3}, {"type", "VEC3"}},
+          {{"bufferView", 2}, {"componentType", 5121}, {"count", 3}, {"type", "VEC4"}},
+          {{"bufferView", 3}, {"componentType", 5126}, {"count", 3}, {"type", "VEC4"}},
+          {{"bufferView", 4}, {"componentType", 5126}, {"count", count}, {"type", "MAT4"}}}},
+    };
+    return glb(gltf, buffer);
+}
+
+std::vector<std::uint8_t> glb(const nlohmann::json& gltf, const std::vector<std::uint8_t>& buffer) {
     std::string text = gltf.dump();
     while (text.size() % 4)
         text += ' ';
-    if (short_buffer)
-        buffer.resize(40);
     std::vector<std::uint8_t> out;
     put_u32(out, 0x46546C67);
     put_u32(out, 2);
@@ -130,6 +187,41 @@ TEST(GltfModel, MaterialsFollowTheSlotRuleAndTheirExtras) {
         EXPECT_EQ(surface.slot, c.slot) << c.material.dump();
         EXPECT_EQ(surface.own_when_solid, c.own_when_solid) << c.material.dump();
         EXPECT_EQ(surface.shown_with, c.shown_with) << c.material.dump();
+    }
+}
+
+TEST(GltfModel, ASkinnedMeshKeepsItsBindPoseAndEachCornerFollowsItsJointsNamedInTheScenesFrame) {
+    std::string error;
+    const auto model = parse_glb(skinned_triangle_file(3, 2), error);
+    ASSERT_TRUE(model) << error;
+    ASSERT_EQ(model->joints.size(), 3u);
+    EXPECT_EQ(model->joints[2].name, "j2");
+    // The node's own move does not apply: the vertices are the bind pose.
+    EXPECT_EQ(model->min, glm::vec3(0, 0, 0));
+    EXPECT_EQ(model->max, glm::vec3(1, 1, 0));
+    for (const auto& v : model->surfaces.at(0).triangles) {
+        EXPECT_EQ(v.joints, glm::vec4(0, 2, 0, 0));
+        EXPECT_EQ(v.weights, glm::vec4(0.5f, 0.5f, 0, 0));
+    }
+    // The bind place of joint 2, 2 m up and 1 m toward glTF's viewer, is 1 m behind in the scene: its
+    // inverse takes that point to the joint's origin.
+    const glm::vec4 at_joint = model->joints[2].inverse_bind * glm::vec4(0, 2, -1, 1);
+    EXPECT_NEAR(glm::length(glm::vec3(at_joint)), 0.0f, 1e-6f);
+}
+
+TEST(GltfModel, ASkinTheRendererCannotMoveIsRefused) {
+    struct Case {
+        int joints;
+        std::uint8_t second_joint;
+        const char* reason;
+    } cases[] = {
+        {2, 2, "a joint the skin does not have"},
+        {static_cast<int>(velmora::desktop::max_skin_joints) + 1, 1, "more than"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_FALSE(parse_glb(skinned_triangle_file(c.joints, c.second_joint), error));
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
     }
 }
 

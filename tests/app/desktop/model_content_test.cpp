@@ -1,7 +1,8 @@
 // The art the scenes name is there and fits them: every model a renderer of a scene names is a file of
 // content/models that reads, wears only materials the game has and slots its renderer holds, and
 // stays near the box the renderer stretches it over (which the renderer culls it by); no model file
-// is left that no scene names.
+// is left that no scene names. Every person the game addresses draws a skinned model whose joints are
+// the scene objects its poses turn, built in the bind pose those objects stand in.
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -26,6 +27,7 @@ nlohmann::json read_json(const std::filesystem::path& file) {
 struct Use {
     std::string where;
     std::size_t slots;
+    bool skinned;
 };
 
 // model name -> every renderer that names it
@@ -43,7 +45,8 @@ std::map<std::string, std::vector<Use>> models_named() {
                 if (!velmora::desktop::is_primitive(mesh))
                     out[mesh].push_back(
                         {scene.at("scene").get<std::string>() + "/" + object.at("name").get<std::string>(),
-                         component.value("materials", nlohmann::json::array()).size()});
+                         component.value("materials", nlohmann::json::array()).size(),
+                         component.value("skinned", false)});
             }
         }
     }
@@ -75,9 +78,118 @@ TEST(ModelContent, EveryModelTheScenesNameReadsAndWearsOnlyWhatTheGameHas) {
             }
         }
         // Culled by the renderer's box: a part may reach a little past it (a pillow on a bed), no more.
+        // A person's model stands in the person's frame instead.
+        if (uses[0].skinned)
+            continue;
         EXPECT_TRUE(glm::all(glm::greaterThanEqual(model->min, glm::vec3(-0.75f))) &&
                     glm::all(glm::lessThanEqual(model->max, glm::vec3(0.75f))))
             << name << " reaches far outside the box it is stretched over";
+    }
+}
+
+// The ward's objects by id, and each one's children in order.
+struct Ward {
+    std::map<int, nlohmann::json> objects;
+    std::map<int, std::vector<int>> children;
+    int find(const std::string& name, int parent = 0) const {
+        for (const auto& [id, object] : objects) {
+            if (object.at("name") == name && object.value("parent", 0) == parent)
+                return id;
+        }
+        return 0;
+    }
+    // The object named `name` somewhere under `root`.
+    int below(int root, const std::string& name) const {
+        const auto found = children.find(root);
+        if (found == children.end())
+            return 0;
+        for (const int child : found->second) {
+            if (objects.at(child).at("name") == name)
+                return child;
+            if (const int deeper = below(child, name))
+                return deeper;
+        }
+        return 0;
+    }
+    glm::vec3 position(int id) const {
+        const auto p = objects.at(id).at("position");
+        return {p[0].get<float>(), p[1].get<float>(), p[2].get<float>()};
+    }
+};
+
+Ward read_ward() {
+    Ward ward;
+    const auto scene = read_json(content / "scenes" / "Scene_fps_fix.json");
+    for (const auto& object : scene.at("objects")) {
+        const int id = object.at("id").get<int>();
+        ward.objects[id] = object;
+        ward.children[object.value("parent", 0)].push_back(id);
+    }
+    return ward;
+}
+
+TEST(PersonContent, EveryPersonTheGameAddressesDrawsASkinnedModelMovedByTheJointsItsPosesTurn) {
+    // The person, the renderer the game writes the looks into, and the child index the telephone's
+    // staging finds it at (-1: the game holds it by reference).
+    struct Person {
+        const char* root;
+        const char* renderer;
+        int child;
+    } people[] = {
+        {"ibu", "mesh_ibu", 3},
+        {"anak_kecil", "muka_anak_kecil", 1},
+        {"bapak_1", "mesh_bapak", 1},
+        {"cewek_2", "mesh_cewek_2", 0},
+        {"cewek", "mesh_cewek_penunggu_nenek", -1},
+        {"nenek", "mesh_nenek", -1},
+    };
+    const Ward ward = read_ward();
+    for (const auto& person : people) {
+        SCOPED_TRACE(person.root);
+        const int root = ward.find(person.root);
+        ASSERT_NE(root, 0);
+        const int holder = ward.find(person.renderer, root);
+        ASSERT_NE(holder, 0) << person.renderer << " is not a child of " << person.root;
+        if (person.child >= 0) {
+            EXPECT_EQ(ward.children.at(root).at(static_cast<std::size_t>(person.child)), holder);
+        }
+        nlohmann::json renderer;
+        for (const auto& component : ward.objects.at(holder).at("components")) {
+            if (component.at("type") == "MeshRenderer")
+                renderer = component;
+        }
+        ASSERT_TRUE(renderer.value("skinned", false));
+        EXPECT_EQ(renderer.at("materials").size(), 2u) << "body or face in slot 0, eyes in slot 1";
+        std::ifstream in(content / "models" / (renderer.at("mesh").get<std::string>() + ".glb"),
+                         std::ios::binary);
+        ASSERT_TRUE(in);
+        const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                              std::istreambuf_iterator<char>());
+        std::string error;
+        const auto model = velmora::desktop::parse_glb(bytes, error);
+        ASSERT_TRUE(model) << error;
+        ASSERT_FALSE(model->joints.empty()) << "the model has no skin";
+        // Both slots show on the person: the look swapped into slot 0 and the eyes of slot 1.
+        std::set<int> slots;
+        for (const auto& surface : model->surfaces)
+            slots.insert(surface.slot);
+        EXPECT_TRUE(slots.count(0) && slots.count(1));
+        // Each joint is a scene object of the person, and where a joint hangs from another its place
+        // under it is the one the model was built for (the bind pose has every joint unturned).
+        std::map<int, glm::vec3> bind;
+        for (const auto& joint : model->joints) {
+            const int id = joint.name == person.renderer ? holder : ward.below(root, joint.name);
+            ASSERT_NE(id, 0) << "no scene object for the joint " << joint.name;
+            bind[id] = glm::vec3(glm::inverse(joint.inverse_bind)[3]);
+        }
+        for (const auto& [id, place] : bind) {
+            const int parent = ward.objects.at(id).value("parent", 0);
+            if (!bind.count(parent))
+                continue;
+            const glm::vec3 expected = place - bind.at(parent);
+            EXPECT_LT(glm::distance(ward.position(id), expected), 1e-3f)
+                << ward.objects.at(id).at("name") << " stands off the model's bind pose (make art people)";
+        }
     }
 }
 
