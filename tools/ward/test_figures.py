@@ -139,6 +139,32 @@ class ThePeopleInTheWard(unittest.TestCase):
                         if c["type"] == "TweenAnimation":
                             self.assertTrue(0.2 <= c["duration"] <= 0.3, o.name)
 
+    def test_those_who_walk_the_navigation_mesh_stride_at_their_agents_pace(self):
+        import math
+        from world_characters import FIGURES
+        for name in ("cewek", "bapak_1"):
+            with self.subTest(name):
+                root = self.person(name)
+                agent = next(c for c in root.components if c["type"] == "NavMeshAgent")
+                joints = {o.name: o for o in descendants(self.main, root)}
+
+                def walk(key):
+                    obj = joints[f"{WHO[name]}_{key}"]
+                    return next(c for c in obj.components if c["type"] == "TweenAnimation"
+                                and c["tween_id"] == "aksi:3")
+                left, right = walk("paha_kiri"), walk("paha_kanan")
+                self.assertEqual(left["period"], right["period"])
+                self.assertEqual(abs(left["phase"] - right["phase"]), 180, "the legs step in turn")
+                self.assertEqual(abs(walk("lengan_kiri")["phase"] - left["phase"]), 180, "the arm against its leg")
+                # Two steps a period, each as long as the legs' spread: the feet keep to the floor.
+                build = FIGURES[WHO[name]].build
+                stride = 4 * (build.thigh + build.shin) * math.sin(math.radians(left["swing"][0]))
+                self.assertAlmostEqual(stride / left["period"] / agent["speed"], 1.0, delta=0.2)
+                # Standing still does not swing.
+                stand = next(c for c in joints[f"{WHO[name]}_paha_kiri"].components
+                             if c["type"] == "TweenAnimation" and c["tween_id"] == "aksi:2")
+                self.assertNotIn("swing", stand)
+
     def test_the_game_finds_the_renderer_and_the_rig_at_their_child_indices(self):
         for name, index, kind in FIXED_CHILDREN:
             with self.subTest(f"{name} child {index}"):

@@ -9,7 +9,7 @@ body or face in slot 0 and eyes in slot 1. All characters face their local +z.
 from scene_builder import Ref, comp
 from world_common import EYE, at, box_collider, prop, marker, audio, animator, pose_tween, renderer
 from world_figure import (Build, Dress, Figure, Look, joint_names, torso, head, legs, rig_place, seated, standing,
-                          crouched, on_the_floor, lying_back, stride)
+                          crouched, on_the_floor, lying_back, walking)
 
 
 def rig(b, parent, name, pos, rot=(0, 0, 0), layer="Default"):
@@ -130,7 +130,7 @@ def daughter_poses(p):
         1: seated(p, lean=2, lengan_kiri=(-24, 0, -5), lengan_kanan=(-24, 0, 5), siku_kiri=(-40, 0, 0),
                   siku_kanan=(-40, 0, 0), kepala=(0, 0, 0), **on_chair),             # looks up
         2: standing(p, kepala=(0, 0, 0)),
-        3: standing(p, lean=4, **stride(22)),
+        3: walking(p, 22, 1.05),                                                   # at her agent's 1.2 m/s
         4: standing(p, lean=25, lengan_kiri=(-52, 0, 16), lengan_kanan=(-52, 0, -16), siku_kiri=(-86, 36, 0),
                     siku_kanan=(-86, -36, 0), kepala=(30, 0, 0)),                     # crying into her hands
     }
@@ -153,7 +153,7 @@ def father_poses(p):
                     kepala=(6, 0, 0)),                                               # arms across the lift
         2: standing(p, lean=10, lengan_kiri=(-82, 0, -10), lengan_kanan=(-82, 0, 10), siku_kiri=(0, 0, 0),
                     siku_kanan=(0, 0, 0)),                                           # pushing on the doors
-        3: standing(p, lean=8, **stride(26)),                                      # walking at her
+        3: walking(p, 26, 1.25, lean=8),                                          # walking at her, 1.4 m/s
         4: standing(p, lean=6, torso=(6, -18, 0), lengan_kanan=(-86, 0, 0), siku_kanan=(0, 0, 0),
                     lengan_kiri=(-40, 0, -10), siku_kiri=(-80, 0, 0), paha_kiri=(-18, 0, -4),
                     paha_kanan=(8, 0, 4)),                                           # the punch

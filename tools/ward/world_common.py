@@ -110,10 +110,15 @@ def animator(controller):
     return comp("Animator", controller=controller, params={"aksi": 0})
 
 
-def pose_tween(value, prop_name, to, duration):
-    """A prepared move played when the animator above sets aksi to value (see docs/scene-format.md)."""
+def pose_tween(value, prop_name, to, duration, swing=None):
+    """A prepared move played when the animator above sets aksi to value (see docs/scene-format.md);
+    a rotation may then swing on about `to`: swing = (degrees either way, phase in degrees, period)."""
+    keys = {}
+    if swing:
+        amplitude, phase, period = swing
+        keys = {"swing": list(amplitude), "phase": phase, "period": period}
     return comp("TweenAnimation", tween_id=f"aksi:{value}", property=prop_name, to=list(to),
-                duration=duration)
+                duration=duration, **keys)
 
 
 # ---- building shell ----

@@ -150,6 +150,21 @@ def lying_back(p, height, hips_z=0.0, **joints):
                      "siku_kanan": (0, 0, 0)}, joints)
 
 
+def walking(p, step, period, lean=4.0, **joints):
+    """On the move: each leg strides `step` degrees either way, the knee bending as the leg swings
+    through, the arms swinging against the legs, one whole stride (two steps) every `period` seconds."""
+    knee = step * 0.45
+    the_pose = standing(p, lean=lean, siku_kiri=(-15, 0, 0), siku_kanan=(-15, 0, 0), lutut_kiri=(knee, 0, 0),
+                        lutut_kanan=(knee, 0, 0), **joints)
+    the_pose["swing"] = {
+        "paha_kiri": ((step, 0, 0), 0), "paha_kanan": ((step, 0, 0), 180),
+        "lutut_kiri": ((knee, 0, 0), 270), "lutut_kanan": ((knee, 0, 0), 90),
+        "lengan_kiri": ((step * 0.7, 0, 0), 180), "lengan_kanan": ((step * 0.7, 0, 0), 0),
+    }
+    the_pose["period"] = period
+    return the_pose
+
+
 def stride(step=24.0):
     """The limbs of a step: one leg forward, the other back, the arms swinging against the legs."""
     return {"paha_kiri": (-step, 0, 0), "paha_kanan": (step * 0.7, 0, 0), "lutut_kanan": (step * 0.9, 0, 0),
@@ -235,7 +250,9 @@ def legs(b, root, who, p, poses, start, layer="Default"):
 def _limb_joint(b, parent, key, who, pos, poses, start, layer):
     j = b.obj(f"{who}_{key}", parent, pos=pos, rot=poses[start][key], layer=layer)
     for value, the_pose in sorted(poses.items()):
-        j.add(pose_tween(value, "rotation", the_pose[key], BLEND))
+        swing = the_pose.get("swing", {}).get(key)
+        j.add(pose_tween(value, "rotation", the_pose[key], BLEND,
+                         swing=(swing[0], swing[1], the_pose["period"]) if swing else None))
     return j
 
 

@@ -1,5 +1,10 @@
 #include "engine/components/tween_animation.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include <glm/trigonometric.hpp>
+
 #include "engine/components/material.h"
 #include "engine/components/mesh_renderer.h"
 #include "engine/core/engine.h"
@@ -16,6 +21,9 @@ void TweenAnimation::describe(TypeBuilder<TweenAnimation>& type) {
         .field("delay", &TweenAnimation::delay_)
         .field("loops", &TweenAnimation::loops_)
         .field("autoplay", &TweenAnimation::autoplay_)
+        .field("swing", &TweenAnimation::swing_)
+        .field("period", &TweenAnimation::period_)
+        .field("phase", &TweenAnimation::phase_)
         .method("DOPlay", &TweenAnimation::play)
         .method("DORestart", &TweenAnimation::restart);
 }
@@ -53,10 +61,12 @@ void TweenAnimation::play() {
         tween = &scene_ref.tween_local_position(object, to_, duration_);
     } else if (property_ == "rotation") {
         const glm::vec3 from = euler_degrees_from_quat(object.local_rotation());
-        const glm::vec3 to = to_;
+        const glm::vec3 to = swung(0.0f);
         tween = &scene_ref.tween(target, 0.0f, 1.0f, duration_, [target, from, to](float t) {
             target->set_local_euler(from + (to - from) * t);
         });
+        if (swing_ != glm::vec3(0.0f))
+            tween->on_complete([this] { keep_swinging(); });
     } else if (property_ == "alpha") {
         auto* renderer = object.get_component<MeshRenderer>();
         Material* material = renderer ? renderer->material(0) : nullptr;
@@ -70,6 +80,20 @@ void TweenAnimation::play() {
     }
     tween->set_delay(delay_).set_loops(loops_);
     running_ = tween->id();
+}
+
+// The rotation `cycle` (0..1) of a period past where the swing begins.
+glm::vec3 TweenAnimation::swung(float cycle) const {
+    constexpr float turn = 6.28318530718f;
+    return to_ + swing_ * std::sin(turn * cycle + glm::radians(phase_));
+}
+
+void TweenAnimation::keep_swinging() {
+    GameObject* target = &game_object();
+    Tween& tween = scene().tween(target, 0.0f, 1.0f, std::max(period_, 0.05f),
+                                 [this, target](float cycle) { target->set_local_euler(swung(cycle)); });
+    tween.set_loops(-1);
+    running_ = tween.id();
 }
 
 void TweenAnimation::restart() {

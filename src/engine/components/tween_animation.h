@@ -11,7 +11,10 @@ namespace velmora {
 
 class Tween;
 
-// A tween prepared on the scene (what to animate, to what, how long) that the game only plays.
+// A tween prepared on the scene (what to animate, to what, how long) that the game only plays. A
+// rotation may go on swinging once it has arrived (a limb of a walk): `swing` degrees either way about
+// `to`, once every `period` seconds, `phase` degrees into its cycle where it arrives, until another
+// tween of its object takes over.
 class TweenAnimation : public Component {
 public:
     static void describe(TypeBuilder<TweenAnimation>& type);
@@ -25,6 +28,9 @@ public:
     void on_enable() override;
 
 private:
+    glm::vec3 swung(float cycle) const;
+    void keep_swinging();
+
     std::string tween_id_;
     std::string property_ = "scale";
     glm::vec3 to_{1.0f};
@@ -33,6 +39,9 @@ private:
     float delay_ = 0.0f;
     int loops_ = 0;
     bool autoplay_ = false;
+    glm::vec3 swing_{0.0f};
+    float period_ = 1.0f;
+    float phase_ = 0.0f;
 
     glm::vec3 start_position_{0.0f};
     glm::vec3 start_scale_{1.0f};

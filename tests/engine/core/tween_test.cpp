@@ -115,5 +115,46 @@ TEST_F(TweenTest, SettingAksiPlaysThePoseTweensBelowTheAnimator) {
     EXPECT_NEAR(euler_degrees_from_quat(leaf.local_rotation()).y, 90.0f, 0.5f);
 }
 
+// A walk: the limb blends into the middle of its swing, then swings either way about it once a period
+// for as long as the pose holds; the next pose stops it where it is and blends from there.
+TEST_F(TweenTest, ASwingingPoseArrivesThenSwingsAboutItsRotationUntilTheNextPose) {
+    auto& scene = new_scene();
+    auto& girl = scene.create_object("cewek");
+    auto& animator = girl.add_component<Animator>();
+    auto& hip = scene.create_object("cewek_paha_kiri", 0, &girl);
+    auto& walk = hip.add_component<TweenAnimation>();
+    auto& stand = hip.add_component<TweenAnimation>();
+    start();
+    set_field(walk, "tween_id", "aksi:3");
+    set_field(walk, "property", "rotation");
+    set_field(walk, "to", nlohmann::json::array({-5, 0, 0}));
+    set_field(walk, "duration", 0.25);
+    set_field(walk, "swing", nlohmann::json::array({20, 0, 0}));
+    set_field(walk, "period", 1.0);
+    set_field(stand, "tween_id", "aksi:2");
+    set_field(stand, "property", "rotation");
+    set_field(stand, "to", nlohmann::json::array({0, 0, 0}));
+    set_field(stand, "duration", 0.25);
+    auto pitch = [&] {
+        const float x = euler_degrees_from_quat(hip.local_rotation()).x;
+        return x > 180.0f ? x - 360.0f : x;
+    };
+    animator.set_integer("aksi", 3);
+    run_seconds(0.25);
+    EXPECT_NEAR(pitch(), -5.0f, 0.5f);
+    // A quarter and three quarters of a period on: the swing's two ends.
+    run_seconds(0.25);
+    EXPECT_NEAR(pitch(), 15.0f, 1.0f);
+    run_seconds(0.5);
+    EXPECT_NEAR(pitch(), -25.0f, 1.0f);
+    // Many periods on it still swings, as far each way.
+    run_seconds(10.0);
+    EXPECT_NEAR(pitch(), -25.0f, 1.0f);
+    animator.set_integer("aksi", 2);
+    run_seconds(2.0);
+    EXPECT_NEAR(pitch(), 0.0f, 0.5f);
+    EXPECT_EQ(scene.active_tween_count(), 0) << "the swing ended with the pose";
+}
+
 }  // namespace
 }  // namespace velmora::testing
