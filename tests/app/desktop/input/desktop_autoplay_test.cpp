@@ -3,10 +3,13 @@
 // the left click, Space and Enter, a pause, a focus loss while paused and a resume on the way, the
 // mouse's clicks on the menu and on the lead-on buttons), each to its ending and on into the next;
 // recorded as they are played, they replay headless to the same timeline.
+#include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "app/autopilot/autoplay.h"
 #include "app/desktop/desktop_route_controls.h"
@@ -20,8 +23,10 @@ TEST(DesktopAutoplay, TheFirstTwoNightsPlayedWithKeysAndMouseReachTheirEndingsAn
     std::string error;
     const velmora::testing::TempDir dir;
     const std::string recording = (dir.path() / "nights.rec").string();
+    const std::string trace = (dir.path() / "trace.jsonl").string();
     auto line = app::parse_command_line(
-        {"--headless", "--autoplay", "0-1", "--controls", "desktop", "--record", recording}, error);
+        {"--headless", "--autoplay", "0-1", "--controls", "desktop", "--record", recording, "--trace", trace},
+        error);
     ASSERT_TRUE(line) << error;
     HelpOverlay help;
     std::ostringstream out, err;
@@ -33,6 +38,32 @@ TEST(DesktopAutoplay, TheFirstTwoNightsPlayedWithKeysAndMouseReachTheirEndingsAn
     EXPECT_NE(timeline.find("night 1 ends: Ending 2/9"), std::string::npos) << timeline;
     EXPECT_NE(timeline.find("\nnight 2\n"), std::string::npos)
         << "the second lead-on button opens the third night";
+
+    // Each night paused once with Esc, lost the window's focus while paused and was resumed with
+    // Esc: the pause button pressed before the focus loss reached the game, the resume after it.
+    std::vector<long> pauses, resumes, focus_losses;
+    std::ifstream traced(trace);
+    for (std::string event; std::getline(traced, event);) {
+        const auto json = nlohmann::json::parse(event, nullptr, false);
+        if (json.value("ev", "") != "button")
+            continue;
+        if (json.value("obj", "") == "Button_pause")
+            pauses.push_back(json.value("frame", 0L));
+        if (json.value("obj", "") == "Button_lanjut")
+            resumes.push_back(json.value("frame", 0L));
+    }
+    std::ifstream recorded(recording);
+    for (std::string input; std::getline(recorded, input);) {
+        if (input.find(" focus lost") != std::string::npos)
+            focus_losses.push_back(std::stol(input));
+    }
+    ASSERT_EQ(pauses.size(), 2u) << "one pause a night";
+    ASSERT_EQ(resumes.size(), 2u);
+    ASSERT_EQ(focus_losses.size(), 2u);
+    for (std::size_t night = 0; night < 2; ++night) {
+        EXPECT_LT(pauses[night], focus_losses[night]) << "night " << night;
+        EXPECT_LT(focus_losses[night], resumes[night]) << "night " << night;
+    }
 
     // The keys, the mouse and the focus as the input mapper handed them on, replayed without it.
     std::ostringstream replayed, replay_err;

@@ -2,7 +2,7 @@
 // input mapper a player's window uses, on the real ward: the mouse held for the night and freed for
 // every panel with buttons, which then answer the mouse, Enter, Space and the gamepad's A; the left
 // click that interacts; a pause that holds under a second pause; keys that do nothing under the pause
-// panel; Space that advances a line and leaves its button.
+// panel; Space that advances a line and leaves its button; footsteps whenever she walks.
 
 #include <gtest/gtest.h>
 
@@ -346,6 +346,49 @@ TEST_F(DesktopControls, SpaceEnterAndBAdvanceALineAndLeaveTheNextButtonShown) {
         press(how);
         EXPECT_EQ(nenek.dialog_ke, 1);
         EXPECT_TRUE(shown("Button_next_dialog")) << "a key's press leaves the next button";
+    }
+}
+
+SDL_Event stick(SDL_GameControllerAxis axis, Sint16 value) {
+    SDL_Event e{};
+    e.type = SDL_CONTROLLERAXISMOTION;
+    e.caxis.axis = static_cast<Uint8>(axis);
+    e.caxis.value = value;
+    return e;
+}
+
+// Walking straight ahead from the keyboard or the gamepad sounds her footsteps, though the walking
+// direction has no sideways part (a stick's within its dead zone): the touch joystick's rule, both
+// parts non-zero, is a thumb's on glass.
+TEST_F(DesktopControls, WalkingStraightFromTheKeysOrTheStickSoundsHerFootsteps) {
+    struct Way {
+        const char* name;
+        std::vector<SDL_Event> start, stop;
+    };
+    const std::vector<Way> ways = {
+        {"W", {key_event(SDLK_w, SDL_SCANCODE_W, true)}, {key_event(SDLK_w, SDL_SCANCODE_W, false)}},
+        {"the up arrow",
+         {key_event(SDLK_UP, SDL_SCANCODE_UP, true)},
+         {key_event(SDLK_UP, SDL_SCANCODE_UP, false)}},
+        {"the left stick forward, a little aside within its dead zone",
+         {stick(SDL_CONTROLLER_AXIS_LEFTX, 3000), stick(SDL_CONTROLLER_AXIS_LEFTY, -32767)},
+         {stick(SDL_CONTROLLER_AXIS_LEFTX, 0), stick(SDL_CONTROLLER_AXIS_LEFTY, 0)}},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        OPEN_NIGHT(0);
+        ASSERT_TRUE(ride_over());
+        play();
+        const glm::vec3 from = nurse().position();
+        for (const SDL_Event& event : way.start)
+            send(event);
+        play(30);
+        EXPECT_GT(glm::distance(nurse().position(), from), 1.0f) << "she walks";
+        EXPECT_TRUE(component<AudioSource>("audio_langkah_kaki").is_playing()) << "her footsteps sound";
+        for (const SDL_Event& event : way.stop)
+            send(event);
+        play(2);
+        EXPECT_FALSE(component<AudioSource>("audio_langkah_kaki").is_playing()) << "and stop with her";
     }
 }
 
