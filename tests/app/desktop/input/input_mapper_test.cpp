@@ -111,6 +111,10 @@ const KeyPress pad_b{"gamepad B", [](glm::ivec2) {
                          return std::vector{pad_button(SDL_CONTROLLER_BUTTON_B, true),
                                             pad_button(SDL_CONTROLLER_BUTTON_B, false)};
                      }};
+const KeyPress pad_start{"gamepad Start", [](glm::ivec2) {
+                             return std::vector{pad_button(SDL_CONTROLLER_BUTTON_START, true),
+                                                pad_button(SDL_CONTROLLER_BUTTON_START, false)};
+                         }};
 const KeyPress click{"a click on the button", [](glm::ivec2 at) {
                          return std::vector{mouse_button(at, true), mouse_button(at, false)};
                      }};
@@ -273,9 +277,11 @@ TEST_F(DesktopControls, TheEndingsButtonTakesTheMouseEnterSpaceAndTheGamepadsA) 
 TEST_F(DesktopControls, ThePausePanelsResumeTakesEveryKeyOfAMainButtonAndTheMouseComesBack) {
     OPEN_NIGHT(1);
     ASSERT_TRUE(ride_over());
+    // Paused by Esc, and by the gamepad's Start for a resume from the gamepad.
     for (const KeyPress& how : {click, enter, space, pad_a, escape, pad_b}) {
         SCOPED_TRACE(how.name);
-        press(escape);
+        const bool from_the_pad = std::string(how.name).rfind("gamepad", 0) == 0;
+        press(from_the_pad ? pad_start : escape);
         ASSERT_TRUE(paused());
         EXPECT_FALSE(window_.held);
         press(how, "Button_lanjut");
