@@ -24,8 +24,7 @@
 #include "engine/core/text_file.h"
 #include "engine/platform/recording_platform.h"
 #include "engine/scene/scene_loader.h"
-#include "game/dialogue/br_sc_dialog_depan_tirai.h"
-#include "game/dialogue/curtain_prompts.h"
+#include "game/dialogue/dialogue_checks.h"
 #include "game/dialogue/dialogue_library.h"
 #include "game/frontend/game_settings.h"
 #include "game/interaction/display_names.h"
@@ -169,9 +168,8 @@ private:
             if (library->conversations(owner).empty())
                 findings_.add(folder, "no conversations of " + std::string(owner));
         }
-        for (const std::string& cut : game::curtain_prompts::lines_cut_by_their_prompt(
-                 *library, game::br_sc_dialog_depan_tirai::durasi1_biasa))
-            findings_.add(file_named_in(cut, folder), cut);
+        for (const std::string& problem : game::dialogue_problems(*library))
+            findings_.add(file_named_in(problem, folder), problem);
     }
 
     // ---- the prompt's names ----

@@ -21,6 +21,7 @@
 #include "game/common/stored_keys.h"
 #include "game/dialogue/br_sc_anim_text_dialog.h"
 #include "game/dialogue/dialogue_box.h"
+#include "game/dialogue/dialogue_cues.h"
 #include "game/dialogue/dialogue_library.h"
 #include "game/dialogue/dialogue_steps.h"
 #include "game/interaction/br_sc_raycast.h"
@@ -192,13 +193,12 @@ void br_sc_telepon::dialog_di_telepon() {
     const Conversation* percakapan = percakapan_sekarang();
     if (!percakapan || dialog_ke < 0)
         return;
-    const int skenario = prefs().get_int(keys::id_skenario);
     if (dialog_ke >= static_cast<int>(percakapan->lines.size())) {
-        penutup(skenario);
+        run_cue(*this, cues(), percakapan->close);
         return;
     }
     tampilkan_baris(*percakapan);
-    efek_baris(skenario);
+    run_cue(*this, cues(), percakapan->lines[static_cast<std::size_t>(dialog_ke)].cue);
 }
 
 void br_sc_telepon::tampilkan_baris(const Conversation& percakapan) {
@@ -219,8 +219,7 @@ void br_sc_telepon::tampilkan_baris(const Conversation& percakapan) {
     invoke(&br_sc_telepon::muncul_text_enter_pertama, durasi_munculnya_enter);
     // The routine calls may be skipped (the medication order, the pharmacist and the infusion bottle),
     // the story calls that take the place of conversations 2 to 4 in some nights may not.
-    const bool rutin = percakapan.any || (percakapan.other && (id_dialog == 2 || id_dialog == 3));
-    if (rutin) {
+    if (percakapan.skippable) {
         const int baris_terakhir = static_cast<int>(percakapan.lines.size()) - 1;
         start_sequence("proses_munculkan_skip_dialog", proses_munculkan_skip_dialog(baris_terakhir));
     }
@@ -281,8 +280,7 @@ void br_sc_telepon::fungsi_tombol_skip_dialog() {
     dialogue_steps::skip(*this);
 }
 
-// --- what the lines and the closes do
-// -------------------------------------------------------------------------
+// --- what the calls' lines and closes do, by the cue names of content/dialogue/telepon.json --------------
 
 void br_sc_telepon::set_tampil(GameObject* objek, bool aktif) {
     objek->set_active(aktif);
@@ -297,113 +295,131 @@ void br_sc_telepon::tugas(const char* en, const char* id) {
     sc_Skenario->munculkan_taskbar(choose(prefs(), Bilingual{en, id}));
 }
 
-void br_sc_telepon::efek_baris(int skenario) {
-    if (id_dialog == 2 && skenario == 3) {
-        if (dialog_ke == 1)
-            sc_Lampu_Mati->mematikan_lampu_kamar_mandi();
-        if (dialog_ke == 3)
-            set_tampil(Cube_penutup_pintu_kamar_mawar_yg_finish, true);
-    } else if (id_dialog == 2 && skenario == 5) {
-        if (dialog_ke >= 11 && dialog_ke <= 14)
-            tandai("Cube_ngobrol_sama_cewek", "Finish");
-    } else if (id_dialog == 4 && (skenario == 6 || skenario == 7)) {
-        if (dialog_ke == 1 || dialog_ke == 2)
-            set_tampil(Cube_penutup_pintu_kamar_mawar_yg_finish, true);
-        if (dialog_ke == 2 && skenario == 7) {
-            // The ghosts gather in front of the Mawar room while the nurse answers.
-            for (GameObject* hantu : {anak_kecil, ibu, bapak_1, cewek_2})
-                set_tampil(hantu, true);
-            set_tampil(Cube_penghalang_biar_gak_deket_grup_hantu, true);
-            sc_Anak_Kecil->anak_kecil_ada_di_depan_kamar_mawar();
-            sc_Ibu->ibu_ada_di_depan_kamar_mawar();
-            set_tampil(Cube_penghenti_melihat_grup_hantu, true);
-            set_tampil(Cube_melihat_grup_hantu, true);
-            tandai("pintu_kamar_mawar", "Finish");
-        }
-    } else if (id_dialog == 4) {
-        if (dialog_ke == 1) {
-            putar_suara(audio_efek_teriak_nafas, suara_nafas, true);
-        } else if (dialog_ke == 3) {
-            audio_efek_teriak_nafas->play_one_shot(suara_ketawa_kunti);
-        }
-    }
-}
-
-void br_sc_telepon::penutup(int skenario) {
-    switch (id_dialog) {
-        case 0:
-            tutup_telepon();
-            tandai("monitor", "benda");
-            tugas("Check the computer", "Cek komputer");
-            break;
-        case 1:
-            tutup_telepon();
-            tandai("Cube_deteksi_ruangan_obat", "benda");
-            tandai("Cube_penghenti", "batas");
-            tugas("Go to the pharmacy", "Ke ruang farmasi");
-            break;
-        case 2:
-            if (skenario == 3) {
-                tutup_telepon();
-                sc_Skenario->lantai_berdarah();
-                tandai("Cube_ngobrol_sama_cewek", "Untagged");
-                tandai("Cube_tombol_on_off_kamar_mandi", "Untagged");
-                tandai("pintu_kamar_mandi", "Untagged");
-                tandai("pintu_kamar_mawar", "Finish");
-                set_tampil(Cube_penutup_pintu_kamar_mawar_yg_finish, true);
-                sc_Ibu->ganti_layer(0);
-                tugas("Go to Mawar room", "Pergi ke ruangan Mawar");
-            } else if (skenario == 5) {
-                tutup_telepon();
-                invoke(&br_sc_telepon::teleponnya_berbunyi, 10.0);
-            } else {
-                tutup_telepon();
-                tandai("monitor", "benda");
-                if (skenario == 6 || skenario == 7) {
-                    // The grandmother opens her eyes and follows the nurse with her head.
-                    swap_material(*mesh_nenek, 0, m_nenek_buka_mata);
-                    set_aksi(anim_cc_nenek, 1);
-                    set_bobot_rig(rig_head_nenek->get_component<Rig>(), 1.0f);
-                }
-                tugas("Use computer", "Gunakan komputer");
-            }
-            break;
-        case 3:
-            tutup_telepon();
-            if (skenario == 5) {
-                tandai("monitor", "benda");
-                sc_Raycast->id_komputer = 0;
-                sc_Komputer->id_proses = 1;
-                tugas("Check the computer", "Cek komputer");
-            } else {
-                tandai("Cube_deteksi_ruangan_obat", "benda");
-                tandai("Cube_penghenti", "batas");
-                tugas("Go to the pharmacy", "Pergi ke ruang farmasi");
-            }
-            break;
-        case 4:
-            if (skenario == 6 || skenario == 7) {
-                tutup_telepon();
-                set_tampil(Cube_pemuncul_glith, true);
-                swap_material(*mesh_nenek, 0, m_nenek_tutup_mata);
-                set_aksi(anim_cc_nenek, 2);
-                set_bobot_rig(rig_head_nenek->get_component<Rig>(), 0.0f);
-                tugas("Go to Mawar room", "Pergi ke ruang Mawar");
-            } else {
-                set_tampil(penerangan_orang, false);
-                audio_efek_teriak_nafas->stop();
-                tutup_telepon();
-                characterControl->tidak_jalan();
-                sc_Raycast->maxDistance = 3.0f;
-                if (GameObject* anak = scene().find("anak_kecil")) {
-                    if (auto* perilaku = anak->get_component_in_children<br_sc_anak_kecil>())
-                        perilaku->anak_kecil_mematung();
-                }
-            }
-            break;
-        default:
-            break;
-    }
+std::span<const DialogueCue<br_sc_telepon>> br_sc_telepon::cues() {
+    using T = br_sc_telepon;
+    // The pharmacy's calls send the nurse to its window, where the tray is slid out.
+    static constexpr auto ke_farmasi = [](T& t, const char* tugas_id) {
+        t.tutup_telepon();
+        t.tandai("Cube_deteksi_ruangan_obat", "benda");
+        t.tandai("Cube_penghenti", "batas");
+        t.tugas("Go to the pharmacy", tugas_id);
+    };
+    static constexpr DialogueCue<T> table[] = {
+        // The daughter's call of the fourth night.
+        {"bathroom_light_out",
+         [](T& t) {
+             t.sc_Lampu_Mati->mematikan_lampu_kamar_mandi();
+         }},
+        {"mawar_door_closer",
+         [](T& t) {
+             t.set_tampil(t.Cube_penutup_pintu_kamar_mawar_yg_finish, true);
+         }},
+        {"blood_trail",
+         [](T& t) {
+             t.tutup_telepon();
+             t.sc_Skenario->lantai_berdarah();
+             t.tandai("Cube_ngobrol_sama_cewek", "Untagged");
+             t.tandai("Cube_tombol_on_off_kamar_mandi", "Untagged");
+             t.tandai("pintu_kamar_mandi", "Untagged");
+             t.tandai("pintu_kamar_mawar", "Finish");
+             t.set_tampil(t.Cube_penutup_pintu_kamar_mawar_yg_finish, true);
+             t.sc_Ibu->ganti_layer(0);
+             t.tugas("Go to Mawar room", "Pergi ke ruangan Mawar");
+         }},
+        // The daughter's call of the fifth night marks her talk box for her last conversation.
+        {"talk_box_last_task",
+         [](T& t) {
+             t.tandai("Cube_ngobrol_sama_cewek", "Finish");
+         }},
+        {"rings_again",
+         [](T& t) {
+             t.tutup_telepon();
+             t.invoke(&br_sc_telepon::teleponnya_berbunyi, 10.0);
+         }},
+        // The routine calls: the medication order, the pharmacist, the infusion bottle.
+        {"check_the_computer",
+         [](T& t) {
+             t.tutup_telepon();
+             t.tandai("monitor", "benda");
+             t.tugas("Check the computer", "Cek komputer");
+         }},
+        {"go_to_the_pharmacy",
+         [](T& t) {
+             ke_farmasi(t, "Ke ruang farmasi");
+         }},
+        {"use_the_computer",
+         [](T& t) {
+             t.tutup_telepon();
+             t.tandai("monitor", "benda");
+             // On the sixth and seventh nights the grandmother opens her eyes and follows the nurse.
+             const int skenario = t.prefs().get_int(keys::id_skenario);
+             if (skenario == 6 || skenario == 7) {
+                 swap_material(*t.mesh_nenek, 0, t.m_nenek_buka_mata);
+                 set_aksi(t.anim_cc_nenek, 1);
+                 set_bobot_rig(t.rig_head_nenek->get_component<Rig>(), 1.0f);
+             }
+             t.tugas("Use computer", "Gunakan komputer");
+         }},
+        {"new_patient_order",
+         [](T& t) {
+             t.tutup_telepon();
+             t.tandai("monitor", "benda");
+             t.sc_Raycast->id_komputer = 0;
+             t.sc_Komputer->id_proses = 1;
+             t.tugas("Check the computer", "Cek komputer");
+         }},
+        {"infusion_at_the_pharmacy",
+         [](T& t) {
+             ke_farmasi(t, "Pergi ke ruang farmasi");
+         }},
+        // The daughter's call of the sixth and seventh nights: on the seventh the ghosts gather in front
+        // of the Mawar room while the nurse answers.
+        {"ghosts_gather",
+         [](T& t) {
+             t.set_tampil(t.Cube_penutup_pintu_kamar_mawar_yg_finish, true);
+             if (t.prefs().get_int(keys::id_skenario) != 7)
+                 return;
+             for (GameObject* hantu : {t.anak_kecil, t.ibu, t.bapak_1, t.cewek_2})
+                 t.set_tampil(hantu, true);
+             t.set_tampil(t.Cube_penghalang_biar_gak_deket_grup_hantu, true);
+             t.sc_Anak_Kecil->anak_kecil_ada_di_depan_kamar_mawar();
+             t.sc_Ibu->ibu_ada_di_depan_kamar_mawar();
+             t.set_tampil(t.Cube_penghenti_melihat_grup_hantu, true);
+             t.set_tampil(t.Cube_melihat_grup_hantu, true);
+             t.tandai("pintu_kamar_mawar", "Finish");
+         }},
+        {"glitch_at_the_mawar_room",
+         [](T& t) {
+             t.tutup_telepon();
+             t.set_tampil(t.Cube_pemuncul_glith, true);
+             swap_material(*t.mesh_nenek, 0, t.m_nenek_tutup_mata);
+             set_aksi(t.anim_cc_nenek, 2);
+             set_bobot_rig(t.rig_head_nenek->get_component<Rig>(), 0.0f);
+             t.tugas("Go to Mawar room", "Pergi ke ruang Mawar");
+         }},
+        // The alarm call in the dark lobby: breathing, a laugh, and the boy standing still.
+        {"heavy_breathing",
+         [](T& t) {
+             putar_suara(t.audio_efek_teriak_nafas, t.suara_nafas, true);
+         }},
+        {"ghost_laughs",
+         [](T& t) {
+             t.audio_efek_teriak_nafas->play_one_shot(t.suara_ketawa_kunti);
+         }},
+        {"boy_stands_still",
+         [](T& t) {
+             t.set_tampil(t.penerangan_orang, false);
+             t.audio_efek_teriak_nafas->stop();
+             t.tutup_telepon();
+             t.characterControl->tidak_jalan();
+             t.sc_Raycast->maxDistance = 3.0f;
+             if (GameObject* anak = t.scene().find("anak_kecil")) {
+                 if (auto* perilaku = anak->get_component_in_children<br_sc_anak_kecil>())
+                     perilaku->anak_kecil_mematung();
+             }
+         }},
+    };
+    return table;
 }
 
 // --- staging of the ghost group

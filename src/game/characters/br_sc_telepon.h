@@ -1,11 +1,13 @@
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "engine/core/behaviour.h"
 #include "engine/core/sequence.h"
 #include "engine/core/type_registry.h"
 #include "game/dialogue/conversation_trace.h"
+#include "game/dialogue/dialogue_cues.h"
 
 namespace velmora {
 class Animator;
@@ -87,6 +89,8 @@ public:
     void munculkan_atau_hilangkan_text_skip_dialog(bool aktif);
     VELMORA_METHOD(fungsi_tombol_skip_dialog);
     void fungsi_tombol_skip_dialog();
+    // What the calls' lines and closes do, by the cue names of the telephone's dialogue file.
+    static std::span<const DialogueCue<br_sc_telepon>> cues();
 
     // --- staging of the ghost group -----------------------------------------------------------------
     // In the lift: the ghost girl and the mother hold the nurse's legs.
@@ -191,8 +195,6 @@ private:
     // The ringing source is on, and playing, exactly while the telephone rings.
     void selaraskan_dering();
     void tampilkan_baris(const Conversation& percakapan);
-    void efek_baris(int skenario);
-    void penutup(int skenario);
     void tandai(const char* nama_objek, const char* tag);
     void tugas(const char* en, const char* id);
     void set_tampil(GameObject* objek, bool aktif);

@@ -248,7 +248,7 @@ private:
         c.file = file.file;
         at.conversation = "conversation " + std::to_string(c.id);
 
-        if (auto key = unknown_key(value, {"id", "scenarios", "about", "lines"})) {
+        if (auto key = unknown_key(value, {"id", "scenarios", "about", "skippable", "close", "lines"})) {
             error = at("unknown key " + in_quotes(*key));
             return false;
         }
@@ -263,6 +263,10 @@ private:
             }
             c.about = about->get<std::string>();
         }
+        if (!read_flag(value, "skippable", c.skippable, at, error))
+            return false;
+        if (!read_cue(value, "close", c.close, at, error))
+            return false;
 
         const auto lines = value.find("lines");
         if (lines == value.end() || !lines->is_array() || lines->empty()) {
@@ -349,7 +353,7 @@ private:
             error = at(std::string("must be an object, not ") + value.type_name());
             return false;
         }
-        if (auto key = unknown_key(value, {"speaker", "en", "id", "fold", "same"})) {
+        if (auto key = unknown_key(value, {"speaker", "en", "id", "fold", "same", "label", "cue"})) {
             error = at("unknown key " + in_quotes(*key));
             return false;
         }
@@ -387,17 +391,17 @@ private:
                 return false;
             }
         }
-        if (const auto same = value.find("same"); same != value.end()) {
-            if (!same->is_boolean()) {
-                error = at("\"same\" must be true or false");
-                return false;
-            }
-            line.same = same->get<bool>();
-        }
+        if (!read_flag(value, "same", line.same, at, error) ||
+            !read_flag(value, "label", line.label, at, error))
+            return false;
+        if (!read_cue(value, "cue", line.cue, at, error))
+            return false;
 
         if (line.speaker.empty()) {
-            if (!line.en.empty() || !line.id.empty() || line.fold != Fold::none || line.same) {
-                error = at("a step without a line (speaker null) has empty texts and no fold or \"same\"");
+            if (!line.en.empty() || !line.id.empty() || line.fold != Fold::none || line.same || line.label) {
+                error =
+                    at("a step without a line (speaker null) has empty texts and no fold, \"same\" or "
+                       "\"label\"");
                 return false;
             }
             return true;
@@ -419,6 +423,40 @@ private:
             error = at("a line marked \"same\" has equal English and Indonesian texts");
             return false;
         }
+        return true;
+    }
+
+    // A flag is true or false when it is given (`Flag` a bool, or an optional one).
+    template <class Flag>
+    static bool read_flag(const json& value, const char* key, Flag& flag, const Place& at,
+                          std::string& error) {
+        const auto it = value.find(key);
+        if (it == value.end())
+            return true;
+        if (!it->is_boolean()) {
+            error = at(std::string("\"") + key + "\" must be true or false");
+            return false;
+        }
+        flag = it->get<bool>();
+        return true;
+    }
+
+    // A cue names what the owner does: a name of letters, digits and '_' (the content check holds it to
+    // the owner's own list).
+    static bool read_cue(const json& value, const char* key, std::string& cue, const Place& at,
+                         std::string& error) {
+        const auto it = value.find(key);
+        if (it == value.end())
+            return true;
+        const std::string name = it->is_string() ? it->get<std::string>() : "";
+        const bool named = !name.empty() && std::all_of(name.begin(), name.end(), [](char ch) {
+            return (ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9') || ch == '_';
+        });
+        if (!named) {
+            error = at(std::string("\"") + key + "\" must name a cue in small letters, digits and '_'");
+            return false;
+        }
+        cue = name;
         return true;
     }
 
@@ -529,6 +567,17 @@ const std::string& DialogueLibrary::text(const DialogueLine& line, int id_bahasa
 
 const std::string& DialogueLibrary::label(const Speaker& speaker, int id_bahasa) {
     return id_bahasa == 1 ? speaker.id : speaker.en;
+}
+
+bool DialogueLibrary::shows_label(const Conversation& conversation, std::size_t step) {
+    if (step >= conversation.lines.size())
+        return false;
+    const DialogueLine& line = conversation.lines[step];
+    if (line.speaker.empty())
+        return false;
+    if (line.label)
+        return *line.label;
+    return step == 0 || conversation.lines[step - 1].speaker != line.speaker;
 }
 
 std::span<const std::string_view> DialogueLibrary::owners() {

@@ -25,6 +25,10 @@ struct DialogueLine {
     std::string en, id;
     Fold fold = Fold::none;
     bool same = false;  // the same text in both languages ("!", a laugh)
+    // Whether the step sets the speaker's label and colours: by default where the speaker changes (and
+    // at the first line); true sets them again for the same speaker, false keeps the label shown.
+    std::optional<bool> label;
+    std::string cue;  // what the owner does as the step plays, by name ("" nothing)
 };
 
 struct Conversation {
@@ -33,6 +37,8 @@ struct Conversation {
     bool any = false, other = false;
     std::vector<int> scenarios;  // the stored scenario numbers of a listed variant
     std::string about;
+    bool skippable = false;           // the skip is offered with the first line, landing on the last
+    std::string close;                // the cue of the step after the last line ("" nothing)
     std::vector<DialogueLine> lines;  // index = dialog_ke
     std::string file;                 // the file it came from, for messages
 };
@@ -58,6 +64,8 @@ public:
     // The language rule: id_bahasa == 1 gives the Indonesian text, any other value the English one.
     static const std::string& text(const DialogueLine& line, int id_bahasa);
     static const std::string& label(const Speaker& speaker, int id_bahasa);
+    // Whether step `step` of the conversation sets its speaker's label and colours (DialogueLine::label).
+    static bool shows_label(const Conversation& conversation, std::size_t step);
 
     // The conversation behaviours that own dialogue files.
     static bool known_owner(std::string_view owner);

@@ -113,7 +113,10 @@ TEST(DialogueLibrary, ChoosesTheVariantByScenario) {
 }
 
 TEST(DialogueLibrary, IndonesianOnlyWhenTheLanguageIsOne) {
-    const DialogueLine line{"me", "Hello", "Halo", Fold::none, false};
+    DialogueLine line;
+    line.speaker = "me";
+    line.en = "Hello";
+    line.id = "Halo";
     const Speaker me{"me", "Me:", "Saya:", true};
     struct Case {
         int id_bahasa;
@@ -252,6 +255,25 @@ TEST(DialogueLibrary, RefusesBadInputWithOneClearMessage) {
         {"step without a line but with text",
          file_with(conversation(0, R"("any")", R"({ "speaker": null, "en": "x", "id": "" })")),
          {"line 0", "speaker null"}},
+        {"cue not a name",
+         file_with(conversation(0, R"("any")",
+                                R"({ "speaker": "me", "en": "a", "id": "b", "cue": "Lights Out" })")),
+         {"line 0", "\"cue\" must name a cue"}},
+        {"cue empty",
+         file_with(conversation(0, R"("any")", R"({ "speaker": null, "en": "", "id": "", "cue": "" })")),
+         {"line 0", "\"cue\" must name a cue"}},
+        {"close not a string",
+         file_with(R"({ "id": 0, "scenarios": "any", "close": 1, "lines": [)" + kHello + "] }"),
+         {"conversation 0 (scenarios any)", "\"close\" must name a cue"}},
+        {"skippable not a bool",
+         file_with(R"({ "id": 0, "scenarios": "any", "skippable": "yes", "lines": [)" + kHello + "] }"),
+         {"conversation 0", "\"skippable\" must be true or false"}},
+        {"label not a bool",
+         file_with(conversation(0, R"("any")", R"({ "speaker": "me", "en": "a", "id": "b", "label": 1 })")),
+         {"line 0", "\"label\" must be true or false"}},
+        {"label on a step without a line",
+         file_with(conversation(0, R"("any")", R"({ "speaker": null, "en": "", "id": "", "label": true })")),
+         {"line 0", "speaker null"}},
         {"two variants serving every scenario",
          file_with(hello_any + "," + conversation(0, "[2]", kHello)),
          {"conversation 0 (scenarios [2])", "serves every scenario", "scenarios any"}},
@@ -269,6 +291,49 @@ TEST(DialogueLibrary, RefusesBadInputWithOneClearMessage) {
                 << c.what << ": \"" << error << "\" lacks \"" << part << "\"";
         }
     }
+}
+
+TEST(DialogueLibrary, ReadsCuesClosesAndTheSkip) {
+    const std::string text = file_with(
+        R"({ "id": 2, "scenarios": [3], "skippable": true, "close": "blood_trail", "lines": [)" + kHello +
+        R"(, { "speaker": "nurse", "en": "a", "id": "b", "cue": "bathroom_light_out" },
+             { "speaker": null, "en": "", "id": "", "cue": "door_closes" }] },)" +
+        conversation(3, R"("any")", kHello));
+    std::string error;
+    const auto library = DialogueLibrary::load_text(text, "telepon.json", error);
+    ASSERT_TRUE(library.has_value()) << error;
+    const Conversation* c = library->find("br_sc_telepon", 2, 3);
+    ASSERT_NE(c, nullptr);
+    EXPECT_TRUE(c->skippable);
+    EXPECT_EQ(c->close, "blood_trail");
+    EXPECT_EQ(c->lines[0].cue, "");
+    EXPECT_EQ(c->lines[1].cue, "bathroom_light_out");
+    EXPECT_EQ(c->lines[2].cue, "door_closes");
+    const Conversation* plain = library->find("br_sc_telepon", 3, 0);
+    ASSERT_NE(plain, nullptr);
+    EXPECT_FALSE(plain->skippable);
+    EXPECT_EQ(plain->close, "");
+}
+
+// The speaker's label and colours are set where the speaker changes, unless a line says otherwise.
+TEST(DialogueLibrary, TheLabelIsSetWhereTheSpeakerChangesUnlessALineSaysOtherwise) {
+    const std::string text =
+        file_with(conversation(0, R"("any")",
+                               R"({ "speaker": "me", "en": "a", "id": "a", "label": false },
+           { "speaker": "me", "en": "b", "id": "b" },
+           { "speaker": "me", "en": "c", "id": "c", "label": true },
+           { "speaker": "nurse", "en": "d", "id": "d" },
+           { "speaker": null, "en": "", "id": "" },
+           { "speaker": "nurse", "en": "e", "id": "e" },
+           { "speaker": "me", "en": "f", "id": "f", "label": false })"));
+    std::string error;
+    const auto library = DialogueLibrary::load_text(text, "telepon.json", error);
+    ASSERT_TRUE(library.has_value()) << error;
+    const Conversation& c = *library->find("br_sc_telepon", 0, 0);
+    const std::vector<bool> expected = {false, false, true, true, false, true, false};
+    for (std::size_t step = 0; step < expected.size(); ++step)
+        EXPECT_EQ(DialogueLibrary::shows_label(c, step), expected[step]) << "step " << step;
+    EXPECT_FALSE(DialogueLibrary::shows_label(c, expected.size())) << "the close shows no line";
 }
 
 TEST(DialogueLibrary, ListedVariantsAndOtherDoNotClash) {

@@ -1,5 +1,5 @@
-// The ward telephone's calls as br_sc_telepon plays them: every variant's steps, speakers and English
-// folds, the variant each night plays, the fixed labels and lines, and what each language shows.
+// The ward telephone's calls as br_sc_telepon plays them: the fixed labels and lines, and what each
+// language shows. What a call's lines do travels with them as named cues (dialogue_content_test.cpp).
 
 #include <gtest/gtest.h>
 
@@ -13,45 +13,12 @@
 namespace velmora::game {
 namespace {
 
-using tables::VariantTable;
-
 constexpr std::string_view kOwner = "br_sc_telepon";
 constexpr std::string_view kMe = "me";
 constexpr std::string_view kNurse = "other_nurse";
 constexpr std::string_view kPharmacist = "pharmacist";
 constexpr std::string_view kDaughter = "daughter";
 constexpr std::string_view kUnknown = "unknown";
-
-const std::vector<VariantTable>& telephone_tables() {
-    static const std::vector<VariantTable> all = {
-        // The medication order for bed Mawar 01; the skip lands on step 10.
-        {0,
-         "any",
-         {kMe, kNurse, kNurse, kNurse, kNurse, kNurse, kNurse, kNurse, kNurse, kMe, kNurse},
-         "..ji..ji.ji"},
-        // The pharmacist: the medicine is ready; skip to 4.
-        {1, "any", {kMe, kPharmacist, kPharmacist, kPharmacist, kPharmacist}, "...ji"},
-        // The daughter calls for help; the bathroom light goes out on step 1.
-        {2, "3", {kMe, kDaughter, kDaughter, kMe, kDaughter, kDaughter}, ".ji.ji"},
-        // The daughter asks for another room; no folds, 15 lines in both languages.
-        {2,
-         "5",
-         {kDaughter, kMe, kDaughter, kDaughter, kMe, kMe, kDaughter, kDaughter, kMe, kMe, kMe, kDaughter, kMe,
-          kDaughter, kMe},
-         "..............."},
-        // The infusion bottle is empty; skip to 4.
-        {2, "other", {kMe, kDaughter, kDaughter, kDaughter, kDaughter}, "....."},
-        // A new patient in bed Melati 01.
-        {3, "5", {kNurse, kMe, kNurse, kNurse, kNurse, kNurse, kNurse, kMe, kNurse}, ".......ji"},
-        // The pharmacist: the infusion bottle is ready; skip to 4.
-        {3, "other", {kPharmacist, kMe, kPharmacist, kPharmacist, kPharmacist}, "...ji"},
-        // Convulsions.
-        {4, "6 7", {kMe, kDaughter, kMe}, "..."},
-        // The breathing, laughing caller.
-        {4, "other", {kMe, kUnknown, kMe, kUnknown, kMe}, "....."},
-    };
-    return all;
-}
 
 class TelephoneTable : public ::testing::Test {
 protected:
@@ -68,10 +35,6 @@ protected:
     }
     const DialogueLibrary* library_ = nullptr;
 };
-
-TEST_F(TelephoneTable, EveryCallMatchesItsTable) {
-    tables::expect_matches_tables(*library_, kOwner, telephone_tables());
-}
 
 TEST_F(TelephoneTable, TheFirstCallReadsEightLinesInEnglishAndElevenInIndonesian) {
     for (int scenario : {0, 4, 9}) {
