@@ -67,7 +67,8 @@ def aksi_in_code(sources):
     found = {}
     for path, text in sources:
         for receiver, value in SET_INTEGER.findall(text) + SET_AKSI.findall(text):
-            person = RECEIVERS.get(receiver.strip())
+            # A cue's handler reaches its behaviour's fields through its object: t.anim_cc_nenek.
+            person = RECEIVERS.get(re.sub(r"^\w+\.", "", receiver.strip()))
             if person:
                 found.setdefault(person, set()).add(int(value))
         if os.path.basename(path) == "br_sc_anak_kecil.cpp":
