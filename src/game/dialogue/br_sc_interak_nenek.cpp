@@ -4,8 +4,6 @@
 
 #include "game/dialogue/br_sc_interak_nenek.h"
 
-#include <cctype>
-
 #include "engine/components/animator.h"
 #include "engine/components/audio_source.h"
 #include "engine/components/particle_system.h"
@@ -87,13 +85,9 @@ void br_sc_interak_nenek::dialognya_muncul() {
         case 1:
         case 2:
         case 3:
-            percakapan_ke_ranjang(id_skenario());
-            break;
         case 11:
-            percakapan_11();
-            break;
         case 111:
-            percakapan_111();
+            langkah_ranjang();
             break;
         case 17:
             percakapan_17();
@@ -246,23 +240,25 @@ void br_sc_interak_nenek::tampilkan(bool pembicara_baru) {
     tampilkan(pembicara_baru, durasi1);
 }
 
-bool br_sc_interak_nenek::pembicara_baru(std::string_view pola) const {
-    const auto ke = static_cast<std::size_t>(dialog_ke);
-    return ke < pola.size() && std::isupper(static_cast<unsigned char>(pola[ke]));
+bool br_sc_interak_nenek::pembicara_baru() const {
+    const Conversation* isi = percakapan(id_dialog);
+    return isi && dialog_ke >= 0 && DialogueLibrary::shows_label(*isi, static_cast<std::size_t>(dialog_ke));
 }
 
-bool br_sc_interak_nenek::langkah_percakapan(std::string_view pola, const std::function<void()>& langkah,
+void br_sc_interak_nenek::langkah_percakapan(const std::function<void()>& langkah,
                                              const std::function<void()>& penutupan) {
-    const int penutup = static_cast<int>(pola.size());
+    const Conversation* isi = percakapan(id_dialog);
+    if (!isi)
+        return;
+    const int penutup = static_cast<int>(isi->lines.size());
     if (dialog_ke == penutup) {
         penutupan();
-        return false;
+        return;
     }
     if (dialog_ke > penutup)
-        return false;
+        return;
     langkah();
-    tampilkan(pembicara_baru(pola));
-    return true;
+    tampilkan(pembicara_baru());
 }
 
 void br_sc_interak_nenek::lompat(int jumlah) {

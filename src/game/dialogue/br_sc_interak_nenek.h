@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -8,6 +9,7 @@
 #include "engine/core/sequence.h"
 #include "engine/core/type_registry.h"
 #include "game/dialogue/conversation_trace.h"
+#include "game/dialogue/dialogue_cues.h"
 
 namespace velmora {
 class Animator;
@@ -60,6 +62,8 @@ public:
     // Bound to Button_skip_dialog.
     VELMORA_METHOD(fungsi_tombol_skip_dialog);
     void fungsi_tombol_skip_dialog();
+    // What the bedside talks' lines and closes do, by the cue names of the ward's dialogue file.
+    static std::span<const DialogueCue<br_sc_interak_nenek>> cues();
     // Shows `text_dialognya` typed at `durasi` seconds a character; `id` 0 waits for a press once it is
     // typed, 1 goes on to the next step by itself.
     void animasikan_textnya(float durasi, bool ada_dialognya, int id);
@@ -208,24 +212,8 @@ private:
     const Conversation* percakapan(int id) const;
     const DialogueLine* baris(int id, int ke) const;
 
-    // The bedside (br_sc_interak_nenek_ranjang.cpp).
-    void percakapan_ke_ranjang(int skenario);
-    void obat_malam(int skenario);
-    void obat_yang_terlupa_dan_anak_menangis();
-    void obat_yang_terlupa();
-    void infus_hampir_habis();
-    void minta_pindah_kamar();
-    void infus_sudah_diganti();
-    void nenek_sudah_bangun();
-    void nenek_bercerita(int lihat_nenek_lagi, int lihat_cewek);
-    void orang_asing_di_pintu();
-    void perempuan_pucat();
-    void kamar_sebelah_kosong();
-    void percakapan_11();
-    void percakapan_111();
-    bool langkah_ranjang(std::string_view pola, bool bisa_diskip, const std::function<void()>& langkah,
-                         const std::function<void()>& penutupan);
-    void cewek_menyimpan_hp_di_awal();
+    // The bedside (br_sc_interak_nenek_ranjang.cpp): one step of any of its talks.
+    void langkah_ranjang();
 
     // The seventh night (br_sc_interak_nenek_kejadian.cpp).
     void percakapan_17();
@@ -254,14 +242,12 @@ private:
     // siapkan_baris, then the line typed at `durasi` seconds a character, waiting for a press.
     void tampilkan(bool pembicara_baru, float durasi);
     void tampilkan(bool pembicara_baru);
-    // Whether step `dialog_ke` starts a new speaker in a conversation's speaker pattern (one letter a
-    // step: a capital starts a speaker, a small letter goes on with the same one).
-    bool pembicara_baru(std::string_view pola) const;
-    // One step of a conversation whose lines follow the speaker pattern `pola`: a line step runs
-    // `langkah` for its own business, then shows its line; the step after the last line runs
-    // `penutupan`, and any later step does nothing. Tells whether a line was shown.
-    bool langkah_percakapan(std::string_view pola, const std::function<void()>& langkah,
-                            const std::function<void()>& penutupan);
+    // Whether step `dialog_ke` of the current conversation sets its speaker's label and colours (where
+    // the speaker changes, unless the line says otherwise).
+    bool pembicara_baru() const;
+    // One step of the current conversation: a line step runs `langkah` for its own business, then shows
+    // its line; the step after the last line runs `penutupan`, and any later step does nothing.
+    void langkah_percakapan(const std::function<void()>& langkah, const std::function<void()>& penutupan);
     void lompat(int jumlah);
     // The closing of a conversation: line, prompt and bookkeeping; `jeda` until dialog_selesai.
     void tutup_catatan(double jeda);

@@ -190,7 +190,7 @@ void br_sc_interak_nenek::percakapan_115() {
         return;
     if (dialog_ke == 0)
         invoke(&br_sc_interak_nenek::suara_suasana_horor, 0.15);
-    tampilkan(pembicara_baru("Nnn"));
+    tampilkan(pembicara_baru());
 }
 
 void br_sc_interak_nenek::nenek_dead_skenario_7() {

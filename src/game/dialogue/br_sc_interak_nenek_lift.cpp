@@ -1,6 +1,6 @@
 // The last night in the broken lift (conversations 135 to 141) and the evening after the fall, when
-// the dead nurse walks into the grandmother's room (145). Every line is the nurse's except where the
-// speaker pattern says otherwise (as in br_sc_interak_nenek_ranjang.cpp).
+// the dead nurse walks into the grandmother's room (145). Their lines, and which of them set the
+// speaker's label, are content/dialogue/lift.json's.
 
 #include "engine/components/animator.h"
 #include "engine/components/audio_source.h"
@@ -63,9 +63,7 @@ void br_sc_interak_nenek::percakapan_lift() {
 
 // Conversation 135: the lift has stopped and its doors stay shut.
 void br_sc_interak_nenek::lift_berhenti() {
-    // Line 1 sets the nurse's label again.
     langkah_percakapan(
-        "NNnnnnnnn",
         [this] {
             switch (dialog_ke) {
                 case 0:
@@ -107,7 +105,6 @@ Sequence br_sc_interak_nenek::proses_mengambil_hp() {
 // Conversation 136: one bar of signal at the back of the car.
 void br_sc_interak_nenek::dapat_sinyal() {
     langkah_percakapan(
-        "Nn",
         [this] {
             if (dialog_ke == 0) {
                 Panel_bg_dialog->set_active(true);
@@ -125,7 +122,6 @@ void br_sc_interak_nenek::dapat_sinyal() {
 // Conversation 137: the doors open a crack while the call rings on.
 void br_sc_interak_nenek::pintu_lift_terbuka_sedikit() {
     langkah_percakapan(
-        "Nnnnn",
         [this] {
             switch (dialog_ke) {
                 case 0:
@@ -156,7 +152,6 @@ void br_sc_interak_nenek::pintu_lift_terbuka_sedikit() {
 // Conversation 138: something cold holds the nurse's feet.
 void br_sc_interak_nenek::kaki_dipegang() {
     langkah_percakapan(
-        "Nn",
         [this] {
             if (dialog_ke == 0) {
                 kunci_gerak(true);
@@ -174,7 +169,6 @@ void br_sc_interak_nenek::kaki_dipegang() {
 // Conversation 139: the nurse screams at the ghost girl holding her.
 void br_sc_interak_nenek::membentak_hantu() {
     langkah_percakapan(
-        "N",
         [this] {
             Panel_bg_dialog->set_active(true);
             kunci_gerak(true);
@@ -193,7 +187,6 @@ void br_sc_interak_nenek::membentak_hantu() {
 // on from the scene before, so her label and colours stay.
 void br_sc_interak_nenek::pintu_lift_ditahan() {
     langkah_percakapan(
-        "nnnnM",
         [this] {
             switch (dialog_ke) {
                 case 0:
@@ -297,7 +290,7 @@ void br_sc_interak_nenek::percakapan_145() {
             break;
     }
     if (dialog_ke < 13)
-        tampilkan(pembicara_baru("NnnnU-MMMMmmm"));
+        tampilkan(pembicara_baru());
 }
 
 }  // namespace velmora::game

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "game/characters/br_sc_telepon.h"
+#include "game/dialogue/br_sc_interak_nenek.h"
 #include "game/dialogue/dialogue_library.h"
 
 namespace velmora::game {
@@ -46,6 +47,8 @@ std::string listed(const std::vector<std::string_view>& names) {
 std::vector<std::string_view> cue_names(std::string_view owner) {
     if (owner == "br_sc_telepon")
         return names_of(br_sc_telepon::cues());
+    if (owner == "br_sc_interak_nenek")
+        return names_of(br_sc_interak_nenek::cues());
     return {};
 }
 
