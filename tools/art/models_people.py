@@ -45,9 +45,10 @@ def _frame(direction):
     return a, b
 
 
-def _loft(stations, segments):
+def _loft(stations, segments, caps=(0.6, 0.6)):
     """A closed tube through stations [(centre, direction, radius across a, radius across b)],
-    capped at both ends by a point. Returns (vertices, quads and triangles)."""
+    capped at both ends by a point, as far beyond the end ring as caps says of its radius (a flat cap
+    buried in the body, a round one at a fingertip). Returns (vertices, quads and triangles)."""
     verts, faces = [], []
     for centre, direction, ra, rb in stations:
         a, b = _frame(direction)
@@ -63,9 +64,9 @@ def _loft(stations, segments):
     last = stations[-1]
     d0 = np.asarray(first[1], float) / np.linalg.norm(first[1])
     d1 = np.asarray(last[1], float) / np.linalg.norm(last[1])
-    verts.append(tuple(np.asarray(first[0]) - d0 * min(first[2], first[3]) * 0.6))
+    verts.append(tuple(np.asarray(first[0]) - d0 * min(first[2], first[3]) * caps[0]))
     bottom = len(verts) - 1
-    verts.append(tuple(np.asarray(last[0]) + d1 * min(last[2], last[3]) * 0.6))
+    verts.append(tuple(np.asarray(last[0]) + d1 * min(last[2], last[3]) * caps[1]))
     top = len(verts) - 1
     for i in range(segments):
         j = (i + 1) % segments
@@ -74,7 +75,7 @@ def _loft(stations, segments):
     return verts, faces
 
 
-def _ellipsoid(centre, radii, rings=10, segments=16, shape=None):
+def _ellipsoid(centre, radii, rings=8, segments=14, shape=None):
     """A closed ellipsoid, optionally reshaped point by point by shape(x, y, z) -> (x, y, z) on the unit
     sphere before it is scaled."""
     verts, faces = [], []
@@ -227,30 +228,36 @@ def build_figure(fig, path):
     dress = fig.dress
     skin = _wear(dress.skin)
     clothes = _wear(dress.clothes)
-    levels = 2
+    # One level of smoothing: round enough at the sizes a person is seen, and a phone's budget.
+    levels = 1
 
     # The torso: hips, waist, chest and shoulders, the clothes over it; the neck's base on top.
     leg = p.leg
     hips_y = leg - p.limb * 0.2
     top = leg + p.torso
     sw, hw, d = p.shoulders, p.hips, p.depth / 2
+    thigh = hw * 0.5 + p.limb * 0.15
     stations = [
-        ((0, hips_y - 0.02, 0), (0, 1, 0), hw + p.limb * 0.45, d * 1.05),
+        ((0, hips_y - 0.07, 0), (0, 1, 0), hw * 0.8, d * 0.9),
+        ((0, hips_y - 0.02, 0), (0, 1, 0), hw + thigh * 0.6, d * 1.05),
         ((0, leg + p.torso * 0.22, 0), (0, 1, 0), hw + p.limb * 0.3, d * 0.95),
         ((0, leg + p.torso * 0.45, 0), (0, 1, 0), sw * 0.78 * dress.waist, d * 0.85),
         ((0, leg + p.torso * 0.72, 0), (0, 1, 0), sw * 0.92, d * (1.0 + dress.bust)),
         ((0, top - 0.03, 0), (0, 1, 0), sw * 0.95, d * 0.8),
         ((0, top + 0.015, 0), (0, 1, 0), sw * 0.45, d * 0.5),
     ]
-    v, f = _loft(stations, 12)
+    v, f = _loft(stations, 10, caps=(0.3, 0.6))
     pos, nor, tri = _smoothed(v, f, levels)
-    body.add(clothes, pos, nor, tri, lambda q: [("torso", 1.0)])
+    # Trousers come up over the hips to the belt; a top or a dress covers the rest.
+    belt = leg + p.torso * 0.12 if dress.legs and dress.skirt <= 0 else -1.0
+    _add_split(body, pos, nor, tri, lambda q: [("torso", 1.0)], lambda q: q[1] > belt, clothes, _wear(dress.legs or dress.clothes))
 
     # The skirt of a dress, hanging from the waist, moving with the thighs below it.
     if dress.skirt > 0:
         length = dress.skirt
         ring_y = [leg + p.torso * 0.2, leg - length * 0.35, leg - length * 0.7, leg - length]
-        stations = [((0, y, 0), (0, -1, 0), (hw + p.limb * (0.5 + 0.5 * i)) * 1.0, d * (1.05 + 0.35 * i))
+        # From the waist's own width, flaring toward the hem.
+        stations = [((0, y, 0), (0, -1, 0), hw + p.limb * (0.3 + 0.55 * i), d * (0.95 + 0.35 * i))
                     for i, y in enumerate(ring_y)]
         v, f = _loft(stations, 14)
         pos, nor, tri = _smoothed(v, f, 1)
@@ -268,17 +275,18 @@ def build_figure(fig, path):
         shoulder, elbow = place[f"lengan_{side}"], place[f"siku_{side}"]
         wrist = elbow + np.array([0, -p.forearm, 0])
         down = np.array([0, -1.0, 0])
-        r = p.limb / 2
+        r = p.limb * 0.56
         sleeve_end = dress.sleeve          # 0: sleeveless, 1: to the elbow, 2: to the wrist
+        # The top of the arm starts inside the shoulder, so the torso's curve runs on into it.
         arm = [
-            (shoulder + np.array([0, 0.02, 0]), down, r * 1.25, r * 1.2),
+            (shoulder + np.array([-sx * 0.015, 0.0, 0]), down, r * 1.15, r * 1.15),
             (shoulder + np.array([0, -p.upper_arm * 0.3, 0]), down, r * 1.05, r * 1.05),
             (elbow + np.array([0, p.upper_arm * 0.12, 0]), down, r * 0.9, r * 0.85),
             (elbow, down, r * 0.85, r * 0.8),
             (elbow + np.array([0, -p.forearm * 0.35, 0]), down, r * 0.85, r * 0.78),
             (wrist, down, r * 0.6, r * 0.5),
         ]
-        v, f = _loft(arm, 10)
+        v, f = _loft(arm, 8, caps=(0.25, 0.6))
         pos, nor, tri = _smoothed(v, f, levels)
 
         def arm_weights(q, shoulder=shoulder, elbow=elbow, side=side):
@@ -305,15 +313,17 @@ def build_figure(fig, path):
         ankle = knee + np.array([0, -p.shin, 0])
         down = np.array([0, -1.0, 0])
         r = p.limb / 2
+        # The thigh as thick as the hips make it, buried in the pelvis at its top; the calf behind.
+        thick = p.hips * 0.5 + r * 0.3
         leg_rings = [
-            (hip + np.array([0, 0.03, 0]), down, r * 1.35, r * 1.35),
-            (hip + np.array([0, -p.thigh * 0.35, 0]), down, r * 1.25, r * 1.25),
-            (knee + np.array([0, p.thigh * 0.1, 0]), down, r * 0.95, r * 0.95),
-            (knee, down, r * 0.9, r * 0.92),
-            (knee + np.array([0, -p.shin * 0.3, -0.005]), down, r * 0.95, r * 1.0),
-            (ankle + np.array([0, 0.04, 0]), down, r * 0.6, r * 0.6),
+            (hip + np.array([-sx * 0.01, 0.07, 0]), down, thick, thick * 0.95),
+            (hip + np.array([0, -p.thigh * 0.3, 0]), down, thick * 0.92, thick * 0.92),
+            (knee + np.array([0, p.thigh * 0.15, 0]), down, thick * 0.62, thick * 0.62),
+            (knee, down, thick * 0.55, thick * 0.58),
+            (knee + np.array([0, -p.shin * 0.3, -0.01]), down, thick * 0.6, thick * 0.66),
+            (ankle + np.array([0, 0.05, 0]), down, thick * 0.34, thick * 0.36),
         ]
-        v, f = _loft(leg_rings, 10)
+        v, f = _loft(leg_rings, 8, caps=(0.25, 0.6))
         pos, nor, tri = _smoothed(v, f, levels)
 
         def leg_weights(q, hip=hip, knee=knee, side=side):
@@ -325,11 +335,12 @@ def build_figure(fig, path):
         reach = 0.0 if dress.skirt > 0 else dress.covered
         cover_to = hip[1] + 0.05 - reach * (p.thigh + p.shin + 0.05)
         _add_split(body, pos, nor, tri, leg_weights, lambda q, cover_to=cover_to: q[1] > cover_to, trousers, skin)
+        length = p.shin * 0.5
         foot = [
-            (ankle + np.array([0, 0.0, -0.03]), (0, 0, 1), r * 0.7, r * 0.6),
-            (ankle + np.array([0, -0.03, 0.03]), (0, 0, 1), r * 0.85, r * 0.55),
-            (ankle + np.array([0, -0.05, 0.1]), (0, 0, 1), r * 0.8, r * 0.35),
-            (ankle + np.array([0, -0.055, 0.14]), (0, 0, 1), r * 0.6, r * 0.28),
+            (ankle + np.array([0, 0.0, -length * 0.15]), (0, 0, 1), thick * 0.38, thick * 0.34),
+            (ankle + np.array([0, -0.03, length * 0.2]), (0, 0, 1), thick * 0.46, thick * 0.3),
+            (ankle + np.array([0, -0.045, length * 0.55]), (0, 0, 1), thick * 0.45, thick * 0.22),
+            (ankle + np.array([0, -0.05, length * 0.8]), (0, 0, 1), thick * 0.36, thick * 0.17),
         ]
         v, f = _loft(foot, 8)
         pos, nor, tri = _smoothed(v, f, 1)
@@ -374,7 +385,7 @@ def _head(body, fig, base, levels):
             z *= 1.08
         return (x, y, z)
     head_c = (cx, cy + r * 1.05, cz + r * 0.05)
-    v, f = _ellipsoid(head_c, (r * 0.86, r * 1.1, r * 0.98), rings=10, segments=16, shape=skull_shape)
+    v, f = _ellipsoid(head_c, (r * 0.86, r * 1.1, r * 0.98), rings=8, segments=14, shape=skull_shape)
     pos, nor, tri = _smoothed(v, f, 1)
     body.add(skin, pos, nor, tri, rigid)
     # The neck, from inside the torso to under the jaw.
@@ -384,40 +395,40 @@ def _head(body, fig, base, levels):
     body.add(skin, pos, nor, tri, lambda q: [("kepala", 0.7 + 0.3 * min(max((q[1] - cy) / 0.05, 0), 1)),
                                              ("torso", 0.3 * (1 - min(max((q[1] - cy) / 0.05, 0), 1)) + 1e-4)])
     face_z = cz + r * 0.05 + r * 0.98
-    # The nose and the ears.
-    v, f = _ellipsoid((cx, cy + r * 0.95, face_z - r * 0.02), (r * 0.12, r * 0.22, r * 0.16), rings=6, segments=8)
-    pos, nor, tri = _smoothed(v, f, 1)
+    # The nose and the ears; these and the face's small parts are too small to need smoothing.
+    v, f = _ellipsoid((cx, cy + r * 0.95, face_z - r * 0.04), (r * 0.1, r * 0.18, r * 0.14), rings=6, segments=8)
+    pos, nor, tri = _smoothed(v, f, 0)
     body.add(skin, pos, nor, tri, rigid)
     for sx in (-1, 1):
         v, f = _ellipsoid((cx + sx * r * 0.86, cy + r * 1.05, cz + r * 0.02), (r * 0.08, r * 0.24, r * 0.16),
                           rings=6, segments=8)
-        pos, nor, tri = _smoothed(v, f, 1)
+        pos, nor, tri = _smoothed(v, f, 0)
         body.add(skin, pos, nor, tri, rigid)
     # The eyes (slot 1), the lids that close over them with the faces of shut eyes.
     eye_y = cy + r * 1.18
     for sx in (-1, 1):
         ex = cx + sx * r * 0.34
         v, f = _ellipsoid((ex, eye_y, face_z - r * 0.2), (r * 0.15, r * 0.1, r * 0.1), rings=6, segments=10)
-        pos, nor, tri = _smoothed(v, f, 1)
+        pos, nor, tri = _smoothed(v, f, 0)
         body.add(_material("slot_1"), pos, nor, tri, rigid)
         if look.eyes_shut:
             v, f = _ellipsoid((ex, eye_y, face_z - r * 0.19), (r * 0.17, r * 0.12, r * 0.105), rings=6,
                               segments=10)
-            pos, nor, tri = _smoothed(v, f, 1)
+            pos, nor, tri = _smoothed(v, f, 0)
             body.add(_material("slot_0", shown_with=look.eyes_shut), pos, nor, tri, rigid)
         # The brow above the eye, in the hair's colour.
         v, f = _ellipsoid((ex, eye_y + r * 0.2, face_z - r * 0.1), (r * 0.16, r * 0.03, r * 0.05), rings=4,
                           segments=8)
-        pos, nor, tri = _smoothed(v, f, 1)
+        pos, nor, tri = _smoothed(v, f, 0)
         body.add(_material(p.hair_material, slot=0, own_when_solid=True), pos, nor, tri, rigid)
     # The closed mouth's line; the scream's gaping mouth with the faces that gape.
     mouth = _material("m_mulut_dalam", slot=0, own_when_solid=True)
     v, f = _ellipsoid((cx, cy + r * 0.6, face_z - r * 0.14), (r * 0.22, r * 0.03, r * 0.06), rings=4, segments=8)
-    pos, nor, tri = _smoothed(v, f, 1)
+    pos, nor, tri = _smoothed(v, f, 0)
     body.add(mouth, pos, nor, tri, rigid)
     if look.gaping:
         v, f = _ellipsoid((cx, cy + r * 0.5, face_z - r * 0.12), (r * 0.24, r * 0.3, r * 0.1), rings=6, segments=10)
-        pos, nor, tri = _smoothed(v, f, 1)
+        pos, nor, tri = _smoothed(v, f, 0)
         body.add(_material("m_mulut_dalam", slot=0, own_when_solid=True, shown_with=look.gaping), pos, nor, tri,
                  rigid)
     # The hair: a cap over the skull, open over the face, and the long fall or the bun behind it.
@@ -432,7 +443,7 @@ def _head(body, fig, base, levels):
         if y < -0.2 and z > -0.4:
             y = -0.2
         return (x, y, z)
-    v, f = _ellipsoid(head_c, (r * 0.93, r * 1.16, r * 1.05), rings=10, segments=16, shape=cap_shape)
+    v, f = _ellipsoid(head_c, (r * 0.93, r * 1.16, r * 1.05), rings=8, segments=14, shape=cap_shape)
     pos, nor, tri = _smoothed(v, f, 1)
     body.add(hair, pos, nor, tri, rigid)
     if p.hair == "long":

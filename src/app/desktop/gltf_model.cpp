@@ -297,15 +297,19 @@ void add_primitive(const json& gltf, const Accessors& accessors, const json& pri
                 glm::vec4(to_scene(glm::length(t) > 0.0f ? glm::normalize(t) : t), -tangents[i * 4 + 3]);
         }
     }
-    surface.triangles.reserve(order.size());
     for (std::size_t i = 0; i < order.size(); i += 3) {
         for (const std::size_t corner : {i, i + 2, i + 1}) {
             if (order[corner] >= count)
                 throw Failure{"an index points past the vertices"};
-            surface.triangles.push_back(vertices[order[corner]]);
+            if (skinned)
+                surface.indices.push_back(order[corner]);
+            else
+                surface.triangles.push_back(vertices[order[corner]]);
         }
     }
-    for (const auto& v : surface.triangles) {
+    if (skinned)
+        surface.vertices = std::move(vertices);
+    for (const auto& v : skinned ? surface.vertices : surface.triangles) {
         model.min = glm::min(model.min, v.position);
         model.max = glm::max(model.max, v.position);
     }

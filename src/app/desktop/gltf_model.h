@@ -36,6 +36,10 @@ struct ModelSurface {
     bool double_sided = false;
     // Triangles, three corners each, wound counter-clockwise round their outward normals.
     std::vector<ModelVertex> triangles;
+    // A skinned surface instead keeps each vertex once and its triangles as indices into them, three
+    // a triangle, wound the same way: its vertices are the costly ones to move and light.
+    std::vector<ModelVertex> vertices;
+    std::vector<std::uint32_t> indices;
 };
 
 // A joint of a skinned model: the scene object that moves it, found by name beside the renderer,

@@ -33,6 +33,8 @@ ModelLibrary::~ModelLibrary() {
     for (auto& [name, model] : models_) {
         for (auto& surface : model.surfaces) {
             glDeleteBuffers(1, &surface.vbo);
+            if (surface.ebo)
+                glDeleteBuffers(1, &surface.ebo);
             glDeleteVertexArrays(1, &surface.vao);
         }
     }
@@ -68,10 +70,20 @@ const UploadedModel* ModelLibrary::find(const std::filesystem::path& content_dir
         glGenBuffers(1, &s.vbo);
         glBindVertexArray(s.vao);
         glBindBuffer(GL_ARRAY_BUFFER, s.vbo);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(surface.triangles.size() * sizeof(ModelVertex)),
-                     surface.triangles.data(), GL_STATIC_DRAW);
+        s.indexed = !surface.indices.empty();
+        const auto& vertices = s.indexed ? surface.vertices : surface.triangles;
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(ModelVertex)),
+                     vertices.data(), GL_STATIC_DRAW);
         describe_model_vertex();
-        s.count = static_cast<GLsizei>(surface.triangles.size());
+        s.count = static_cast<GLsizei>(vertices.size());
+        if (s.indexed) {
+            glGenBuffers(1, &s.ebo);
+            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, s.ebo);
+            glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                         static_cast<GLsizeiptr>(surface.indices.size() * sizeof(std::uint32_t)),
+                         surface.indices.data(), GL_STATIC_DRAW);
+            s.count = static_cast<GLsizei>(surface.indices.size());
+        }
         s.material = surface.material;
         s.slot = surface.slot;
         s.own_when_solid = surface.own_when_solid;

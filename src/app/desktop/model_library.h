@@ -17,7 +17,10 @@ struct UploadedModel {
     struct Surface {
         GLuint vao = 0;
         GLuint vbo = 0;
+        GLuint ebo = 0;
+        // Corners drawn; by index when the surface is indexed (a skinned one).
         GLsizei count = 0;
+        bool indexed = false;
         std::string material;
         int slot = -1;
         bool own_when_solid = false;

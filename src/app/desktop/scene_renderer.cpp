@@ -640,7 +640,10 @@ void SceneRenderer::draw_items(const std::vector<DrawItem>& items, Pass pass) {
             bound = item.vao;
             glBindVertexArray(bound);
         }
-        glDrawArrays(GL_TRIANGLES, item.part.first, item.part.count);
+        if (item.indexed)
+            glDrawElements(GL_TRIANGLES, item.part.count, GL_UNSIGNED_INT, nullptr);
+        else
+            glDrawArrays(GL_TRIANGLES, item.part.first, item.part.count);
     }
 }
 
@@ -745,6 +748,7 @@ void SceneRenderer::draw(const Scene& scene, glm::ivec2 viewport) {
                 DrawItem item{surface.vao, {0, surface.count}, skinned ? glm::mat4(1.0f) : model,
                               worn,        distance,           0};
                 item.model_uv = true;
+                item.indexed = surface.indexed;
                 if (skinned) {
                     item.shading = Shading::skinned;
                     item.palette = palette;

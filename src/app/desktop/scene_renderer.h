@@ -94,6 +94,8 @@ private:
         // may take (a unit box's transform) that stands for it where the lights and culling ask.
         int palette = -1;
         glm::mat4 bounds{1.0f};
+        // Its corners are drawn by the index buffer bound with its vertex array.
+        bool indexed = false;
     };
     // The joint matrices of one skinned model this frame: bind pose to world.
     struct Palette {

@@ -199,7 +199,12 @@ TEST(GltfModel, ASkinnedMeshKeepsItsBindPoseAndEachCornerFollowsItsJointsNamedIn
     // The node's own move does not apply: the vertices are the bind pose.
     EXPECT_EQ(model->min, glm::vec3(0, 0, 0));
     EXPECT_EQ(model->max, glm::vec3(1, 1, 0));
-    for (const auto& v : model->surfaces.at(0).triangles) {
+    // Each vertex is kept once, its triangle as indices wound as the unskinned ones are.
+    const auto& surface = model->surfaces.at(0);
+    ASSERT_EQ(surface.vertices.size(), 3u);
+    EXPECT_TRUE(surface.triangles.empty());
+    ASSERT_EQ(surface.indices, (std::vector<std::uint32_t>{0, 2, 1}));
+    for (const auto& v : surface.vertices) {
         EXPECT_EQ(v.joints, glm::vec4(0, 2, 0, 0));
         EXPECT_EQ(v.weights, glm::vec4(0.5f, 0.5f, 0, 0));
     }
