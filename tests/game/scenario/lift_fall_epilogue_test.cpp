@@ -63,6 +63,9 @@ TEST_F(LiftFallTest, TheLiftFallsStepByStep) {
     EXPECT_TRUE(logged("getar"));
     EXPECT_TRUE(component<AudioSource>("audio_teriak_player").loop());
     EXPECT_TRUE(component<Animator>("badan_player").enabled());
+    EXPECT_LT(started_at("proses_game_over_skenario_8"), 0) << "the alarm sounds 5 s before the ending";
+    run_until(origin + 9.5 + frame);
+    EXPECT_NEAR(started_at("proses_game_over_skenario_8") - origin, 9.5, frame / 2);
 }
 
 TEST_F(LiftFallTest, TheFallsCaptionIsIndonesianOnlyForLanguageOne) {
