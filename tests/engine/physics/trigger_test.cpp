@@ -112,6 +112,26 @@ TEST_F(TriggerTest, AMoveInAnUpdateIsHeardAsAnEnterInTheSameFrameBeforeTheNextUp
     EXPECT_TRUE(physics().in_contact(*box_, *nurse_));
 }
 
+// A step from one box straight into another within a frame: the box left hears its exit before the box
+// entered hears its enter, even when the box entered comes first in the scene, so a handler of the
+// exit (a light switched off on leaving a room) never undoes what the enter did.
+TEST_F(TriggerTest, InOneFrameTheExitOfTheBoxLeftGoesOutBeforeTheEnterOfTheNext) {
+    journal_on(box("Cube_kamar_sebelah", {7, 1, 0}, {2, 2, 2}, true).game_object());
+    build_ward({3, 0, 0});
+    auto& mover = object("mover").add_component<Probe>();
+    mover.on_update = [&] {
+        if (mover.updates == 3)
+            nurse_->game_object().set_position({7, 0, 0});
+    };
+    start();
+    step(2);
+    const std::size_t before = journal_.size();
+    step(1);
+    EXPECT_THAT(since(before),
+                ElementsAre("Cube_penutup_pintu: exit player", "player: exit Cube_penutup_pintu",
+                            "Cube_kamar_sebelah: enter player", "player: enter Cube_kamar_sebelah"));
+}
+
 struct Leaving {
     const char* name;
     std::function<void(BoxCollider& box, CharacterController& nurse)> act;
