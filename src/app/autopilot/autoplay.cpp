@@ -59,6 +59,7 @@ int run_autoplay(const CommandLine& line, std::ostream& out, std::ostream& err,
     EngineOptions options;
     options.content_dir = settings.content_dir;
     options.profile_dir = settings.profile_dir;
+    options.profile_thrown_away = own_profile;
     options.seed = settings.seed.value_or(1);
     options.platform = platform.get();
     int code = 0;
