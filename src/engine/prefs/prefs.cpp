@@ -200,7 +200,7 @@ std::optional<std::string> Prefs::unsaved() const {
 void Prefs::save() {
     if (file_.empty())
         return;  // kept in memory only
-    if (!saving_) {
+    if (!saving_ || batch_depth_ > 0) {
         disk_matches_memory_ = false;
         return;
     }

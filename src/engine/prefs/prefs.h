@@ -57,6 +57,23 @@ public:
     // could not be read or moved aside, so nothing is written); nullopt when they are.
     std::optional<std::string> unsaved() const;
 
+    // While one lives, the store's writes are held and then saved in one write when it ends: values
+    // that belong together (the first start's defaults) reach the file all at once or not at all, for
+    // one wait on the disk instead of one each. Batches may nest; the outermost one saves.
+    class [[nodiscard]] Batch {
+    public:
+        explicit Batch(Prefs& prefs) : prefs_(prefs) { ++prefs_.batch_depth_; }
+        ~Batch() {
+            if (--prefs_.batch_depth_ == 0 && !prefs_.disk_matches_memory_)
+                prefs_.save();
+        }
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        Prefs& prefs_;
+    };
+
     // Called after every set_*, with the value as text; the trace listens here.
     void set_write_observer(WriteObserver observer) { write_observer_ = std::move(observer); }
 
@@ -79,6 +96,7 @@ private:
     bool saving_ = true;
     std::string saving_problem_;  // why saving_ is off
     bool disk_matches_memory_ = true;
+    int batch_depth_ = 0;
     std::string last_write_error_;
     std::set<std::string> write_errors_logged_;  // since the last write that succeeded
 };

@@ -9,6 +9,9 @@ namespace velmora::game {
 void br_sc_splashcreen::awake() {
     if (!prefs().get_string(keys::data_awal).empty())
         return;
+    // One write for them all: a first start cut short leaves none, and the next start sets them again
+    // rather than finding the mark of a first start without the defaults it stands for.
+    const Prefs::Batch together(prefs());
     prefs().set_string(keys::data_awal, "ada");
     prefs().set_int(keys::id_skenario, 0);
     prefs().set_int(keys::id_bahasa, 0);

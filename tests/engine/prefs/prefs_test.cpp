@@ -98,6 +98,33 @@ TEST_F(PrefsTest, EveryWriteIsInTheFileBeforeItReturnsWhetherOrNotItWaitsForTheD
     }
 }
 
+TEST_F(PrefsTest, ABatchHoldsItsWritesUntilTheOutermostEndsThenSavesThemAllAtOnce) {
+    Prefs prefs(file(), logger());
+    prefs.set_int("id_skenario", 3);
+    {
+        const Prefs::Batch outer(prefs);
+        prefs.set_string("data_awal", "ada");
+        {
+            const Prefs::Batch inner(prefs);
+            prefs.set_int("mouse_sensitivity", 25);
+        }
+        prefs.set_int("id_skenario", 4);
+        // Read where the file is: nothing of the batch yet, the value from before it still there.
+        const Prefs on_disk(file());
+        EXPECT_FALSE(on_disk.has_key("data_awal"));
+        EXPECT_FALSE(on_disk.has_key("mouse_sensitivity"));
+        EXPECT_EQ(on_disk.get_int("id_skenario"), 3);
+        // The store itself reads its own writes at once.
+        EXPECT_EQ(prefs.get_int("mouse_sensitivity"), 25);
+    }
+    const Prefs on_disk(file());
+    EXPECT_EQ(on_disk.get_string("data_awal"), "ada");
+    EXPECT_EQ(on_disk.get_int("mouse_sensitivity"), 25);
+    EXPECT_EQ(on_disk.get_int("id_skenario"), 4);
+    EXPECT_EQ(prefs.unsaved(), std::nullopt);
+    EXPECT_TRUE(log_.empty());
+}
+
 TEST_F(PrefsTest, FileIsJsonWithSortedKeysInAnIntAndAStringSection) {
     Prefs prefs(file(), logger());
     prefs.set_int("rate_us", 0);
