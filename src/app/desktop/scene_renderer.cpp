@@ -655,8 +655,9 @@ void SceneRenderer::add_item(DrawItem item, const MeshRenderer& renderer, bool c
     // A skinned model's vertices are placed by its joints; its box stands for it.
     const glm::mat4& box = item.palette >= 0 ? item.bounds : item.model;
     item.cull = culls_back_faces(closed, box, eye, near_plane);
-    item.maps = &textures_.maps(renderer.scene().engine().content_dir(),
-                                material ? material->texture : std::string());
+    // Its pictures are found once every item is known, so that those not read yet are read together.
+    if (material && !textures_.has(material->texture))
+        unread_textures_.push_back(material->texture);
     const bool transparent = material && (material->transparent || material->color.a < 1.0f);
     const LightmapCharts* charts = layout_ && renderer.is_static() && !hand && !transparent
                                        ? layout_->charts_of(object.id(), object.name())
@@ -775,6 +776,13 @@ void SceneRenderer::draw(const Scene& scene, glm::ivec2 viewport) {
                 item.shading = Shading::vertex_lit;
             add_item(item, *renderer, is_closed(renderer->mesh()), eye, camera->near_plane, lightmaps);
         }
+    }
+    textures_.read_all(scene.engine().content_dir(), unread_textures_);
+    unread_textures_.clear();
+    for (auto* items : {&opaque_, &transparent_, &hands_}) {
+        for (DrawItem& item : *items)
+            item.maps = &textures_.maps(scene.engine().content_dir(),
+                                        item.material ? item.material->texture : std::string());
     }
     // Near to far, so that what is hidden fails the depth test before it is shaded.
     std::sort(opaque_.begin(), opaque_.end(),

@@ -143,6 +143,7 @@ private:
     ParticleRenderer particles_;
     ModelLibrary models_;
     SurfaceTextures textures_;
+    std::vector<std::string> unread_textures_;  // this frame's, not read yet
     BakedLighting baked_;
     const LightmapLayout* layout_ = nullptr;
     // This frame's lights that shine, and those that add anything to a baked surface.

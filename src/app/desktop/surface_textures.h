@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "app/desktop/gl.h"
 
@@ -26,9 +27,13 @@ public:
     ~SurfaceTextures();
 
     const SurfaceMaps& maps(const std::filesystem::path& content_dir, const std::string& texture);
+    // Reads every one of `textures` not read yet, their pictures decoded side by side on a few
+    // threads (a frame that meets a room's surfaces for the first time, the splash's above all, waits
+    // for the slowest picture rather than for them all in a row); uploaded here, on the GL thread.
+    void read_all(const std::filesystem::path& content_dir, const std::vector<std::string>& textures);
+    bool has(const std::string& texture) const { return texture.empty() || loaded_.count(texture) != 0; }
 
 private:
-    GLuint load(const std::filesystem::path& file, GLuint fallback);
     void make_plain();
 
     SurfaceMaps plain_;
