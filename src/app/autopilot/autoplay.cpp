@@ -59,7 +59,9 @@ int run_autoplay(const CommandLine& line, std::ostream& out, std::ostream& err,
     EngineOptions options;
     options.content_dir = settings.content_dir;
     options.profile_dir = settings.profile_dir;
-    options.profile_thrown_away = own_profile;
+    // A profile made for the run goes with it and nothing reads its file: the store stays in memory,
+    // which spares the story a wait on the disk at every save (on a busy disk half its wall time).
+    options.prefs_in_memory = own_profile;
     options.seed = settings.seed.value_or(1);
     options.platform = platform.get();
     int code = 0;

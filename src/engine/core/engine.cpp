@@ -30,10 +30,9 @@ Engine::Engine(EngineOptions options)
     : content_dir_(options.content_dir.empty() ? default_content_dir() : options.content_dir) {
     log_.set_echo(options.echo_log);
     const auto profile = options.profile_dir.empty() ? default_profile_dir() : options.profile_dir;
-    prefs_ = std::make_unique<Prefs>(
-        options.prefs_in_memory ? std::filesystem::path() : profile / kPrefsFileName,
-        [this](const std::string& line) { log_.write(line); },
-        options.profile_thrown_away ? FileSync::cache_only : FileSync::to_disk);
+    prefs_ =
+        std::make_unique<Prefs>(options.prefs_in_memory ? std::filesystem::path() : profile / kPrefsFileName,
+                                [this](const std::string& line) { log_.write(line); });
     prefs_->set_write_observer([this](std::string_view key, const std::string& value) {
         if (trace_.enabled())
             trace_.emit("prefs", nullptr, {{"key", std::string(key)}, {"value", value}});

@@ -22,8 +22,7 @@ class PlatformServices;
 struct EngineOptions {
     std::filesystem::path content_dir;     // empty: the game's content folder
     std::filesystem::path profile_dir;     // empty: the platform's per-user data folder
-    bool prefs_in_memory = false;          // no prefs file at all (the content check writes nothing)
-    bool profile_thrown_away = false;      // the run's own profile, removed when it ends: no disk syncs
+    bool prefs_in_memory = false;          // no prefs file at all (the content check, a throwaway profile)
     std::optional<std::uint64_t> seed;     // empty: seeded from the clock
     PlatformServices* platform = nullptr;  // empty: a recording, headless platform owned by the engine
     bool echo_log = false;

@@ -61,8 +61,7 @@ fs::path temporary_file_of(const fs::path& file) {
     return tmp;
 }
 
-std::optional<std::string> replace_file(const fs::path& file, std::string_view bytes, FileSync sync) {
-    const bool synced_to_disk = sync == FileSync::to_disk;
+std::optional<std::string> replace_file_durably(const fs::path& file, std::string_view bytes) {
     const fs::path folder = folder_of(file);
     std::error_code ec;
     fs::create_directories(folder, ec);
@@ -83,7 +82,7 @@ std::optional<std::string> replace_file(const fs::path& file, std::string_view b
     };
     if (!write_all(fd, bytes))
         return give_up("cannot write", errno, true);
-    if (synced_to_disk && ::fsync(fd) != 0)
+    if (::fsync(fd) != 0)
         return give_up("cannot sync", errno, true);
     if (::close(fd) != 0)
         return give_up("cannot close", errno, false);
@@ -93,8 +92,6 @@ std::optional<std::string> replace_file(const fs::path& file, std::string_view b
         ::unlink(tmp.c_str());
         return "cannot rename " + tmp.string() + " to " + file.string() + ": " + errno_message(failure);
     }
-    if (!synced_to_disk)
-        return std::nullopt;
 
     // Syncing the folder makes the rename itself durable. Some file systems cannot sync a folder
     // (EINVAL); the file is in place all the same there.
@@ -107,10 +104,6 @@ std::optional<std::string> replace_file(const fs::path& file, std::string_view b
     if (synced != 0 && sync_error != EINVAL)
         return "cannot sync folder " + folder.string() + ": " + errno_message(sync_error);
     return std::nullopt;
-}
-
-std::optional<std::string> replace_file_durably(const fs::path& file, std::string_view bytes) {
-    return replace_file(file, bytes, FileSync::to_disk);
 }
 
 std::optional<std::string> write_into_file(const fs::path& file, std::string_view bytes) {

@@ -14,15 +14,6 @@ namespace velmora {
 // failure; `file` is then untouched and no `<file>.tmp` is left.
 std::optional<std::string> replace_file_durably(const std::filesystem::path& file, std::string_view bytes);
 
-// How far a replaced file is pushed: onto the disk before the call returns (it survives the machine
-// losing power), or only into the system's cache (it survives the process dying at any moment, which
-// is all a folder thrown away at the end of the run needs, and saves the disk's wait on every write).
-enum class FileSync { to_disk, cache_only };
-
-// replace_file_durably with the choice of FileSync: the same fresh temporary file and rename either way.
-std::optional<std::string> replace_file(const std::filesystem::path& file, std::string_view bytes,
-                                        FileSync sync);
-
 // The name of the unfinished write of `file`: `<file>.tmp`.
 std::filesystem::path temporary_file_of(const std::filesystem::path& file);
 

@@ -105,8 +105,7 @@ bool assign(std::map<std::string, Value, std::less<>>& values,
 
 }  // namespace
 
-Prefs::Prefs(std::filesystem::path file, LogFunction log, FileSync sync)
-    : file_(std::move(file)), log_(std::move(log)), sync_(sync) {
+Prefs::Prefs(std::filesystem::path file, LogFunction log) : file_(std::move(file)), log_(std::move(log)) {
     if (file_.empty())
         return;               // kept in memory only
     std::error_code ignored;  // a folder that cannot be made is reported by the first write
@@ -213,7 +212,7 @@ void Prefs::save() {
     // (as_stored_text); replacing bad bytes here only keeps an odd key from throwing.
     const std::string text = doc.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
 
-    if (const auto failure = replace_file(file_, text, sync_)) {
+    if (const auto failure = replace_file_durably(file_, text)) {
         note_write_failure(*failure);
         return;
     }

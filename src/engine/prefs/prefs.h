@@ -8,8 +8,6 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/file_replace.h"
-
 namespace velmora {
 
 // The persistent key-value store behind the game's progress and settings.
@@ -34,10 +32,8 @@ public:
     using WriteObserver = std::function<void(std::string_view key, const std::string& value_text)>;
 
     // Loads `file` (creating its folder if missing). Log lines go to `log`, or to stderr without one.
-    // With an empty path the store lives in memory only and touches no file. Every write reaches the
-    // disk before it returns, unless `sync` says the system's cache will do (a profile thrown away
-    // when the run ends: the file is still replaced whole at every write).
-    explicit Prefs(std::filesystem::path file, LogFunction log = {}, FileSync sync = FileSync::to_disk);
+    // With an empty path the store lives in memory only and touches no file.
+    explicit Prefs(std::filesystem::path file, LogFunction log = {});
     Prefs(const Prefs&) = delete;  // two stores on one file would overwrite each other
     Prefs& operator=(const Prefs&) = delete;
 
@@ -87,7 +83,6 @@ private:
 
     std::filesystem::path file_;
     LogFunction log_;
-    FileSync sync_;
     WriteObserver write_observer_;
     std::map<std::string, int, std::less<>> ints_;
     std::map<std::string, std::string, std::less<>> strings_;

@@ -29,8 +29,8 @@ std::string payload_for(int number) {
 
 // The child: writes round after round, each round the payload then the counter, and reports each
 // finished round through the pipe, until it is killed.
-[[noreturn]] void run_writer(const fs::path& file, FileSync sync, int report_fd) {
-    Prefs prefs(file, {}, sync);
+[[noreturn]] void run_writer(const fs::path& file, int report_fd) {
+    Prefs prefs(file);
     for (int round = prefs.get_int("counter") + 1;; ++round) {
         prefs.set_string("payload", payload_for(round));
         prefs.set_int("counter", round);
@@ -60,11 +60,7 @@ std::string read_text(const fs::path& file) {
     return text.str();
 }
 
-// Whether each write waits for the disk or not (a profile thrown away after the run), a process that
-// dies mid-write leaves the old file or the new one.
-class PrefsCrashTest : public ::testing::TestWithParam<FileSync> {};
-
-TEST_P(PrefsCrashTest, AWriterKilledAtAnyMomentLeavesAWholeFileWithTheOldOrTheNewValues) {
+TEST(PrefsCrashTest, AWriterKilledAtAnyMomentLeavesAWholeFileWithTheOldOrTheNewValues) {
     testing_support::TempFolder folder;
     const fs::path file = folder.path() / "prefs.json";
     const auto seed = std::random_device{}();
@@ -79,7 +75,7 @@ TEST_P(PrefsCrashTest, AWriterKilledAtAnyMomentLeavesAWholeFileWithTheOldOrTheNe
         ASSERT_GE(child, 0);
         if (child == 0) {
             ::close(pipe_fds[0]);
-            run_writer(file, GetParam(), pipe_fds[1]);
+            run_writer(file, pipe_fds[1]);
         }
         ::close(pipe_fds[1]);
 
@@ -128,11 +124,6 @@ TEST_P(PrefsCrashTest, AWriterKilledAtAnyMomentLeavesAWholeFileWithTheOldOrTheNe
     }
     RecordProperty("kills_mid_write", kills_mid_write);
 }
-
-INSTANTIATE_TEST_SUITE_P(BothSyncs, PrefsCrashTest,
-                         ::testing::Values(FileSync::to_disk, FileSync::cache_only), [](const auto& info) {
-                             return info.param == FileSync::to_disk ? "ToDisk" : "CacheOnly";
-                         });
 
 }  // namespace
 }  // namespace velmora

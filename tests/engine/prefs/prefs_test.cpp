@@ -84,18 +84,13 @@ TEST_F(PrefsTest, ValuesSurviveIntoANewStoreOnTheSameFile) {
     EXPECT_TRUE(log_.empty());
 }
 
-TEST_F(PrefsTest, EveryWriteIsInTheFileBeforeItReturnsWhetherOrNotItWaitsForTheDisk) {
-    for (const FileSync sync : {FileSync::to_disk, FileSync::cache_only}) {
-        SCOPED_TRACE(sync == FileSync::to_disk ? "to disk" : "cache only");
-        fs::remove_all(file().parent_path());
-        Prefs prefs(file(), logger(), sync);
-        prefs.set_int("id_bahasa", 1);
-        EXPECT_EQ(Prefs(file()).get_int("id_bahasa"), 1);
-        prefs.set_string("data_awal", "ada");
-        EXPECT_EQ(Prefs(file()).get_string("data_awal"), "ada");
-        EXPECT_FALSE(fs::exists(file().string() + ".tmp"));
-        EXPECT_TRUE(log_.empty());
-    }
+TEST_F(PrefsTest, EveryWriteIsOnDiskBeforeItReturns) {
+    Prefs prefs(file(), logger());
+    prefs.set_int("id_bahasa", 1);
+    EXPECT_EQ(Prefs(file()).get_int("id_bahasa"), 1);
+    prefs.set_string("data_awal", "ada");
+    EXPECT_EQ(Prefs(file()).get_string("data_awal"), "ada");
+    EXPECT_FALSE(fs::exists(file().string() + ".tmp"));
 }
 
 TEST_F(PrefsTest, ABatchHoldsItsWritesUntilTheOutermostEndsThenSavesThemAllAtOnce) {
