@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 #include <nlohmann/json.hpp>
 
@@ -106,6 +107,41 @@ void BM_LoadSceneFile(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LoadSceneFile)->Unit(benchmark::kMillisecond);
+
+// The ward as the game loads it (content/scenes/Scene_fps_fix.json, built and finished: its
+// colliders placed, its navigation read): the first time in a fresh engine, which reads and parses
+// the file (argument 0), and again in the same engine, as every later night does (argument 1).
+void BM_LoadWard(benchmark::State& state) {
+    const bool again = state.range(0) == 1;
+    const auto file = default_content_dir() / "scenes" / "Scene_fps_fix.json";
+    auto engine = std::make_unique<Engine>(bench_options());
+    if (again) {
+        std::string error;
+        if (!load_scene_file(*engine, file, error)) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+    }
+    for (auto _ : state) {
+        if (!again) {
+            state.PauseTiming();
+            engine = std::make_unique<Engine>(bench_options());
+            state.ResumeTiming();
+        }
+        std::string error;
+        auto scene = load_scene_file(*engine, file, error);
+        if (!scene) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+        scene->finish_loading();
+        benchmark::DoNotOptimize(scene);
+        state.PauseTiming();
+        scene.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_LoadWard)->ArgName("again")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace velmora
