@@ -247,7 +247,9 @@ private:
         const auto x = finite_number(words_[4]);
         const auto y = finite_number(words_[5]);
         const bool mouse = words_[6] == "mouse";
-        if (!phase || !id || std::abs(*id) > most_pointers || !x || !y || (!mouse && words_[6] != "finger"))
+        // Not std::abs: the most negative int has no positive twin.
+        if (!phase || !id || *id < -most_pointers || *id > most_pointers || !x || !y ||
+            (!mouse && words_[6] != "finger"))
             return std::nullopt;
         return PointerEvent{*phase, *id, {*x, *y}, mouse};
     }
