@@ -1,3 +1,5 @@
+// A behaviour with a little per-frame work, as the ward's are.
+
 #include <benchmark/benchmark.h>
 
 #include <filesystem>

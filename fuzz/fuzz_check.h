@@ -1,3 +1,4 @@
+// A broken promise of a reader is a fault like a crash.
 #pragma once
 
 #include <cstdio>

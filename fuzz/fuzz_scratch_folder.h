@@ -1,3 +1,4 @@
+// A folder of the fuzz run's own, removed when the run ends.
 #pragma once
 
 #include <stdlib.h>

@@ -1,3 +1,5 @@
+// --dump-types.
+
 #include "app/command_line.h"
 
 #include <algorithm>

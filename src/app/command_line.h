@@ -1,3 +1,4 @@
+// --dump-types.
 #pragma once
 
 #include <cstdint>

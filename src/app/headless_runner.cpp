@@ -1,3 +1,5 @@
+// Runs the game with no window.
+
 #include "app/headless_runner.h"
 
 #include <iostream>

@@ -1,3 +1,4 @@
+// Runs the game with no window.
 #pragma once
 
 #include <memory>

@@ -1,3 +1,5 @@
+// The desktop's controls played headless.
+
 #include <cstdlib>
 #include <iostream>
 #include <memory>

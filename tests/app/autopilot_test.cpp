@@ -1,3 +1,5 @@
+// Reading routes.
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>

@@ -1,3 +1,5 @@
+// Tests of src/app/command_line.h: --dump-types.
+
 #include <gtest/gtest.h>
 
 #include "app/command_line.h"

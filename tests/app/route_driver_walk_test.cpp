@@ -1,3 +1,5 @@
+// The route driver walks the nurse with the on-screen joystick alone, whichever way she faces.
+
 #include <cmath>
 #include <sstream>
 #include <string>

@@ -1,3 +1,4 @@
+// A content folder of the test's own.
 #pragma once
 
 #include <fstream>

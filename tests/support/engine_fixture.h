@@ -1,3 +1,4 @@
+// A folder under the system's temp dir, removed with the fixture.
 #pragma once
 
 #include <atomic>

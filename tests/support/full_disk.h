@@ -1,3 +1,4 @@
+// A folder with a tiny file system of its own mounted on it.
 #pragma once
 
 #include <sys/mount.h>

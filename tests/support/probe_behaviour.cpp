@@ -1,3 +1,5 @@
+// A behaviour that writes down what the engine does to it, with one field of every kind.
+
 #include "support/probe_behaviour.h"
 
 #include "engine/components/audio_source.h"

@@ -1,3 +1,4 @@
+// A behaviour that writes down what the engine does to it, with one field of every kind.
 #pragma once
 
 #include <functional>

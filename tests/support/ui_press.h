@@ -1,3 +1,4 @@
+// Taps a UI element as a finger would.
 #pragma once
 
 #include <string>

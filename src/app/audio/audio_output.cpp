@@ -1,3 +1,5 @@
+// Plays a scene's sound sources through OpenAL.
+
 #include "app/audio/audio_output.h"
 
 #include <algorithm>

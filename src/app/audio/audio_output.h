@@ -1,3 +1,4 @@
+// Plays a scene's sound sources through OpenAL.
 #pragma once
 
 #include <filesystem>

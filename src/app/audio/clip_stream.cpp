@@ -1,3 +1,5 @@
+// A long clip's 16-bit mono samples, made a piece at a time while it plays, from its encoded form.
+
 #include "app/audio/clip_stream.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// A long clip's 16-bit mono samples, made a piece at a time while it plays, from its encoded form.
 #pragma once
 
 #include <cstddef>

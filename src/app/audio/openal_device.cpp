@@ -1,3 +1,5 @@
+// An OpenAL Soft device and its context, made current while it lives.
+
 #include "app/audio/openal_device.h"
 
 #if __has_include(<AL/alext.h>)

@@ -1,3 +1,4 @@
+// An OpenAL Soft device and its context, made current while it lives.
 #pragma once
 
 #include <memory>

@@ -1,3 +1,5 @@
+// The sound of a run as the player would hear it, mixed on a loopback device frame by frame in step with...
+
 #include "app/audio/sound_recording.h"
 
 #include <algorithm>

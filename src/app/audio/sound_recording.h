@@ -1,3 +1,4 @@
+// The sound of a run as the player would hear it, mixed on a loopback device frame by frame in step with...
 #pragma once
 
 #include <filesystem>

@@ -1,3 +1,5 @@
+// A long clip playing on one OpenAL source through a few short buffers queued one after another.
+
 #include "app/audio/streamed_playback.h"
 
 #include <algorithm>

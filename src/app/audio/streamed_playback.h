@@ -1,3 +1,4 @@
+// A long clip playing on one OpenAL source through a few short buffers queued one after another.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,5 @@
+// `velmora --headless --autoplay all|N`.
+
 #include "app/autopilot/autoplay.h"
 
 #include <chrono>

@@ -1,3 +1,4 @@
+// `velmora --headless --autoplay all|N`.
 #pragma once
 
 #include <functional>

@@ -1,3 +1,5 @@
+// The look sensitivity the player has set, as the pause panel's slider shows it.
+
 #include "app/autopilot/look_sensitivity.h"
 
 #include "engine/core/game_object.h"

@@ -1,3 +1,4 @@
+// The look sensitivity the player has set, as the pause panel's slider shows it.
 #pragma once
 
 namespace velmora {

@@ -1,3 +1,5 @@
+// The autopilot looks at the same few dozen of the ward's objects every frame.
+
 #include "app/autopilot/object_lookup.h"
 
 #include "engine/core/engine.h"

@@ -1,3 +1,4 @@
+// The autopilot looks at the same few dozen of the ward's objects every frame.
 #pragma once
 
 #include <string>

@@ -1,3 +1,5 @@
+// One thing the player does.
+
 #include "app/autopilot/route.h"
 
 #include <fstream>

@@ -1,3 +1,4 @@
+// One thing the player does.
 #pragma once
 
 #include <filesystem>

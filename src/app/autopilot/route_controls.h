@@ -1,3 +1,4 @@
+// How the autopilot works the game's controls, as a player of one kind would.
 #pragma once
 
 #include <string>

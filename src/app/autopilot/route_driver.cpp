@@ -1,3 +1,5 @@
+// Plays route steps as a player would.
+
 #include "app/autopilot/route_driver.h"
 
 #include <algorithm>

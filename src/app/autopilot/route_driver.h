@@ -1,3 +1,4 @@
+// Plays route steps as a player would.
 #pragma once
 
 #include <functional>

@@ -1,3 +1,5 @@
+// The story as a player goes through it.
+
 #include "app/autopilot/story_player.h"
 
 #include <vector>

@@ -1,3 +1,4 @@
+// The story as a player goes through it.
 #pragma once
 
 #include <filesystem>

@@ -1,3 +1,5 @@
+// Watches what the player sees in the ward and writes the story's timeline.
+
 #include "app/autopilot/story_timeline.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Watches what the player sees in the ward and writes the story's timeline.
 #pragma once
 
 #include <ostream>

@@ -1,3 +1,5 @@
+// Writes the timeline the autopilot writes, seeing for itself what the autopilot knows from its route.
+
 #include "app/autopilot/story_watcher.h"
 
 #include "engine/core/engine.h"

@@ -1,3 +1,5 @@
+// The touch screen's controls.
+
 #include "app/autopilot/touch_controls.h"
 
 #include "engine/core/engine.h"

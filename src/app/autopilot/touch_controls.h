@@ -1,3 +1,4 @@
+// The touch screen's controls.
 #pragma once
 
 #include "app/autopilot/object_lookup.h"

@@ -1,3 +1,5 @@
+// The rate the clips' sounds are made at, as the window's sound output makes them.
+
 #include "app/content/content_check.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The rate the clips' sounds are made at, as the window's sound output makes them.
 #pragma once
 
 #include <filesystem>

@@ -1,3 +1,5 @@
+// The font the interface's text is set in, under the content folder.
+
 #include "app/content/font_check.h"
 
 #include <ft2build.h>

@@ -1,3 +1,4 @@
+// The font the interface's text is set in, under the content folder.
 #pragma once
 
 #include <filesystem>

@@ -1,3 +1,5 @@
+// The bake's layout (content/lightmaps/layout.json).
+
 #include "app/content/lightmap_layout.h"
 
 #include <nlohmann/json.hpp>

@@ -1,3 +1,4 @@
+// The bake's layout (content/lightmaps/layout.json).
 #pragma once
 
 #include <array>

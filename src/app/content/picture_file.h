@@ -1,3 +1,4 @@
+// A picture read from a file of the content folder.
 #pragma once
 
 #include <filesystem>

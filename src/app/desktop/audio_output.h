@@ -1,3 +1,4 @@
+// What the desktop loop hands the scene's sound to once a frame, after the frame has run.
 #pragma once
 
 namespace velmora {

@@ -1,3 +1,5 @@
+// The static lighting the renderer draws baked surfaces with.
+
 #include "app/desktop/baked_lighting.h"
 
 #include <fstream>

@@ -1,3 +1,4 @@
+// The static lighting the renderer draws baked surfaces with.
 #pragma once
 
 #include <filesystem>

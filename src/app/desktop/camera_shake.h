@@ -1,3 +1,4 @@
+// The turn of the view, in radians, that an impulse of strength 1 gives as it fires.
 #pragma once
 
 #include <cmath>

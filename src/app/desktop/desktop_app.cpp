@@ -1,3 +1,5 @@
+// Opens the window and runs the game in it until it is closed.
+
 #include "app/desktop/desktop_app.h"
 
 #include <chrono>

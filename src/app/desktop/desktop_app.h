@@ -1,3 +1,4 @@
+// Opens the window and runs the game in it until it is closed.
 #pragma once
 
 #include "app/command_line.h"

@@ -1,3 +1,5 @@
+// The window's own arguments, taken out of the command line before the game's parser sees it.
+
 #include "app/desktop/desktop_options.h"
 
 #include <algorithm>

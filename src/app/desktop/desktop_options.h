@@ -1,3 +1,4 @@
+// The window's own arguments, taken out of the command line before the game's parser sees it.
 #pragma once
 
 #include <optional>

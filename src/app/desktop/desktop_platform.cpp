@@ -1,3 +1,5 @@
+// The platform services of the desktop.
+
 #include "app/desktop/desktop_platform.h"
 
 #include <cerrno>

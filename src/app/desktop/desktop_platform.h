@@ -1,3 +1,4 @@
+// The platform services of the desktop.
 #pragma once
 
 #include <memory>

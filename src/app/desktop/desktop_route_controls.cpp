@@ -1,3 +1,5 @@
+// The autopilot on the desktop's controls (--controls desktop).
+
 #include "app/desktop/desktop_route_controls.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The autopilot on the desktop's controls (--controls desktop).
 #pragma once
 
 #include <deque>

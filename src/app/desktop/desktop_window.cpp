@@ -1,3 +1,5 @@
+// The SDL window with its OpenGL 3.3 context and the renderers that draw a scene into it.
+
 #include "app/desktop/desktop_window.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The SDL window with its OpenGL 3.3 context and the renderers that draw a scene into it.
 #pragma once
 
 #include <chrono>

@@ -1,3 +1,4 @@
+// The largest window the game draws into, in pixels along either side.
 #pragma once
 
 #include <algorithm>

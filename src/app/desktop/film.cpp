@@ -1,3 +1,5 @@
+// The film over the world.
+
 #include "app/desktop/film.h"
 
 #include <algorithm>

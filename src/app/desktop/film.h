@@ -1,3 +1,4 @@
+// The film over the world.
 #pragma once
 
 namespace velmora {

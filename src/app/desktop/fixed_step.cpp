@@ -1,3 +1,5 @@
+// A person's window plays the story in the same fixed steps as the autopilot and a replay.
+
 #include "app/desktop/fixed_step.h"
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// Glyphs rendered by FreeType at the pixel sizes the screen asks for.
+
 #include "app/desktop/font_atlas.h"
 
 #include <ft2build.h>

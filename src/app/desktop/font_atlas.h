@@ -1,3 +1,4 @@
+// Glyphs rendered by FreeType at the pixel sizes the screen asks for.
 #pragma once
 
 #include <filesystem>

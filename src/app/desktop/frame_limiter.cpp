@@ -1,3 +1,5 @@
+// Holds a loop to a frame rate by sleeping out what is left of each frame's share of time.
+
 #include "app/desktop/frame_limiter.h"
 
 #include <thread>

@@ -1,3 +1,4 @@
+// Holds a loop to a frame rate by sleeping out what is left of each frame's share of time.
 #pragma once
 
 #include <chrono>

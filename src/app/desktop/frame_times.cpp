@@ -1,3 +1,5 @@
+// The wall-clock time of every frame the window drew, for the median the benchmark quotes.
+
 #include "app/desktop/frame_times.h"
 
 #include <algorithm>

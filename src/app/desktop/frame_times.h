@@ -1,3 +1,4 @@
+// The wall-clock time of every frame the window drew, for the median the benchmark quotes.
 #pragma once
 
 #include <string>

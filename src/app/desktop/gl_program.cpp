@@ -1,3 +1,5 @@
+// The window's shader programs: a shader's source for OpenGL 3.3 or GLES 3.0, compiled and linked.
+
 #include "app/desktop/gl.h"
 
 #include <vector>

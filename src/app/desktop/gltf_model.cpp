@@ -1,3 +1,5 @@
+// One corner of a model's triangle, in the scene's frame (x right, y up, z forward).
+
 #include "app/desktop/gltf_model.h"
 
 #include <cstring>

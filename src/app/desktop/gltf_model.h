@@ -1,3 +1,4 @@
+// One corner of a model's triangle, in the scene's frame (x right, y up, z forward).
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,5 @@
+// The key-and-button help that F1 shows over the game and hides again, in the player's language.
+
 #include "app/desktop/help_overlay.h"
 
 namespace velmora::desktop {

@@ -1,3 +1,4 @@
+// The key-and-button help that F1 shows over the game and hides again, in the player's language.
 #pragma once
 
 #include <string>

@@ -1,3 +1,5 @@
+// Reads a picture file and uploads it as an RGBA texture with bilinear filtering, clamped at its edges.
+
 #include "app/desktop/image_loading.h"
 
 #include "app/content/picture_file.h"

@@ -1,3 +1,4 @@
+// Reads a picture file and uploads it as an RGBA texture with bilinear filtering, clamped at its edges.
 #pragma once
 
 #include <string>

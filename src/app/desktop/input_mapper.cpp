@@ -1,3 +1,5 @@
+// Turns SDL's events into the engine's input, and nothing else.
+
 #include "app/desktop/input_mapper.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Turns SDL's events into the engine's input, and nothing else.
 #pragma once
 
 #include <map>

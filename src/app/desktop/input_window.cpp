@@ -1,3 +1,5 @@
+// What the input mapper needs of the window it reads.
+
 #include "app/desktop/input_window.h"
 
 namespace velmora::desktop {

@@ -1,3 +1,4 @@
+// What the input mapper needs of the window it reads.
 #pragma once
 
 #include <SDL.h>

@@ -1,3 +1,5 @@
+// The scene's named models (content/models/NAME.glb), read and uploaded the first time one is drawn.
+
 #include "app/desktop/model_library.h"
 
 #include <cstddef>

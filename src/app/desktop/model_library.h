@@ -1,3 +1,4 @@
+// The scene's named models (content/models/NAME.glb), read and uploaded the first time one is drawn.
 #pragma once
 
 #include <filesystem>

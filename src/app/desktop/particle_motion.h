@@ -1,3 +1,4 @@
+// How one kind of particle effect looks and moves.
 #pragma once
 
 #include <cmath>

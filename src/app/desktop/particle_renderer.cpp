@@ -1,3 +1,5 @@
+// Draws the scene's playing particle effects as round billboards facing the view.
+
 #include "app/desktop/particle_renderer.h"
 
 #include <cstddef>

@@ -1,3 +1,4 @@
+// Draws the scene's playing particle effects as round billboards facing the view.
 #pragma once
 
 #include <string>

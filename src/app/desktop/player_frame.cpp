@@ -1,3 +1,5 @@
+// A frame of the window as a player plays it.
+
 #include "app/desktop/player_frame.h"
 
 #include <iostream>

@@ -1,3 +1,4 @@
+// A frame of the window as a player plays it.
 #pragma once
 
 #include <filesystem>

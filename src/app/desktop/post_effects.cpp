@@ -1,3 +1,5 @@
+// The pass that draws the world's rendered frame over the window through the camera's screen effects and...
+
 #include "app/desktop/post_effects.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The pass that draws the world's rendered frame over the window through the camera's screen effects and...
 #pragma once
 
 #include <array>

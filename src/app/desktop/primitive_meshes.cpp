@@ -1,3 +1,5 @@
+// How finely a round primitive (sphere, capsule, cylinder) is cut into triangles.
+
 #include "app/desktop/primitive_meshes.h"
 
 #include <array>

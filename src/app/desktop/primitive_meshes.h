@@ -1,3 +1,4 @@
+// How finely a round primitive (sphere, capsule, cylinder) is cut into triangles.
 #pragma once
 
 #include <string>

@@ -1,3 +1,4 @@
+// How much of the window's resolution the 3D world is drawn at.
 #pragma once
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The render scale a run uses.
+
 #include "app/desktop/render_scale_setting.h"
 
 #include <cstdio>

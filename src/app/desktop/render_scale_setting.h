@@ -1,3 +1,4 @@
+// The render scale a run uses.
 #pragma once
 
 #include <string>

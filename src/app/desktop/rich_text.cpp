@@ -1,3 +1,5 @@
+// A run of characters sharing one colour and size, as rich text marks them.
+
 #include "app/desktop/rich_text.h"
 
 #include <charconv>

@@ -1,3 +1,4 @@
+// A run of characters sharing one colour and size, as rich text marks them.
 #pragma once
 
 #include <optional>

@@ -1,3 +1,5 @@
+// Draws the scene's mesh renderers from its camera.
+
 #include "app/desktop/scene_renderer.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Draws the scene's mesh renderers from its camera.
 #pragma once
 
 #include <array>

@@ -1,3 +1,5 @@
+// Reads the back buffer of the current GL context and writes it as a PNG, top row first.
+
 #include "app/desktop/screenshot.h"
 
 #include <algorithm>

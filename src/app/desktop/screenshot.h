@@ -1,3 +1,4 @@
+// Reads the back buffer of the current GL context and writes it as a PNG, top row first.
 #pragma once
 
 #include <string>

@@ -1,3 +1,5 @@
+// Which of the interface's optional parts the window draws this frame (they work either way).
+
 #include "app/desktop/shown_ui.h"
 
 #include "engine/core/engine.h"

@@ -1,3 +1,4 @@
+// Which of the interface's optional parts the window draws this frame (they work either way).
 #pragma once
 
 namespace velmora {

@@ -1,3 +1,5 @@
+// Whether the window draws this frame.
+
 #include "app/desktop/still_screen.h"
 
 namespace velmora::desktop {

@@ -1,3 +1,4 @@
+// Whether the window draws this frame.
 #pragma once
 
 #include <chrono>

@@ -1,3 +1,5 @@
+// The surfaces' textures (content/textures/NAME_colour.png and NAME_normal.png, made by make art).
+
 #include "app/desktop/surface_textures.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The surfaces' textures (content/textures/NAME_colour.png and NAME_normal.png, made by make art).
 #pragma once
 
 #include <filesystem>

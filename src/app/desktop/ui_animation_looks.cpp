@@ -1,3 +1,5 @@
+// What the UI's animation controllers look like.
+
 #include "app/desktop/ui_animation_looks.h"
 
 #include <algorithm>

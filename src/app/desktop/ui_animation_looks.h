@@ -1,3 +1,4 @@
+// What the UI's animation controllers look like.
 #pragma once
 
 #include <string>

@@ -1,3 +1,5 @@
+// Draws the scene's canvases over the world in sort order.
+
 #include "app/desktop/ui_renderer.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Draws the scene's canvases over the world in sort order.
 #pragma once
 
 #include <filesystem>

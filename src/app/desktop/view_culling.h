@@ -1,3 +1,4 @@
+// The six planes of the view volume, each as (normal, offset) with the inside positive.
 #pragma once
 
 #include <array>

@@ -1,3 +1,5 @@
+// `velmora --autoplay N` with a window.
+
 #include "app/desktop/window_autoplay.h"
 
 #include <chrono>

@@ -1,3 +1,4 @@
+// `velmora --autoplay N` with a window.
 #pragma once
 
 #include <filesystem>

@@ -1,3 +1,5 @@
+// The player's settings that belong to the window, followed once a frame so that a change on the settings...
+
 #include "app/desktop/window_settings.h"
 
 #include <SDL.h>

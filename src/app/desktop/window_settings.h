@@ -1,3 +1,4 @@
+// The player's settings that belong to the window, followed once a frame so that a change on the settings...
 #pragma once
 
 #include <optional>

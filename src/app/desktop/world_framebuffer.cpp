@@ -1,3 +1,5 @@
+// An offscreen colour and depth target the world is drawn into at less than the window's resolution.
+
 #include "app/desktop/world_framebuffer.h"
 
 #include <iostream>

@@ -1,3 +1,4 @@
+// An offscreen colour and depth target the world is drawn into at less than the window's resolution.
 #pragma once
 
 #include <functional>

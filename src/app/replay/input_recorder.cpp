@@ -1,3 +1,5 @@
+// Listens to the engine's input from its first frame (made before the engine has stepped.
+
 #include "app/replay/input_recorder.h"
 
 #include <algorithm>

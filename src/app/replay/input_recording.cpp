@@ -1,3 +1,5 @@
+// A recording of play.
+
 #include "app/replay/input_recording.h"
 
 #include <array>

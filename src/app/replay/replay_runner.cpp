@@ -1,3 +1,5 @@
+// `velmora --headless --replay FILE`.
+
 #include "app/replay/replay_runner.h"
 
 #include <chrono>

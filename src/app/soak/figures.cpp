@@ -1,3 +1,5 @@
+// What one soak run did and what went wrong in it.
+
 #include "app/soak/figures.h"
 
 #include <algorithm>

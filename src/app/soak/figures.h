@@ -1,3 +1,4 @@
+// What one soak run did and what went wrong in it.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,5 @@
+// The frame times of a soak run.
+
 #include "app/soak/frame_clock.h"
 
 #include <algorithm>

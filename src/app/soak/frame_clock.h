@@ -1,3 +1,4 @@
+// The frame times of a soak run.
 #pragma once
 
 #include <random>

@@ -1,3 +1,5 @@
+// The impatient player between the route's steps.
+
 #include "app/soak/monkey.h"
 
 #include <algorithm>

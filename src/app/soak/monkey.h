@@ -1,3 +1,4 @@
+// The impatient player between the route's steps.
 #pragma once
 
 #include <functional>

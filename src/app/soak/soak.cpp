@@ -1,3 +1,5 @@
+// `velmora --headless --soak SEEDS [--seed FIRST]`.
+
 #include "app/soak/soak.h"
 
 #include <signal.h>

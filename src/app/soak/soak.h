@@ -1,3 +1,4 @@
+// `velmora --headless --soak SEEDS [--seed FIRST]`.
 #pragma once
 
 #include "app/command_line.h"

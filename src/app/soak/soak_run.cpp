@@ -1,3 +1,5 @@
+// One seed of the soak.
+
 #include "app/soak/soak_run.h"
 
 #include <cstdio>

@@ -1,3 +1,4 @@
+// One seed of the soak.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,5 @@
+// Listens to the engine's trace and keeps its last events as text, for the report of a run that went wrong.
+
 #include "app/soak/trace_tail.h"
 
 #include <cstdio>

@@ -1,3 +1,4 @@
+// Listens to the engine's trace and keeps its last events as text, for the report of a run that went wrong.
 #pragma once
 
 #include <cstddef>

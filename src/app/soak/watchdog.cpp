@@ -1,3 +1,5 @@
+// Watches the ward for a soft-lock.
+
 #include "app/soak/watchdog.h"
 
 #include <cstdio>

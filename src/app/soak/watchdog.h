@@ -1,3 +1,4 @@
+// Watches the ward for a soft-lock.
 #pragma once
 
 #include <cstdint>

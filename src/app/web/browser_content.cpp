@@ -1,3 +1,5 @@
+// Returns once the page has the content of the named scene.
+
 #include "app/web/browser_content.h"
 
 #include <emscripten.h>

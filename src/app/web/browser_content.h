@@ -1,3 +1,4 @@
+// Returns once the page has the content of the named scene.
 #pragma once
 
 #include <string>

@@ -1,3 +1,5 @@
+// Gives the browser its turn.
+
 #include "app/web/browser_frame.h"
 
 #include <emscripten.h>

@@ -1,3 +1,4 @@
+// Gives the browser its turn.
 #pragma once
 
 namespace velmora::web {

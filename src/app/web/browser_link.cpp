@@ -1,3 +1,5 @@
+// Opens a link the platform's link policy has allowed in a new browser tab, cut off from the game's page.
+
 #include "app/web/browser_link.h"
 
 extern "C" void velmora_open_link(const char* url);

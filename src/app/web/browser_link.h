@@ -1,3 +1,4 @@
+// Opens a link the platform's link policy has allowed in a new browser tab, cut off from the game's page.
 #pragma once
 
 #include <string>

@@ -1,3 +1,5 @@
+// A clip's samples, from its entry in content/sounds.json.
+
 #include "engine/audio_synth/clip_sound.h"
 
 #include <cmath>

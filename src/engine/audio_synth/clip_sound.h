@@ -1,3 +1,4 @@
+// A clip's samples, from its entry in content/sounds.json.
 #pragma once
 
 #include <filesystem>

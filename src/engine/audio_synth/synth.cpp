@@ -1,3 +1,5 @@
+// A clip's sound as mono samples in [-1, 1].
+
 #include "engine/audio_synth/synth.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// A clip's sound as mono samples in [-1, 1].
 #pragma once
 
 #include <memory>

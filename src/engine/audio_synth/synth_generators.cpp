@@ -1,3 +1,5 @@
+// A small deterministic noise source, so a recipe's noise is the same on every machine.
+
 #include "engine/audio_synth/synth_generators.h"
 
 #include <array>

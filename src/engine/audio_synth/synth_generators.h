@@ -1,3 +1,4 @@
+// A small deterministic noise source, so a recipe's noise is the same on every machine.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,5 @@
+// Named integer parameters (the game drives every animated object through `aksi`).
+
 #include "engine/components/animator.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Named integer parameters (the game drives every animated object through `aksi`).
 #pragma once
 
 #include <map>

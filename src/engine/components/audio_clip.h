@@ -1,3 +1,4 @@
+// A named sound.
 #pragma once
 
 #include <filesystem>

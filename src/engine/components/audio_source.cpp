@@ -1,3 +1,5 @@
+// The state model of a sound source.
+
 #include "engine/components/audio_source.h"
 
 #include <algorithm>

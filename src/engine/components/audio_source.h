@@ -1,3 +1,4 @@
+// The state model of a sound source.
 #pragma once
 
 #include <vector>

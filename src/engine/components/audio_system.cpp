@@ -1,3 +1,5 @@
+// Keeps the enabled sound sources of a scene and advances their playback each frame on real time.
+
 #include "engine/components/audio_system.h"
 
 #include <algorithm>

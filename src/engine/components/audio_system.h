@@ -1,3 +1,4 @@
+// Keeps the enabled sound sources of a scene and advances their playback each frame on real time.
 #pragma once
 
 #include <vector>

@@ -1,3 +1,5 @@
+// A piece of a character's figure (a limb, the head, the eyes.
+
 #include "engine/components/body_part.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// A piece of a character's figure (a limb, the head, the eyes.
 #pragma once
 
 #include <vector>

@@ -1,3 +1,5 @@
+// Keeps every body part of the scene in the look of its character's renderer.
+
 #include "engine/components/body_part_system.h"
 
 #include <algorithm>

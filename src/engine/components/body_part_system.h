@@ -1,3 +1,4 @@
+// Keeps every body part of the scene in the look of its character's renderer.
 #pragma once
 
 #include <vector>

@@ -1,3 +1,5 @@
+// The player's view.
+
 #include "engine/components/camera.h"
 
 namespace velmora {

@@ -1,3 +1,4 @@
+// The player's view.
 #pragma once
 
 #include "engine/core/component.h"

@@ -1,3 +1,5 @@
+// The content's material and clip libraries, read from materials.json and sounds.json.
+
 #include <fstream>
 #include <sstream>
 

@@ -1,3 +1,4 @@
+// The scene's impulse sources that have fired, in the order they first fired.
 #pragma once
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// A camera-shake impulse.
+
 #include "engine/components/impulse_source.h"
 
 #include "engine/components/impulse_record.h"

@@ -1,3 +1,4 @@
+// A camera-shake impulse.
 #pragma once
 
 #include "engine/core/component.h"

@@ -1,3 +1,5 @@
+// A real-time light.
+
 #include "engine/components/light.h"
 
 #include <cmath>

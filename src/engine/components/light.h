@@ -1,3 +1,4 @@
+// A real-time light.
 #pragma once
 
 #include <string>

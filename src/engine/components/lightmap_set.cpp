@@ -1,3 +1,5 @@
+// One baked lightmap.
+
 #include "engine/components/lightmap_set.h"
 
 #include "engine/core/engine.h"

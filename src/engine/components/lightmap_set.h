@@ -1,3 +1,4 @@
+// One baked lightmap.
 #pragma once
 
 #include <string>

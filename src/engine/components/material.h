@@ -1,3 +1,4 @@
+// A shared named asset.
 #pragma once
 
 #include <filesystem>

@@ -1,3 +1,5 @@
+// Draws a primitive or a named model with a list of material slots.
+
 #include "engine/components/mesh_renderer.h"
 
 #include "engine/components/material.h"

@@ -1,3 +1,4 @@
+// Draws a primitive or a named model with a list of material slots.
 #pragma once
 
 #include <string>

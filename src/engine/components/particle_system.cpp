@@ -1,3 +1,5 @@
+// A particle effect (sparks, smoke, flowing blood) that the game plays and stops.
+
 #include "engine/components/particle_system.h"
 
 #include "engine/core/engine.h"

@@ -1,3 +1,4 @@
+// A particle effect (sparks, smoke, flowing blood) that the game plays and stops.
 #pragma once
 
 #include <string>

@@ -1,3 +1,5 @@
+// A look-at rig on a character's head.
+
 #include "engine/components/rig.h"
 
 #include <algorithm>

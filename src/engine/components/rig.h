@@ -1,3 +1,4 @@
+// A look-at rig on a character's head.
 #pragma once
 
 #include <glm/glm.hpp>

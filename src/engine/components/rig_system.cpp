@@ -1,3 +1,5 @@
+// Turns the heads of the scene's enabled rigs toward the main camera each frame, on scaled time.
+
 #include "engine/components/rig_system.h"
 
 #include <algorithm>

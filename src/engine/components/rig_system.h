@@ -1,3 +1,4 @@
+// Turns the heads of the scene's enabled rigs toward the main camera each frame, on scaled time.
 #pragma once
 
 #include <vector>

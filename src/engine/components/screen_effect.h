@@ -1,3 +1,4 @@
+// A screen effect on a camera's object.
 #pragma once
 
 #include <map>

@@ -1,3 +1,5 @@
+// A tween prepared on the scene (what to animate, to what, how long) that the game only plays.
+
 #include "engine/components/tween_animation.h"
 
 #include <algorithm>

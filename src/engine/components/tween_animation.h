@@ -1,3 +1,4 @@
+// A tween prepared on the scene (what to animate, to what, how long) that the game only plays.
 #pragma once
 
 #include <string>

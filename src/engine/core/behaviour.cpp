@@ -1,3 +1,5 @@
+// A behaviour of the game.
+
 #include "engine/core/behaviour.h"
 
 #include "engine/core/engine.h"

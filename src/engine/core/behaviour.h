@@ -1,3 +1,4 @@
+// A behaviour of the game.
 #pragma once
 
 #include <string>

@@ -1,3 +1,5 @@
+// A component lives on one object.
+
 #include "engine/core/component.h"
 
 #include "engine/core/game_object.h"

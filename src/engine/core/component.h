@@ -1,3 +1,4 @@
+// A component lives on one object.
 #pragma once
 
 #include <string>

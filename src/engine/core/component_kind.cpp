@@ -1,3 +1,5 @@
+// A kind is any C++ type a component can be asked for.
+
 #include "engine/core/component_kind.h"
 
 #include "engine/core/type_registry.h"

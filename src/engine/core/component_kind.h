@@ -1,3 +1,4 @@
+// A kind is any C++ type a component can be asked for.
 #pragma once
 
 #include <concepts>

@@ -1,3 +1,5 @@
+// The components of each kind that sit on objects active in the hierarchy, in scene order.
+
 #include "engine/core/component_lists.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The components of each kind that sit on objects active in the hierarchy, in scene order.
 #pragma once
 
 #include <memory>

@@ -1,3 +1,5 @@
+// The program-wide part of the engine.
+
 #include "engine/core/engine.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// The program-wide part of the engine.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,5 @@
+// Replaces `file` by a regular file holding `bytes` so that, whatever moment the process dies.
+
 #include "engine/core/file_replace.h"
 
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// Replaces `file` by a regular file holding `bytes` so that, whatever moment the process dies.
 #pragma once
 
 #include <filesystem>

@@ -1,3 +1,5 @@
+// Its place in scene order.
+
 #include "engine/core/game_object.h"
 
 #include <algorithm>

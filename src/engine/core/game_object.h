@@ -1,3 +1,4 @@
+// Its place in scene order.
 #pragma once
 
 #include <cstdint>

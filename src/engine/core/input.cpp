@@ -1,3 +1,5 @@
+// Input handed to the engine between frames, in arrival order.
+
 #include "engine/core/input.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Input handed to the engine between frames, in arrival order.
 #pragma once
 
 #include <functional>

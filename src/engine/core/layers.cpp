@@ -1,3 +1,5 @@
+// Layers are named.
+
 #include "engine/core/layers.h"
 
 #include <array>

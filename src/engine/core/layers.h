@@ -1,3 +1,4 @@
+// Layers are named.
 #pragma once
 
 #include <cstdint>

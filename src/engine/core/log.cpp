@@ -1,3 +1,5 @@
+// The game's diagnostic lines.
+
 #include "engine/core/log.h"
 
 #include <iostream>

@@ -1,3 +1,4 @@
+// The game's diagnostic lines.
 #pragma once
 
 #include <deque>

@@ -1,3 +1,5 @@
+// The JSON content files the engine has parsed, kept by path with the text each was parsed from.
+
 #include "engine/core/parsed_files.h"
 
 namespace velmora {

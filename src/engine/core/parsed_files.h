@@ -1,3 +1,4 @@
+// The JSON content files the engine has parsed, kept by path with the text each was parsed from.
 #pragma once
 
 #include <filesystem>

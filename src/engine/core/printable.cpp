@@ -1,3 +1,5 @@
+// Text from outside (a scene name, a command-line value) made safe to echo to a terminal.
+
 #include "engine/core/printable.h"
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// Text from outside (a scene name, a command-line value) made safe to echo to a terminal.
 #pragma once
 
 #include <string>

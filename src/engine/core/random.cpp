@@ -1,3 +1,5 @@
+// The game's one source of chance.
+
 #include "engine/core/random.h"
 
 #include <algorithm>

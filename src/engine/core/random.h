@@ -1,3 +1,4 @@
+// The game's one source of chance.
 #pragma once
 
 #include <cstdint>

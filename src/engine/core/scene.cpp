@@ -1,3 +1,5 @@
+// One loaded scene.
+
 #include "engine/core/scene.h"
 
 #include <algorithm>

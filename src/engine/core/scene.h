@@ -1,3 +1,4 @@
+// One loaded scene.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// A per-scene service of the engine (physics, navigation, UI, audio).
 #pragma once
 
 namespace velmora {

@@ -1,3 +1,4 @@
+// A timed sequence.
 #pragma once
 
 #include <coroutine>

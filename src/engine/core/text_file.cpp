@@ -1,3 +1,5 @@
+// The whole of a content file as text.
+
 #include "engine/core/text_file.h"
 
 #include <fstream>

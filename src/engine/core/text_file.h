@@ -1,3 +1,4 @@
+// The whole of a content file as text.
 #pragma once
 
 #include <filesystem>

@@ -1,3 +1,4 @@
+// Frame clock of the running scene.
 #pragma once
 
 #include <cstdint>

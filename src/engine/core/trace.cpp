@@ -1,3 +1,5 @@
+// A structured stream of what a tester needs to follow a night to the frame.
+
 #include "engine/core/trace.h"
 
 #include <fcntl.h>

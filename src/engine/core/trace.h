@@ -1,3 +1,4 @@
+// A structured stream of what a tester needs to follow a night to the frame.
 #pragma once
 
 #include <cstdint>

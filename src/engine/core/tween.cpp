@@ -1,3 +1,5 @@
+// A value animated over a duration of scaled time.
+
 #include "engine/core/tween.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// A value animated over a duration of scaled time.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,5 @@
+// Every registered component type as JSON, by name.
+
 #include "engine/core/type_dump.h"
 
 #include <algorithm>

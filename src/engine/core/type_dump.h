@@ -1,3 +1,4 @@
+// Every registered component type as JSON, by name.
 #pragma once
 
 #include <nlohmann/json_fwd.hpp>

@@ -1,3 +1,5 @@
+// What a field binding needs from the scene being loaded.
+
 #include "engine/core/type_registry.h"
 
 #include <nlohmann/json.hpp>

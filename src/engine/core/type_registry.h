@@ -1,3 +1,4 @@
+// What a field binding needs from the scene being loaded.
 #pragma once
 
 #include <any>

@@ -1,3 +1,5 @@
+// A content scene's navigation mesh, made ahead by the navigation baker.
+
 #include "engine/navigation/baked_nav_mesh.h"
 
 #include <cmath>

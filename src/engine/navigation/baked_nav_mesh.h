@@ -1,3 +1,4 @@
+// A content scene's navigation mesh, made ahead by the navigation baker.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,5 @@
+// The triangles the navigation mesh is built from, in world space.
+
 #include "engine/navigation/nav_geometry.h"
 
 #include <array>

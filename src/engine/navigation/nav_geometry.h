@@ -1,3 +1,4 @@
+// The triangles the navigation mesh is built from, in world space.
 #pragma once
 
 #include <vector>

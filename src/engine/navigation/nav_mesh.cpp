@@ -1,3 +1,5 @@
+// A Recast navigation mesh (one tile) and the Detour queries on it.
+
 #include "engine/navigation/nav_mesh.h"
 
 #include <algorithm>

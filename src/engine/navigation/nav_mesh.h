@@ -1,3 +1,4 @@
+// A Recast navigation mesh (one tile) and the Detour queries on it.
 #pragma once
 
 #include <memory>

@@ -1,3 +1,5 @@
+// Walks its object over the scene's navigation mesh to a destination.
+
 #include "engine/navigation/nav_mesh_agent.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Walks its object over the scene's navigation mesh to a destination.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,5 @@
+// The scene's navigation.
+
 #include "engine/navigation/navigation_world.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The scene's navigation.
 #pragma once
 
 #include <memory>

@@ -1,3 +1,5 @@
+// A box of `size` around `center`, both in the object's local space.
+
 #include "engine/physics/box_collider.h"
 
 #include <btBulletCollisionCommon.h>

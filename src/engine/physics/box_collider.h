@@ -1,3 +1,4 @@
+// A box of `size` around `center`, both in the object's local space.
 #pragma once
 
 #include <glm/glm.hpp>

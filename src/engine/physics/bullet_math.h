@@ -1,3 +1,4 @@
+// Broadphase groups.
 #pragma once
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// A capsule around `center` along one local axis (0 x, 1 y, 2 z).
+
 #include "engine/physics/capsule_collider.h"
 
 #include <algorithm>

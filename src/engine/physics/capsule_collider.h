@@ -1,3 +1,4 @@
+// A capsule around `center` along one local axis (0 x, 1 y, 2 z).
 #pragma once
 
 #include <glm/glm.hpp>

@@ -1,3 +1,5 @@
+// What a capsule collider and a character's walking capsule have in common.
+
 #include "engine/physics/capsule_volume.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// What a capsule collider and a character's walking capsule have in common.
 #pragma once
 
 #include <memory>

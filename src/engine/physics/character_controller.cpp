@@ -1,3 +1,5 @@
+// The walking capsule of a character.
+
 #include "engine/physics/character_controller.h"
 
 #include <algorithm>

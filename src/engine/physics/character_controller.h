@@ -1,3 +1,4 @@
+// The walking capsule of a character.
 #pragma once
 
 #include <cstdint>

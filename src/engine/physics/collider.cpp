@@ -1,3 +1,5 @@
+// A collision volume on an object.
+
 #include "engine/physics/collider.h"
 
 #include <algorithm>

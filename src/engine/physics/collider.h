@@ -1,3 +1,4 @@
+// A collision volume on an object.
 #pragma once
 
 #include <cstdint>

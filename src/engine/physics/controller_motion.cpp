@@ -1,3 +1,5 @@
+// One move of a character's capsule.
+
 #include "engine/physics/controller_motion.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// One move of a character's capsule.
 #pragma once
 
 #include <optional>

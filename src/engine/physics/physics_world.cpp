@@ -1,3 +1,5 @@
+// The scene's collision world (Bullet's collision module).
+
 #include "engine/physics/physics_world.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The scene's collision world (Bullet's collision module).
 #pragma once
 
 #include <cstdint>

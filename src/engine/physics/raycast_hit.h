@@ -1,3 +1,4 @@
+// The nearest thing a ray met.
 #pragma once
 
 #include <glm/glm.hpp>

@@ -1,3 +1,5 @@
+// Marks an object as a moving body.
+
 #include "engine/physics/rigid_body.h"
 
 #include "engine/core/engine.h"

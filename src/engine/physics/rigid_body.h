@@ -1,3 +1,4 @@
+// Marks an object as a moving body.
 #pragma once
 
 #include "engine/core/component.h"

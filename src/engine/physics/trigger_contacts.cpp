@@ -1,3 +1,5 @@
+// The trigger contacts under way and the enter, stay and exit calls they raise on the behaviours of both...
+
 #include "engine/physics/trigger_contacts.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The trigger contacts under way and the enter, stay and exit calls they raise on the behaviours of both...
 #pragma once
 
 #include <cstdint>

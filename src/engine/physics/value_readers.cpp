@@ -1,3 +1,5 @@
+// Scene-file readers for the sizes of colliders, controllers and agents.
+
 #include "engine/physics/value_readers.h"
 
 #include <nlohmann/json.hpp>

@@ -1,3 +1,4 @@
+// Scene-file readers for the sizes of colliders, controllers and agents.
 #pragma once
 
 #include <string>

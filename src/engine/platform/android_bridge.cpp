@@ -1,3 +1,5 @@
+// The engine's small door into the Android runtime, for the few things only Java can do.
+
 #include "engine/platform/android_bridge.h"
 
 #include <string>

@@ -1,3 +1,4 @@
+// The engine's small door into the Android runtime, for the few things only Java can do.
 #pragma once
 
 #include <cstdint>

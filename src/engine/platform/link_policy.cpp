@@ -1,3 +1,5 @@
+// Whether a link may be handed to the system to open.
+
 #include "engine/platform/link_policy.h"
 
 #include <algorithm>

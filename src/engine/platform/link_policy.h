@@ -1,3 +1,4 @@
+// Whether a link may be handed to the system to open.
 #pragma once
 
 #include <string_view>

@@ -1,3 +1,4 @@
+// Everything the game needs from the device it runs on.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,5 @@
+// The platform of the headless runner and of tests.
+
 #include "engine/platform/recording_platform.h"
 
 #include <iostream>

@@ -1,3 +1,4 @@
+// The platform of the headless runner and of tests.
 #pragma once
 
 #include <cstdint>

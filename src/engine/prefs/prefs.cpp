@@ -1,3 +1,5 @@
+// The persistent key-value store behind the game's progress and settings.
+
 #include "engine/prefs/prefs.h"
 
 #include <climits>

@@ -1,3 +1,4 @@
+// The persistent key-value store behind the game's progress and settings.
 #pragma once
 
 #include <filesystem>

@@ -1,3 +1,5 @@
+// What reading the progress file found.
+
 #include "engine/prefs/prefs_file.h"
 
 #include <fcntl.h>

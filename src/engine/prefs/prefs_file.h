@@ -1,3 +1,4 @@
+// What reading the progress file found.
 #pragma once
 
 #include <filesystem>

@@ -1,3 +1,5 @@
+// The name of the prefs file inside a profile folder.
+
 #include "engine/prefs/profile_dir.h"
 
 #include <pwd.h>

@@ -1,3 +1,4 @@
+// The name of the prefs file inside a profile folder.
 #pragma once
 
 #include <filesystem>

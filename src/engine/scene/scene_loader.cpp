@@ -1,3 +1,5 @@
+// Reads a scene file into a new scene (not yet started).
+
 #include "engine/scene/scene_loader.h"
 
 #include <algorithm>

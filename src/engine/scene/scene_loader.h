@@ -1,3 +1,4 @@
+// Reads a scene file into a new scene (not yet started).
 #pragma once
 
 #include <filesystem>

@@ -1,3 +1,5 @@
+// A pressable control.
+
 #include "engine/ui/button.h"
 
 #include "engine/core/engine.h"

@@ -1,3 +1,4 @@
+// A pressable control.
 #pragma once
 
 #include <vector>

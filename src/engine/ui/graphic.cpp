@@ -1,3 +1,5 @@
+// Something drawn on a canvas that may take pointers.
+
 #include "engine/ui/graphic.h"
 
 #include <nlohmann/json.hpp>

@@ -1,3 +1,4 @@
+// Something drawn on a canvas that may take pointers.
 #pragma once
 
 #include <string>

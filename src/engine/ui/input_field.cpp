@@ -1,3 +1,5 @@
+// A one-line text field.
+
 #include "engine/ui/input_field.h"
 
 #include <cctype>

@@ -1,3 +1,4 @@
+// A one-line text field.
 #pragma once
 
 #include <string>

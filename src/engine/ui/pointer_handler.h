@@ -1,3 +1,4 @@
+// Implemented by components that take pointer input (buttons, the slider, the joystick, the look field).
 #pragma once
 
 #include <glm/glm.hpp>

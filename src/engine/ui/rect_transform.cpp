@@ -1,3 +1,5 @@
+// Placement of a UI element inside its parent, in reference pixels (1280x720 scaled to the screen).
+
 #include "engine/ui/rect_transform.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Placement of a UI element inside its parent, in reference pixels (1280x720 scaled to the screen).
 #pragma once
 
 #include <string>

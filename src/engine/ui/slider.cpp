@@ -1,3 +1,5 @@
+// A horizontal slider.
+
 #include "engine/ui/slider.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// A horizontal slider.
 #pragma once
 
 #include <vector>

@@ -1,3 +1,5 @@
+// A UI event bound on the scene to a method of a component by name.
+
 #include "engine/ui/ui_binding.h"
 
 #include <nlohmann/json.hpp>

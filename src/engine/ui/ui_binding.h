@@ -1,3 +1,4 @@
+// A UI event bound on the scene to a method of a component by name.
 #pragma once
 
 #include <string>

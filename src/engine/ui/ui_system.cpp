@@ -1,3 +1,5 @@
+// Routes pointer events to the UI.
+
 #include "engine/ui/ui_system.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Routes pointer events to the UI.
 #pragma once
 
 #include <map>

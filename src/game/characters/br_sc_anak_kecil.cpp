@@ -1,3 +1,5 @@
+// The ghost of a small boy, the mother's son, on his own object "anak_kecil".
+
 #include "game/characters/br_sc_anak_kecil.h"
 
 #include <algorithm>

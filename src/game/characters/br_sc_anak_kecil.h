@@ -1,3 +1,4 @@
+// The ghost of a small boy, the mother's son, on his own object "anak_kecil".
 #pragma once
 
 #include "engine/core/behaviour.h"

@@ -1,3 +1,5 @@
+// The father's ghost.
+
 #include "game/characters/br_sc_gerakan_bapak.h"
 
 #include "engine/components/animator.h"

@@ -1,3 +1,4 @@
+// The father's ghost.
 #pragma once
 
 #include "engine/core/behaviour.h"

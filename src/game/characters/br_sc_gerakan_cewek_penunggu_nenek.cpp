@@ -1,3 +1,5 @@
+// The patient's daughter at the bedside.
+
 #include "game/characters/br_sc_gerakan_cewek_penunggu_nenek.h"
 
 #include "engine/components/animator.h"

@@ -1,3 +1,4 @@
+// The patient's daughter at the bedside.
 #pragma once
 
 #include "engine/core/behaviour.h"

@@ -1,3 +1,5 @@
+// The ghost mother.
+
 #include "game/characters/br_sc_ibu.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The ghost mother.
 #pragma once
 
 #include <functional>

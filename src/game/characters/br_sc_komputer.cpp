@@ -1,3 +1,5 @@
+// The ward computer on the nurses' desk.
+
 #include "game/characters/br_sc_komputer.h"
 
 #include "engine/components/audio_source.h"

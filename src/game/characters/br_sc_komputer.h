@@ -1,3 +1,4 @@
+// The ward computer on the nurses' desk.
 #pragma once
 
 #include <vector>

@@ -1,3 +1,5 @@
+// The ward telephone on the nurses' desk (object "telepon").
+
 #include "game/characters/br_sc_telepon.h"
 
 #include <glm/glm.hpp>

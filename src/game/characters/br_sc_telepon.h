@@ -1,3 +1,4 @@
+// The ward telephone on the nurses' desk (object "telepon").
 #pragma once
 
 #include <span>

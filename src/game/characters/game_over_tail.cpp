@@ -1,3 +1,5 @@
+// The last steps every ending shares once its own scare is over.
+
 #include "game/characters/game_over_tail.h"
 
 #include "engine/components/animator.h"

@@ -1,3 +1,5 @@
+// What the mother's and her son's ghosts do alike.
+
 #include "game/characters/ghost_fade.h"
 
 #include "engine/core/game_object.h"

@@ -1,3 +1,4 @@
+// A text the game shows in both languages.
 #pragma once
 
 #include <string>

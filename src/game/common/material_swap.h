@@ -1,3 +1,4 @@
+// The game changes a look by reading a renderer's material list.
 #pragma once
 
 #include <vector>

@@ -1,3 +1,5 @@
+// The typewriter of the dialogue box.
+
 #include "game/dialogue/br_sc_anim_text_dialog.h"
 
 #include <cstddef>

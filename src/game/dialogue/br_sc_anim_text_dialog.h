@@ -1,3 +1,4 @@
+// The typewriter of the dialogue box.
 #pragma once
 
 #include <string>

@@ -1,3 +1,5 @@
+// The nurse's monologues and short exchanges at the long curtain of the empty room next to the...
+
 #include "game/dialogue/br_sc_dialog_depan_tirai.h"
 
 #include "engine/core/game_object.h"

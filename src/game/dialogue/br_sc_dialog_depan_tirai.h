@@ -1,3 +1,4 @@
+// The nurse's monologues and short exchanges at the long curtain of the empty room next to the...
 #pragma once
 
 #include <string>

@@ -1,3 +1,4 @@
+// The ward conversation on the talk box beside the grandmother's bed (object "Cube_ngobrol_sama_cewek").
 #pragma once
 
 #include <functional>

@@ -1,3 +1,5 @@
+// What the trace says of the three talks (bedside, telephone, curtain).
+
 #include "game/dialogue/conversation_trace.h"
 
 #include <nlohmann/json.hpp>

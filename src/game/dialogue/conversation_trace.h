@@ -1,3 +1,4 @@
+// What the trace says of the three talks (bedside, telephone, curtain).
 #pragma once
 
 namespace velmora {

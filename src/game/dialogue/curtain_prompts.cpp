@@ -1,3 +1,5 @@
+// When the curtain conversation's first prompt comes.
+
 #include "game/dialogue/curtain_prompts.h"
 
 #include <algorithm>

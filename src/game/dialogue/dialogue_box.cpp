@@ -1,3 +1,5 @@
+// What the three conversation behaviours (ward, curtain, telephone) share about the one dialogue box.
+
 #include "game/dialogue/dialogue_box.h"
 
 #include "engine/core/engine.h"

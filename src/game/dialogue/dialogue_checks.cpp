@@ -1,3 +1,5 @@
+// What the content check asks of the dialogue files beyond what their loader refuses.
+
 #include "game/dialogue/dialogue_checks.h"
 
 #include <string_view>

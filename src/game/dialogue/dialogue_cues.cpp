@@ -1,3 +1,5 @@
+// Named cues.
+
 #include "game/dialogue/dialogue_cues.h"
 
 #include <algorithm>

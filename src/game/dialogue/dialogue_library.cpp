@@ -1,3 +1,5 @@
+// Every spoken and narrated line of the main scene, read from content/dialogue/*.json.
+
 #include "game/dialogue/dialogue_library.h"
 
 #include "engine/core/text_file.h"

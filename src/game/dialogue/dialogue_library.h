@@ -1,3 +1,4 @@
+// Every spoken and narrated line of the main scene, read from content/dialogue/*.json.
 #pragma once
 
 #include <filesystem>

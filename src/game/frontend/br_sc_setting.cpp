@@ -1,3 +1,5 @@
+// The start menu.
+
 #include "game/frontend/br_sc_setting.h"
 
 #include "engine/components/animator.h"

@@ -1,3 +1,4 @@
+// The start menu.
 #pragma once
 
 #include "engine/core/behaviour.h"

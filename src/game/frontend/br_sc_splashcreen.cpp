@@ -1,3 +1,5 @@
+// The first scene.
+
 #include "game/frontend/br_sc_splashcreen.h"
 
 #include "engine/core/engine.h"

@@ -1,3 +1,4 @@
+// The first scene.
 #pragma once
 
 #include "engine/core/behaviour.h"

@@ -1,3 +1,5 @@
+// Asks for 60 frames a second and shows a smoothed frame rate, "FPS:" and the number.
+
 #include "game/frontend/br_sc_tampil_fps.h"
 
 #include <charconv>

@@ -1,3 +1,4 @@
+// Asks for 60 frames a second and shows a smoothed frame rate, "FPS:" and the number.
 #pragma once
 
 #include <string>

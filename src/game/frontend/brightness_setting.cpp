@@ -1,3 +1,5 @@
+// The player's brightness, a gamma the renderer lifts or darkens the ward's picture with in its final pass.
+
 #include "game/frontend/brightness_setting.h"
 
 #include <algorithm>

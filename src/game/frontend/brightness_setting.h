@@ -1,3 +1,4 @@
+// The player's brightness, a gamma the renderer lifts or darkens the ward's picture with in its final pass.
 #pragma once
 
 namespace velmora {

@@ -1,3 +1,5 @@
+// The content warning of the start menu.
+
 #include "game/frontend/content_warning.h"
 
 #include "engine/components/audio_source.h"

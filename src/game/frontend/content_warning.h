@@ -1,3 +1,4 @@
+// The content warning of the start menu.
 #pragma once
 
 #include "engine/core/behaviour.h"

@@ -1,3 +1,5 @@
+// Whether the diagnostics (the frame rate, the advert status, the gait cue) are drawn over the game.
+
 #include "game/frontend/diagnostics_setting.h"
 
 #include "engine/prefs/prefs.h"

@@ -1,3 +1,4 @@
+// Whether the diagnostics (the frame rate, the advert status, the gait cue) are drawn over the game.
 #pragma once
 
 namespace velmora {

@@ -1,3 +1,5 @@
+// The start menu's endings page.
+
 #include "game/frontend/endings_page.h"
 
 #include <string>

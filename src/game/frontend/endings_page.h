@@ -1,3 +1,4 @@
+// The start menu's endings page.
 #pragma once
 
 #include <vector>

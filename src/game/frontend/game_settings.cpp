@@ -1,3 +1,5 @@
+// The build's own settings (content/settings.json).
+
 #include "game/frontend/game_settings.h"
 
 #include <fstream>

@@ -1,3 +1,4 @@
+// The build's own settings (content/settings.json).
 #pragma once
 
 #include <filesystem>

@@ -1,3 +1,5 @@
+// A banner for the scenes that carry one.
+
 #include "game/frontend/iklan_banner.h"
 
 #include "engine/core/engine.h"

@@ -1,3 +1,4 @@
+// A banner for the scenes that carry one.
 #pragma once
 
 #include <string>

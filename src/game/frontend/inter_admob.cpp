@@ -1,3 +1,5 @@
+// The main scene's link to the advertising SDK.
+
 #include "game/frontend/inter_admob.h"
 
 #include "engine/core/engine.h"

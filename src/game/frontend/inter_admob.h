@@ -1,3 +1,4 @@
+// The main scene's link to the advertising SDK.
 #pragma once
 
 #include <string>

@@ -1,3 +1,5 @@
+// The level field's number.
+
 #include "game/frontend/level_parse.h"
 
 #include <charconv>

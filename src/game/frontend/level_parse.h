@@ -1,3 +1,4 @@
+// The level field's number.
 #pragma once
 
 #include <optional>

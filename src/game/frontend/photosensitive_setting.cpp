@@ -1,3 +1,5 @@
+// The player's photosensitivity setting, kept in the prefs under a key of its own.
+
 #include "game/frontend/photosensitive_setting.h"
 
 #include "engine/prefs/prefs.h"

@@ -1,3 +1,4 @@
+// The player's photosensitivity setting, kept in the prefs under a key of its own.
 #pragma once
 
 namespace velmora {

@@ -1,3 +1,5 @@
+// A button of the settings panel or of the content warning that steps one of the player's settings.
+
 #include "game/frontend/setting_switch.h"
 
 #include "engine/components/audio_source.h"

@@ -1,3 +1,4 @@
+// A button of the settings panel or of the content warning that steps one of the player's settings.
 #pragma once
 
 #include <string>

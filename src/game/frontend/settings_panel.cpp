@@ -1,3 +1,5 @@
+// The player's settings, one panel in the start menu and in the pause panel.
+
 #include "game/frontend/settings_panel.h"
 
 #include <algorithm>

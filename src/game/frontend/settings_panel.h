@@ -1,3 +1,4 @@
+// The player's settings, one panel in the start menu and in the pause panel.
 #pragma once
 
 #include "engine/core/behaviour.h"

@@ -1,3 +1,5 @@
+// The player's settings that one button steps through, each a few choices under a key of the project's own.
+
 #include "game/frontend/switch_settings.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// The player's settings that one button steps through, each a few choices under a key of the project's own.
 #pragma once
 
 #include <span>

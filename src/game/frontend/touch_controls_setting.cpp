@@ -1,3 +1,5 @@
+// When the on-screen controls (the stick, the look field's frame, the touch buttons) are drawn.
+
 #include "game/frontend/touch_controls_setting.h"
 
 #include "engine/prefs/prefs.h"

@@ -1,3 +1,4 @@
+// When the on-screen controls (the stick, the look field's frame, the touch buttons) are drawn.
 #pragma once
 
 namespace velmora {

@@ -1,3 +1,5 @@
+// The player's volume settings, kept in the prefs as whole percentages (0 to 100) under keys of their own.
+
 #include "game/frontend/volume_settings.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The player's volume settings, kept in the prefs as whole percentages (0 to 100) under keys of their own.
 #pragma once
 
 namespace velmora {

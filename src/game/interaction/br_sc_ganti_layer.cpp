@@ -1,3 +1,5 @@
+// Moves a fixed list of the empty room's objects onto the layer "barang" when the story asks for it.
+
 #include "game/interaction/br_sc_ganti_layer.h"
 
 #include "engine/core/game_object.h"

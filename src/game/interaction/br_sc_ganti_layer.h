@@ -1,3 +1,4 @@
+// Moves a fixed list of the empty room's objects onto the layer "barang" when the story asks for it.
 #pragma once
 
 #include <vector>

@@ -1,3 +1,5 @@
+// Sits on the player.
+
 #include "game/interaction/br_sc_player_melihat_target.h"
 
 #include <algorithm>

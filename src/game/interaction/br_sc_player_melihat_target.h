@@ -1,3 +1,4 @@
+// Sits on the player.
 #pragma once
 
 #include <string>

@@ -1,3 +1,5 @@
+// Sits on the player's camera.
+
 #include "game/interaction/br_sc_raycast.h"
 
 #include <glm/glm.hpp>

@@ -1,3 +1,4 @@
+// Sits on the player's camera.
 #pragma once
 
 #include <span>

@@ -1,3 +1,5 @@
+// What the prompt calls the things the nurse can use.
+
 #include "game/interaction/display_names.h"
 
 #include <nlohmann/json.hpp>

@@ -1,3 +1,5 @@
+// The prompt's label left of the name of what is in sight.
+
 #include "game/interaction/interaction_prompt.h"
 
 namespace velmora::game {

@@ -1,3 +1,4 @@
+// The prompt's label left of the name of what is in sight.
 #pragma once
 
 #include <string>

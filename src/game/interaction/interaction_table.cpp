@@ -1,3 +1,5 @@
+// What the nurse can look at and use in the ward, as one table.
+
 #include "game/interaction/interaction_table.h"
 
 #include <nlohmann/json.hpp>

@@ -1,3 +1,5 @@
+// A hinged door of the ward.
+
 #include "game/interaction/sc_buka_pintu.h"
 
 #include "engine/components/animator.h"

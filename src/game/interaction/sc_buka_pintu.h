@@ -1,3 +1,4 @@
+// A hinged door of the ward.
 #pragma once
 
 #include "engine/core/behaviour.h"

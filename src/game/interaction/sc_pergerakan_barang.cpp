@@ -1,3 +1,5 @@
+// A tray in the medicine room's hatch.
+
 #include "game/interaction/sc_pergerakan_barang.h"
 
 #include "engine/core/game_object.h"

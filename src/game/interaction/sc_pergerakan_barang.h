@@ -1,3 +1,4 @@
+// A tray in the medicine room's hatch.
 #pragma once
 
 #include "engine/core/behaviour.h"

@@ -1,3 +1,5 @@
+// A bleach screen effect on the camera, driven by "_Strength".
+
 #include "game/lighting/BleachEffect.h"
 
 namespace velmora::game {

@@ -1,3 +1,4 @@
+// A bleach screen effect on the camera, driven by "_Strength".
 #pragma once
 
 #include <map>

@@ -1,3 +1,5 @@
+// The camera's colour-channel shift.
+
 #include "game/lighting/RGBShiftEffect.h"
 
 namespace velmora::game {

@@ -1,3 +1,4 @@
+// The camera's colour-channel shift.
 #pragma once
 
 #include <map>

@@ -1,3 +1,5 @@
+// The full-screen glitch overlay.
+
 #include "game/lighting/br_sc_animasi_glitch_sendiri.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The full-screen glitch overlay.
 #pragma once
 
 #include <string>

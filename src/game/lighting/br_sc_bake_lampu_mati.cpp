@@ -1,3 +1,5 @@
+// The empty room's two prepared lightmap sets, from direction and colour arrays already sorted on the scene.
+
 #include "game/lighting/br_sc_bake_lampu_mati.h"
 
 #include "engine/core/game_object.h"

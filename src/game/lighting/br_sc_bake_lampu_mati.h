@@ -1,3 +1,4 @@
+// The empty room's two prepared lightmap sets, from direction and colour arrays already sorted on the scene.
 #pragma once
 
 #include <string>

@@ -1,3 +1,5 @@
+// The red emergency lamp.
+
 #include "game/lighting/br_sc_lampu_emergency_nyala.h"
 
 #include <algorithm>

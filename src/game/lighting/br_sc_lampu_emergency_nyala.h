@@ -1,3 +1,4 @@
+// The red emergency lamp.
 #pragma once
 
 #include "engine/core/behaviour.h"

@@ -1,3 +1,5 @@
+// A real-time light that flickers at random, with the lamp model that stands for it kept bright.
+
 #include "game/lighting/br_sc_lampu_kelap_kelip.h"
 
 #include <sstream>

@@ -1,3 +1,4 @@
+// A real-time light that flickers at random, with the lamp model that stands for it kept bright.
 #pragma once
 
 #include "engine/core/behaviour.h"

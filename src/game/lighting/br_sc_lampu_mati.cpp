@@ -1,3 +1,5 @@
+// The ward's lighting by baked lightmap sets.
+
 #include "game/lighting/br_sc_lampu_mati.h"
 
 #include "engine/components/mesh_renderer.h"

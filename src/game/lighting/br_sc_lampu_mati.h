@@ -1,3 +1,4 @@
+// The ward's lighting by baked lightmap sets.
 #pragma once
 
 #include <string>

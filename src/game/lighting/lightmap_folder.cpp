@@ -1,3 +1,5 @@
+// The textures of one prepared lighting combination, as the bake leaves them in content/lightmaps/<folder>/.
+
 #include "game/lighting/lightmap_folder.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The textures of one prepared lighting combination, as the bake leaves them in content/lightmaps/<folder>/.
 #pragma once
 
 #include <cstddef>

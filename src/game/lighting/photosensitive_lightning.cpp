@@ -1,3 +1,5 @@
+// Sits on the lightning's object.
+
 #include "game/lighting/photosensitive_lightning.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Sits on the lightning's object.
 #pragma once
 
 #include <glm/glm.hpp>

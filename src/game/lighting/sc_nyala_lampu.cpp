@@ -1,3 +1,5 @@
+// A wall light switch.
+
 #include "game/lighting/sc_nyala_lampu.h"
 
 #include <glm/glm.hpp>

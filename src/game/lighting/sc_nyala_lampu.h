@@ -1,3 +1,4 @@
+// A wall light switch.
 #pragma once
 
 #include "engine/core/behaviour.h"

@@ -1,3 +1,5 @@
+// The nurse's body on the player object.
+
 #include "game/player/CharacterControl.h"
 
 #include <algorithm>

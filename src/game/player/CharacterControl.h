@@ -1,3 +1,4 @@
+// The nurse's body on the player object.
 #pragma once
 
 #include <string>

@@ -1,3 +1,5 @@
+// The invisible look area.
+
 #include "game/player/FixedTouchField.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// The invisible look area.
 #pragma once
 
 #include <glm/glm.hpp>

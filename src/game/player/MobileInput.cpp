@@ -1,3 +1,5 @@
+// On the player object.
+
 #include "game/player/MobileInput.h"
 
 #include "engine/core/game_object.h"

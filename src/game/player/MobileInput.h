@@ -1,3 +1,4 @@
+// On the player object.
 #pragma once
 
 #include "engine/core/behaviour.h"

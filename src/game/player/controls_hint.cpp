@@ -1,3 +1,5 @@
+// The short hint of the keys when the first ride of a profile ends, once.
+
 #include "game/player/controls_hint.h"
 
 #include "engine/core/game_object.h"

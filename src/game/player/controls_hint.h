@@ -1,3 +1,4 @@
+// The short hint of the keys when the first ride of a profile ends, once.
 #pragma once
 
 #include "engine/core/behaviour.h"

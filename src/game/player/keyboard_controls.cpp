@@ -1,3 +1,5 @@
+// The input bridge of the keys, the mouse's buttons and the gamepad, on the player object beside MobileInput.
+
 #include "game/player/keyboard_controls.h"
 
 #include "engine/core/game_object.h"

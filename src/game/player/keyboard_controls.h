@@ -1,3 +1,4 @@
+// The input bridge of the keys, the mouse's buttons and the gamepad, on the player object beside MobileInput.
 #pragma once
 
 #include <glm/glm.hpp>

@@ -1,3 +1,5 @@
+// The on-screen walking stick on its background image, the knob being the background's first child.
+
 #include "game/player/sc_JoyStick.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// The on-screen walking stick on its background image, the knob being the background's first child.
 #pragma once
 
 #include <glm/glm.hpp>

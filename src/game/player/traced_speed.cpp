@@ -1,3 +1,5 @@
+// One of the nurse's speeds (walking, running, looking).
+
 #include "game/player/traced_speed.h"
 
 #include <nlohmann/json.hpp>

@@ -1,3 +1,4 @@
+// One of the nurse's speeds (walking, running, looking).
 #pragma once
 
 #include <string>

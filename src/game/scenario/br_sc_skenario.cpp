@@ -1,3 +1,5 @@
+// The night's director in Scene_fps_fix.
+
 #include "game/scenario/br_sc_skenario.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The night's director in Scene_fps_fix.
 #pragma once
 
 #include <string>

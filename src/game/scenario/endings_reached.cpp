@@ -1,3 +1,5 @@
+// Which of the story's ten endings the player has reached, kept under a key of the project's own.
+
 #include "game/scenario/endings_reached.h"
 
 #include "engine/prefs/prefs.h"

@@ -1,3 +1,4 @@
+// Which of the story's ten endings the player has reached, kept under a key of the project's own.
 #pragma once
 
 #include <string>

@@ -1,3 +1,5 @@
+// Asks before the pause panel's "Main menu" leaves the night, and says what is lost.
+
 #include "game/scenario/leave_night_confirmation.h"
 
 #include "engine/components/audio_source.h"

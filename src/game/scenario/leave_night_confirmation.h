@@ -1,3 +1,4 @@
+// Asks before the pause panel's "Main menu" leaves the night, and says what is lost.
 #pragma once
 
 #include "engine/core/behaviour.h"

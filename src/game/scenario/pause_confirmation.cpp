@@ -1,3 +1,5 @@
+// The question a pause panel's button asks before it leaves the night.
+
 #include "game/scenario/pause_confirmation.h"
 
 #include "engine/core/game_object.h"

@@ -1,3 +1,5 @@
+// Quitting the game from the pause panel, behind the start menu's own confirmation ("Are you sure ?", Yes.
+
 #include "game/scenario/quit_to_desktop.h"
 
 #include "engine/components/audio_source.h"

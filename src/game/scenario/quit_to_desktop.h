@@ -1,3 +1,4 @@
+// Quitting the game from the pause panel, behind the start menu's own confirmation ("Are you sure ?", Yes.
 #pragma once
 
 #include "engine/core/behaviour.h"

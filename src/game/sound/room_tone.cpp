@@ -1,3 +1,5 @@
+// The ward's room tone.
+
 #include "game/sound/room_tone.h"
 
 #include <algorithm>

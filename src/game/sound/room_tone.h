@@ -1,3 +1,4 @@
+// The ward's room tone.
 #pragma once
 
 #include <vector>

@@ -1,3 +1,5 @@
+// Sound captions, when the player has turned them on (velmora.captions).
+
 #include "game/sound/sound_captions.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Sound captions, when the player has turned them on (velmora.captions).
 #pragma once
 
 #include <array>

@@ -1,3 +1,5 @@
+// Tests of src/app/audio/audio_output.h: Plays a scene's sound sources through OpenAL.
+
 #include "app/audio/audio_output.h"
 
 #include <cmath>

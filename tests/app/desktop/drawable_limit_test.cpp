@@ -1,3 +1,5 @@
+// Tests of src/app/desktop/drawable_limit.h: The largest window the game draws into, in pixels along...
+
 #include "app/desktop/drawable_limit.h"
 
 #include <gtest/gtest.h>

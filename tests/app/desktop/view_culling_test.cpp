@@ -1,3 +1,5 @@
+// Tests of src/app/desktop/view_culling.h: The six planes of the view volume, each as (normal.
+
 #include <cmath>
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// Tests of src/engine/audio_synth/synth.h: A clip's sound as mono samples in [-1, 1].
+
 #include "engine/audio_synth/synth.h"
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// Tests of src/engine/components/body_part.h: A piece of a character's figure (a limb, the head, the eyes.
+
 #include <string>
 
 #include "engine/components/body_part.h"

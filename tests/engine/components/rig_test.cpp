@@ -1,3 +1,5 @@
+// Tests of src/engine/components/rig.h: A look-at rig on a character's head.
+
 #include <cmath>
 
 #include <glm/glm.hpp>

@@ -1,3 +1,5 @@
+// Tests of src/engine/core/component_lists.h: The components of each kind that sit on objects active in...
+
 #include <vector>
 
 #include "engine/components/camera.h"

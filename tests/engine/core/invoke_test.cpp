@@ -1,3 +1,5 @@
+// A misspelt name no longer compiles.
+
 #include "support/engine_fixture.h"
 #include "support/probe_behaviour.h"
 

@@ -1,3 +1,5 @@
+// Tests of src/engine/core/random.h: The game's one source of chance.
+
 #include "engine/core/random.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// A stale reference stays safe to use.
+
 #include "support/engine_fixture.h"
 #include "support/probe_behaviour.h"
 

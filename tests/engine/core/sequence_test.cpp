@@ -1,3 +1,5 @@
+// Tests of src/engine/core/sequence.h: A timed sequence.
+
 #include <string>
 #include <vector>
 

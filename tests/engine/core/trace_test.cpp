@@ -1,3 +1,5 @@
+// Tests of src/engine/core/trace.h: A structured stream of what a tester needs to follow a night to the...
+
 #include <fstream>
 
 #include <nlohmann/json.hpp>

@@ -1,3 +1,5 @@
+// Tests of src/engine/core/tween.h: A value animated over a duration of scaled time.
+
 #include <vector>
 
 #include <nlohmann/json.hpp>

@@ -1,3 +1,5 @@
+// Tests of src/engine/navigation/baked_nav_mesh.h: A content scene's navigation mesh, made ahead by the...
+
 #include <filesystem>
 #include <fstream>
 #include <functional>

@@ -1,3 +1,5 @@
+// A walkable floor, its top at y = 0, from x0 to x1 and z -10 to 10.
+
 #include <cmath>
 #include <limits>
 

@@ -1,3 +1,5 @@
+// Tests of src/engine/physics/character_controller.h: The walking capsule of a character.
+
 #include <cmath>
 #include <limits>
 #include <string>

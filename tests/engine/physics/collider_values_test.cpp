@@ -1,3 +1,5 @@
+// Along x its length shows.
+
 #include <limits>
 #include <string>
 

@@ -1,3 +1,5 @@
+// Writes down every trigger call it gets as "<own object>.
+
 #include "engine/physics/physics_fixture.h"
 
 #include "engine/core/engine.h"

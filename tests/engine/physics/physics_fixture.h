@@ -1,3 +1,4 @@
+// Writes down every trigger call it gets as "<own object>.
 #pragma once
 
 #include <functional>

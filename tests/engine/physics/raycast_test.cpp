@@ -1,3 +1,5 @@
+// Short of the nearest.
+
 #include <cmath>
 #include <limits>
 

@@ -1,3 +1,5 @@
+// A query asked again with nothing changed is answered from the last time it was asked.
+
 #include <functional>
 #include <string>
 

@@ -1,3 +1,5 @@
+// A trigger box 2 wide at x = 3 and the nurse standing at `feet`, both with journals.
+
 #include <algorithm>
 #include <functional>
 #include <string>

@@ -1,3 +1,5 @@
+// Tests of src/engine/platform/link_policy.h: Whether a link may be handed to the system to open.
+
 #include "engine/platform/link_policy.h"
 
 #include <gtest/gtest.h>

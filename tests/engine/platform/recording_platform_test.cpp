@@ -1,3 +1,5 @@
+// Tests of src/engine/platform/recording_platform.h: The platform of the headless runner and of tests.
+
 #include "engine/platform/recording_platform.h"
 
 #include <gtest/gtest.h>

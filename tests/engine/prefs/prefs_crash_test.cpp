@@ -1,3 +1,5 @@
+// Its length changes with the number, so a torn file cannot pass for a whole one.
+
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>

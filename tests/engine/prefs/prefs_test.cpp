@@ -1,3 +1,5 @@
+// Tests of src/engine/prefs/prefs.h: The persistent key-value store behind the game's progress and settings.
+
 #include "engine/prefs/prefs.h"
 
 #include <fcntl.h>

@@ -1,3 +1,5 @@
+// Tests of src/engine/prefs/profile_dir.h: The name of the prefs file inside a profile folder.
+
 #include "engine/prefs/profile_dir.h"
 
 #include <gtest/gtest.h>

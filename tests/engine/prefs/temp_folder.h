@@ -1,3 +1,4 @@
+// A fresh folder for one test, removed with everything in it afterwards.
 #pragma once
 
 #include <gtest/gtest.h>

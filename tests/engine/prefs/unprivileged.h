@@ -1,3 +1,4 @@
+// Runs `body` as a user the file permissions apply to, and returns what it returns.
 #pragma once
 
 #include <grp.h>

@@ -1,3 +1,5 @@
+// A file is parsed once and kept while its text stays the same.
+
 #include "engine/components/material.h"
 #include "support/content_fixture.h"
 #include "support/probe_behaviour.h"

@@ -1,3 +1,5 @@
+// Tests of src/engine/scene/scene_loader.h: Reads a scene file into a new scene (not yet started).
+
 #include <string>
 
 #include "engine/components/audio_clip.h"

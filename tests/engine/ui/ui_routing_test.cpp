@@ -1,3 +1,5 @@
+// Records the pointer calls it receives.
+
 #include <string>
 #include <vector>
 

@@ -1,3 +1,5 @@
+// Tests of src/game/characters/br_sc_ibu.h: The ghost mother.
+
 #include <optional>
 
 #include "engine/components/material.h"

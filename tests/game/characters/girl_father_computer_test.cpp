@@ -1,3 +1,5 @@
+// The single kick at 1.1 + 0.5 + 0.25 + 1.75 + 0.5 = 4.1 s, the loop from 5.1 s.
+
 #include <optional>
 
 #include "engine/components/animator.h"

@@ -1,3 +1,5 @@
+// Tests of src/game/dialogue/dialogue_library.h: Every spoken and narrated line of the main scene, read...
+
 #include "game/dialogue/dialogue_library.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// The shown advert stays held, but cannot be shown again.
+
 #include <cmath>
 
 #include "engine/platform/recording_platform.h"

@@ -1,3 +1,4 @@
+// The player's own settings (sound, photosensitivity) where the player meets them.
 #pragma once
 
 #include <set>

@@ -1,3 +1,5 @@
+// The whole story played by the autopilot through the player's controls.
+
 #include <functional>
 #include <sstream>
 #include <string>

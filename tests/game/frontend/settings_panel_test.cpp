@@ -1,3 +1,5 @@
+// Tests of src/game/frontend/settings_panel.h: The player's settings, one panel in the start menu and in...
+
 #include <set>
 #include <string>
 #include <vector>

@@ -1,3 +1,5 @@
+// "Best played with headphones".
+
 #include "engine/components/audio_clip.h"
 #include "engine/components/audio_source.h"
 #include "engine/platform/recording_platform.h"

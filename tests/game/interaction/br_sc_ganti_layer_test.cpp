@@ -1,3 +1,5 @@
+// Tests of src/game/interaction/br_sc_ganti_layer.h: Moves a fixed list of the empty room's objects onto...
+
 #include "game/interaction/br_sc_ganti_layer.h"
 #include "engine/core/game_object.h"
 #include "engine/core/layers.h"

@@ -1,3 +1,5 @@
+// Tests of src/game/interaction/br_sc_player_melihat_target.h: Sits on the player.
+
 #include <cmath>
 #include <string>
 #include <vector>

@@ -1,3 +1,5 @@
+// The look triggers in the real ward, for the boxes whose story reaches into the director.
+
 #include <cmath>
 #include <string>
 #include <vector>

@@ -1,3 +1,5 @@
+// Tests of src/game/interaction/sc_buka_pintu.h: A hinged door of the ward.
+
 #include <string>
 #include <vector>
 

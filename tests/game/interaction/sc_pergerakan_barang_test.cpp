@@ -1,3 +1,5 @@
+// Tests of src/game/interaction/sc_pergerakan_barang.h: A tray in the medicine room's hatch.
+
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/game_object.h"

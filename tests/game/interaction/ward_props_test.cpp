@@ -1,3 +1,5 @@
+// The doors and trays as the ward builds them.
+
 #include <string>
 
 #include "engine/components/audio_clip.h"

@@ -1,3 +1,5 @@
+// Tests of src/game/lighting/br_sc_animasi_glitch_sendiri.h: The full-screen glitch overlay.
+
 #include <algorithm>
 #include <cmath>
 #include <string>

@@ -1,3 +1,5 @@
+// Tests of src/game/lighting/br_sc_lampu_emergency_nyala.h: The red emergency lamp.
+
 #include <string>
 #include <vector>
 

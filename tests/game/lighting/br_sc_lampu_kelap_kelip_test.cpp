@@ -1,3 +1,5 @@
+// Tests of src/game/lighting/br_sc_lampu_kelap_kelip.h: A real-time light that flickers at random, with...
+
 #include <algorithm>
 #include <string>
 #include <vector>

@@ -1,3 +1,5 @@
+// Tests of src/game/lighting/br_sc_lampu_mati.h: The ward's lighting by baked lightmap sets.
+
 #include <string>
 #include <vector>
 

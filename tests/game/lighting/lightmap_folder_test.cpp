@@ -1,3 +1,5 @@
+// Tests of src/game/lighting/lightmap_folder.h: The textures of one prepared lighting combination, as the...
+
 #include <filesystem>
 #include <fstream>
 #include <string>

@@ -1,3 +1,5 @@
+// Tests of src/game/lighting/photosensitive_lightning.h: Sits on the lightning's object.
+
 #include <string>
 
 #include <gtest/gtest.h>

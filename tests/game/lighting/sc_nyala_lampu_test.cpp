@@ -1,3 +1,5 @@
+// Tests of src/game/lighting/sc_nyala_lampu.h: A wall light switch.
+
 #include <string>
 
 #include <glm/gtc/quaternion.hpp>

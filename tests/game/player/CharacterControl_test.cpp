@@ -1,3 +1,5 @@
+// Tests of src/game/player/CharacterControl.h: The nurse's body on the player object.
+
 #include <climits>
 #include <cmath>
 #include <string>

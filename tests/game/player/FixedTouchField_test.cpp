@@ -1,3 +1,5 @@
+// Tests of src/game/player/FixedTouchField.h: The invisible look area.
+
 #include <cmath>
 
 #include "game/player/player_fixture.h"

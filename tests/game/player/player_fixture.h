@@ -1,3 +1,4 @@
+// A nurse on a wide floor with the touch controls of the ward.
 #pragma once
 
 #include <gtest/gtest.h>

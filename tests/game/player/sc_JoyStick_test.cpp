@@ -1,3 +1,5 @@
+// Tests of src/game/player/sc_JoyStick.h: The on-screen walking stick on its background image.
+
 #include <cmath>
 
 #include "engine/prefs/prefs.h"

@@ -1,3 +1,5 @@
+// The real ward.
+
 #include <string>
 
 #include "engine/components/animator.h"

@@ -1,3 +1,5 @@
+// Tests of src/game/scenario/br_sc_skenario.h: The night's director in Scene_fps_fix.
+
 #include <algorithm>
 #include <string>
 #include <vector>

@@ -1,3 +1,5 @@
+// What the director asks of the telephone.
+
 #include <string>
 #include <utility>
 

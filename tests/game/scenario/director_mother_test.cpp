@@ -1,3 +1,5 @@
+// What the director asks of the mother.
+
 #include <string>
 
 #include <gtest/gtest.h>

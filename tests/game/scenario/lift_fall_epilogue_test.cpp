@@ -1,3 +1,5 @@
+// Scenario 8.
+
 #include <string>
 #include <vector>
 

@@ -1,3 +1,5 @@
+// The program itself, headless, on the first night.
+
 #include <cmath>
 #include <cstdlib>
 #include <fstream>

@@ -1,3 +1,5 @@
+// The music plays, the crying had been paused before, the bathroom noise is stopped.
+
 #include <algorithm>
 #include <string>
 #include <vector>

@@ -1,3 +1,5 @@
+// An Android runtime that writes down every request, hands out numbered references and can be told to...
+
 #include <map>
 #include <set>
 #include <string>

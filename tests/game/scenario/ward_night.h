@@ -1,3 +1,4 @@
+// The real ward, opened on a stored night.
 #pragma once
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// A night of the real ward played as a player would.
 #pragma once
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The facts of the ward that every night's walk depends on.
+
 #include <string>
 
 #include "engine/navigation/navigation_world.h"

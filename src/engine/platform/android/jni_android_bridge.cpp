@@ -1,3 +1,5 @@
+// Talks to the Android runtime of this process.
+
 #include "engine/platform/android/jni_android_bridge.h"
 
 #include <string>
