@@ -117,15 +117,23 @@ def door_handle(size):
     return p.build()
 
 
+# How far a door frame stands into its opening, past the wall's cut edges: a jamb flush with the
+# wall's end fights it for the same pixels and shows in stripes.
+FRAME_LIP = 0.01
+
+
 def door_frame(size):
-    """A door frame (slot 0): two jambs and a head round the opening, with a stop moulding inside."""
+    """A door frame (slot 0): two jambs and a head round the opening, with a stop moulding inside.
+    The frame is 8 cm wider than the opening on each side and 10 cm taller, its jambs and head
+    lining the wall's cut edges and standing a lip into the opening."""
     w, h, d = size
     p = Part("kusen_pintu")
-    jamb = 0.08
+    jamb = 0.08 + FRAME_LIP
+    head = 0.1 + FRAME_LIP
     for sx in (-1, 1):
-        p.box((sx * (w / 2 - jamb / 2), -0.01, 0), (jamb, h - 0.02, d), "slot_0", bevel=0.006)
-        p.box((sx * (w / 2 - jamb - 0.01), -0.02, 0), (0.02, h - 0.1, 0.04), "slot_0", bevel=0.004)
-    p.box((0, h / 2 - jamb / 2, 0), (w, jamb, d), "slot_0", bevel=0.006)
+        p.box((sx * (w / 2 - jamb / 2), -head / 2, 0), (jamb, h - head, d), "slot_0", bevel=0.006)
+        p.box((sx * (w / 2 - jamb - 0.01), -head / 2, 0), (0.02, h - head, 0.04), "slot_0", bevel=0.004)
+    p.box((0, h / 2 - head / 2, 0), (w, head, d), "slot_0", bevel=0.006)
     return p.build()
 
 

@@ -115,10 +115,10 @@ class Part:
         """Adds faces built directly in Blender's frame (a curtain's cloth)."""
         self._take(bm, Matrix.Identity(4), material_name)
 
-    def text(self, body, height, depth, width, material_name, turned=False, front=0.0):
-        """Raised letters in the game's own type, centred on the origin, `height` metres tall for a
-        capital, at most `width` wide, standing out `depth` from `front` metres before the origin on
-        both faces (+z and -z, or +x and -x when `turned`)."""
+    def text(self, body, height, depth, width, material_name, turned=False, front=0.0, at=(0, 0, 0)):
+        """Raised letters in the game's own type, centred on `at` (the origin unless given),
+        `height` metres tall for a capital, at most `width` wide, standing out `depth` from `front`
+        metres before the centre on both faces (+z and -z, or +x and -x when `turned`)."""
         curve = bpy.data.curves.new("text", type='FONT')
         curve.body = body
         curve.font = bpy.data.fonts.load(FONT, check_existing=True)
@@ -148,7 +148,7 @@ class Part:
             flip = Matrix.Rotation(0.0 if face > 0 else math.pi, 4, 'Z')
             side = Matrix.Rotation(-math.pi / 2, 4, 'Z') if turned else Matrix.Identity(4)
             bm.transform(side @ flip @ out @ stand @ size_m @ shift)
-            self._take(bm, Matrix.Identity(4), material_name)
+            self._take(bm, Matrix.Translation(blender(at)), material_name)
         bpy.data.meshes.remove(mesh)
 
     def _smooth_last(self, _):

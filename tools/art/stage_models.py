@@ -7,13 +7,14 @@ import sys
 
 import models_furniture
 import models_hands
+import models_wall
 import models_ward
 import shapes
 from scene_models import builder_name, models_of, people_of, scene_files, ModelError
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "ward"))
 
-BUILDERS = {**models_ward.MODELS, **models_furniture.MODELS, **models_hands.MODELS}
+BUILDERS = {**models_ward.MODELS, **models_furniture.MODELS, **models_hands.MODELS, **models_wall.MODELS}
 
 
 def builder_for(name):

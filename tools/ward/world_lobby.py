@@ -120,7 +120,7 @@ def _furniture(b, lobby):
 
 def _wall_things(b, lobby):
     prop(b, lobby, "mesh_banner", at(7.88, 1.75, -2.3), (0.02, 0.9, 2.2), ["m_banner_logo", "m_banner_inggris"],
-         rot=(0, 0, 0))
+         rot=(0, 0, 0), mesh="spanduk")
     prop(b, lobby, "sign_staff_only", at(3.55, 2.45, NORTH_FACE), (0.5, 0.16, 0.02), "m_sign_staff_only",
          mesh="papan_staff",
          rot=(0, 180, 0))
@@ -129,7 +129,7 @@ def _wall_things(b, lobby):
 
     # The emergency lamp behind the desk: slot 0 the housing, slots 1 and 2 its two lenses.
     lamp = prop(b, lobby, "emergency_lamp", at(5.2, 2.45, NORTH_FACE - 0.05), (0.36, 0.12, 0.12),
-                ["m_lampu_emergency_rangka", "m_lampu_mati", "m_lampu_mati"], rot=(0, 180, 0))
+                ["m_lampu_emergency_rangka", "m_lampu_mati", "m_lampu_mati"], rot=(0, 180, 0), mesh="lampu_emergency")
     b.obj("lampu_emergency_nyala", lamp, pos=(0, 0, 0.2), active=False,
           components=[point_light(2.5, 6.0, (1.0, 0.12, 0.08, 1))])
 

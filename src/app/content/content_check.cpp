@@ -3,6 +3,8 @@
 #include "app/content/content_check.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdio>
 #include <exception>
 #include <fstream>
 #include <iterator>
@@ -106,6 +108,7 @@ public:
         sprites();
         settings();
         routes();
+        sizes();
         return findings_.take();
     }
 
@@ -451,6 +454,36 @@ private:
                 }
             }
         }
+    }
+
+    // ---- sizes: what a phone downloads and holds ----
+
+    void sizes() {
+        within_budget(dir_, content_budget_bytes, "the game's download");
+        within_budget(dir_ / "textures", texture_budget_bytes, "the texture set a phone holds");
+    }
+
+    void within_budget(const fs::path& folder, std::uintmax_t budget, const char* what) {
+        const std::uintmax_t bytes = bytes_under(folder);
+        if (bytes > budget)
+            findings_.add(folder,
+                          megabytes(bytes) + " in all, more than the " + megabytes(budget) + " of " + what);
+    }
+
+    static std::uintmax_t bytes_under(const fs::path& folder) {
+        std::uintmax_t bytes = 0;
+        std::error_code code;
+        for (fs::recursive_directory_iterator it(folder, code), end; !code && it != end; it.increment(code)) {
+            if (it->is_regular_file(code))
+                bytes += it->file_size(code);
+        }
+        return bytes;
+    }
+
+    static std::string megabytes(std::uintmax_t bytes) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.1f MB", static_cast<double>(bytes) / 1e6);
+        return text;
     }
 
     fs::path dir_;

@@ -314,6 +314,20 @@ const Corruption corruptions[] = {
          });
      },
      "routes/night_6.json: ", "no route "},
+    // Sizes: a file that takes the texture set, or the whole download, past its budget. The files are
+    // sparse, so they weigh their size without taking the disk.
+    {"textures_past_their_budget",
+     [](ContentCopy& c) {
+         c.write("textures/extra.png", "");
+         fs::resize_file(c.path() / "textures/extra.png", app::texture_budget_bytes);
+     },
+     "textures: ", "MB in all, more than the 24.0 MB of the texture set"},
+    {"download_past_its_budget",
+     [](ContentCopy& c) {
+         c.write("sounds/extra.ogg", "");
+         fs::resize_file(c.path() / "sounds/extra.ogg", app::content_budget_bytes);
+     },
+     ".: ", "MB in all, more than the 60.0 MB of the game's download"},
 };
 
 class BrokenContent : public ::testing::TestWithParam<Corruption> {};

@@ -1,17 +1,20 @@
 // The art the scenes name is there and fits them: every model a renderer of a scene names is a file of
 // content/models that reads, wears only materials the game has and slots its renderer holds, and
-// stays near the box the renderer stretches it over (which the renderer culls it by); no model file
-// is left that no scene names. Every person the game addresses draws a skinned model whose joints are
-// the scene objects its poses turn, built in the bind pose those objects stand in.
+// stays near the box the renderer stretches it over (which the renderer culls it by); every slot past
+// the first a renderer holds is worn by a part of its model, so a material the game puts there shows;
+// no model file is left that no scene names. Every person the game addresses draws a skinned model
+// whose joints are the scene objects its poses turn, built in the bind pose those objects stand in.
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <set>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "app/content/content_check.h"
 #include "app/desktop/gltf_model.h"
 #include "app/desktop/primitive_meshes.h"
 
@@ -193,6 +196,35 @@ TEST(PersonContent, EveryPersonTheGameAddressesDrawsASkinnedModelMovedByTheJoint
     }
 }
 
+std::optional<velmora::desktop::Model> model_named(const std::string& name) {
+    std::ifstream in(content / "models" / (name + ".glb"), std::ios::binary);
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                          std::istreambuf_iterator<char>());
+    std::string error;
+    return velmora::desktop::parse_glb(bytes, error);
+}
+
+// A slot no part of a model wears is never drawn, as the emergency lamp's lenses and the banner's words
+// were not while they were slots of a plain box, lit and swapped with nothing to show for it. Slot 0
+// may go unworn, by a model dressed wholly in its own materials (the desk's wood and steel); a hand's
+// slot 1 is what she holds, drawn by objects of its own.
+TEST(ModelContent, EverySlotPastTheFirstARendererHoldsIsWornByAPartOfItsModel) {
+    const std::set<std::string> holding = {"tangan_obat", "tangan_hp"};
+    std::map<std::string, std::set<int>> worn;
+    for (const auto& [name, uses] : models_named()) {
+        const auto model = model_named(name);
+        ASSERT_TRUE(model) << name;
+        for (const auto& surface : model->surfaces)
+            worn[name].insert(surface.slot);
+        for (const auto& use : uses) {
+            for (int slot = 1; slot < static_cast<int>(use.slots); ++slot) {
+                EXPECT_TRUE(worn[name].contains(slot) || holding.contains(name))
+                    << use.where << " holds slot " << slot << ", which no part of " << name << " wears";
+            }
+        }
+    }
+}
+
 TEST(ModelContent, NoModelFileIsLeftThatNoSceneNames) {
     const auto named = models_named();
     for (const auto& entry : std::filesystem::directory_iterator(content / "models"))
@@ -223,7 +255,7 @@ TEST(TextureContent, EveryTextureAMaterialNamesIsThereAndTheSetFitsAPhone) {
         const std::string stem = file.substr(0, file.rfind('_'));
         EXPECT_TRUE(named.count(stem)) << file << " belongs to no material's texture";
     }
-    EXPECT_LT(bytes, 24u * 1024 * 1024) << "the texture set is " << bytes << " bytes";
+    EXPECT_LE(bytes, velmora::app::texture_budget_bytes) << "the texture set is " << bytes << " bytes";
 }
 
 }  // namespace
