@@ -32,11 +32,11 @@ Frame frame_of(int night, const std::string& at) {
 // On the fourth night (seed 1) the nurse opens the bathroom door onto a black room at 156.3 s and
 // switches its light on at 156.75 s: the ceiling lamp, the lightmap set with the bathroom lit and the
 // black cover over its doorway all change in that frame. The patch is the bathroom seen through the
-// doorway, past the door's swing and before she turns to look at the mother.
+// doorway, clear of its frame's jamb, past the door's swing and before she turns to look at the mother.
 TEST(WindowWardPictures, TheBathroomIsBrighterWithItsLightOn) {
     if (!can_take_pictures())
         GTEST_SKIP() << "needs the desktop build and xvfb-run";
-    const Patch doorway{860, 150, 940, 450};
+    const Patch doorway{880, 150, 940, 450};
     const double off = frame_of(3, "156.7").luminance(doorway);
     const double on = frame_of(3, "156.8").luminance(doorway);
     ASSERT_GE(off, 0.0) << "no picture with the light off";
