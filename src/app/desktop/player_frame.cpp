@@ -18,6 +18,10 @@
 #include "engine/prefs/prefs.h"
 #include "game/common/stored_keys.h"
 
+#ifdef __EMSCRIPTEN__
+#include "app/web/browser_report.h"
+#endif
+
 namespace velmora::desktop {
 
 bool PlayerFrame::read_events() {
@@ -36,6 +40,9 @@ void PlayerFrame::step(double dt) {
     input_.before_frame();
     engine_.step(dt);
     input_.after_frame();
+#ifdef __EMSCRIPTEN__
+    web::report_frame(engine_);
+#endif
     if (sound_ && engine_.scene()) {
         sound_->update(*engine_.scene(), dt);
         if (recording_)

@@ -25,20 +25,36 @@ mergeInto(LibraryManager.library, {
 
   // Browsers start a page's sound stopped until the player touches or clicks it; the page calls this
   // (Module.resumeAudio) on every such gesture, which lets the game's OpenAL contexts play.
-  $velmoraResumeAudio__deps: ['$AL'],
-  $velmoraResumeAudio: function() {
+  // The page also holds the sound while it is hidden (Module.suspendAudio) and reports the contexts'
+  // states to a test (Module.audioStates).
+  $velmoraAudioContexts__deps: ['$AL'],
+  $velmoraAudioContexts: function() {
+    var contexts = [];
     for (var id in AL.contexts) {
       var context = AL.contexts[id];
-      if (context && context.audioCtx && context.audioCtx.state === 'suspended') context.audioCtx.resume();
+      if (context && context.audioCtx) contexts.push(context.audioCtx);
     }
+    return contexts;
+  },
+  $velmoraResumeAudio__deps: ['$velmoraAudioContexts'],
+  $velmoraResumeAudio: function() {
+    velmoraAudioContexts().forEach(function(audio) { if (audio.state === 'suspended') audio.resume(); });
+  },
+  $velmoraSuspendAudio__deps: ['$velmoraAudioContexts'],
+  $velmoraSuspendAudio: function() {
+    velmoraAudioContexts().forEach(function(audio) { if (audio.state === 'running') audio.suspend(); });
   },
 
   // The game has drawn its first frame: the page takes its loading screen away, and from now on
   // resumes the game's sound on the player's gestures.
-  velmora_first_frame_drawn__deps: ['$velmoraResumeAudio'],
+  velmora_first_frame_drawn__deps: ['$velmoraResumeAudio', '$velmoraSuspendAudio', '$velmoraAudioContexts'],
   velmora_first_frame_drawn__sig: 'v',
   velmora_first_frame_drawn: function() {
     Module['resumeAudio'] = velmoraResumeAudio;
+    Module['suspendAudio'] = velmoraSuspendAudio;
+    Module['audioStates'] = function() {
+      return velmoraAudioContexts().map(function(audio) { return audio.state; });
+    };
     velmoraResumeAudio();
     if (Module['firstFrameDrawn']) Module['firstFrameDrawn']();
   },

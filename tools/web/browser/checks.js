@@ -1,29 +1,29 @@
-// The browser build's checks, in headless Chromium with touch (node checks.js SITE_DIR [DESKTOP_LOBBY_PNG]):
-//   1. a touch tap on New Game in the start menu starts the first night;
-//   2. a link of the start menu opens in a new tab that has no way back into the game;
-//   3. the autopilot's first night, played in the page, reaches "Ending 1/9";
-//   4. a reload shows Continue: the stored progress survived in IndexedDB;
-//   5. the lobby after the lift ride is drawn as the window tests want it, and, given the desktop's
-//      picture of the same moment, close to it.
+// The browser build's checks, in headless Chromium (node checks.js SITE_DIR [DESKTOP_LOBBY_PNG]):
+//   0. the first download is under 15 MB compressed;
+//   1. a link of the start menu opens in a new tab that has no way back into the game;
+//   2. the autopilot's first night, played in the page, reaches "Ending 1/9";
+//   3. a reload shows Continue: the stored progress survived in IndexedDB;
+//   4. the lobby after the lift ride is drawn as the window tests want it, and, given the desktop's
+//      picture of the same moment, close to it;
+//   5. in a desktop browser the keyboard, the mouse and a gamepad play her (desktop_checks.js);
+//   6. on a phone, the first touch lets the sound play, several fingers at once, and the hidden page
+//      holding the night and its sound (phone_checks.js);
+//   7. the browser killed while it copies the stored keys leaves them whole (store_checks.js).
 // Each check prints one line; the last line is the plain count of passed and failed checks.
 'use strict';
 
 const fs = require('fs');
 const { serve, launch, waitInPage } = require('./chromium.js');
 const pictures = require('./pictures.js');
+const { at, printed, reportPageError, openPage, waitForMenu } = require('./game_page.js');
+const phoneChecks = require('./phone_checks.js');
+const desktopChecks = require('./desktop_checks.js');
+const storeChecks = require('./store_checks.js');
 
 const site = process.argv[2] || 'build-web';
 const desktopLobby = process.argv[3];
 // The page's lobby, kept for a person to look at.
 const lobbyFile = require('path').join(require('os').tmpdir(), 'velmora-web-lobby.png');
-
-// Where the start menu's buttons are on a 1280x720 screen (content/scenes/scene_menu_awal.json).
-const NEW_GAME = { x: 640, y: 240 };
-const CONTINUE_LABEL = { x0: 540, y0: 320, x1: 740, y1: 360 };
-// The start menu's "Try another game", which opens the maker's page of games.
-const OTHER_GAMES = { x: 640, y: 540 };
-// The content warning's Continue button.
-const WARNING_CONTINUE = { x0: 820, y0: 570, x1: 1140, y1: 645 };
 
 let passed = 0, failed = 0;
 async function check(name, body) {
@@ -38,35 +38,6 @@ async function check(name, body) {
   }
 }
 
-const printed = (page) => page.evaluate(() => window.velmora.lines.join('\n'));
-
-// The program's end (exit()) reaches the page as an ExitStatus; anything else is worth a line.
-function reportPageError(error) {
-  if (!/ExitStatus/.test(error.message)) console.log('web: page error: ' + error.message);
-}
-
-async function openPage(browser, url) {
-  const page = await browser.newPage();
-  page.on('pageerror', reportPageError);
-  await page.goto(url);
-  return page;
-}
-
-// The start menu is up once its New Game label is drawn where the scene has it. A new profile's
-// first menu opens with the content warning over it, whose red Continue button a finger taps.
-async function waitForMenu(page) {
-  const deadline = Date.now() + 60000;
-  while (Date.now() < deadline) {
-    const shot = await pictures.fromPng(await page.screenshot({ type: 'png' }));
-    if (shot.count(430, 195, 850, 285, pictures.bright) > (420 * 90) / 50) return shot;
-    const { x0, y0, x1, y1 } = WARNING_CONTINUE;
-    if (shot.count(x0, y0, x1, y1, pictures.titleRed) > ((x1 - x0) * (y1 - y0)) / 2)
-      await page.touchscreen.tap((x0 + x1) / 2, (y0 + y1) / 2);
-    await new Promise((resolve) => setTimeout(resolve, 500));
-  }
-  throw new Error('the start menu did not show within 60 s; the page printed:\n' + (await printed(page)));
-}
-
 async function main() {
   const server = await serve(site);
   const { browser, close } = await launch({ touch: true });
@@ -77,20 +48,11 @@ async function main() {
       return `${(bytes / 1e6).toFixed(1)} MB`;
     });
 
-    await check('a touch on New Game starts the first night', async () => {
-      const page = await openPage(browser, server.url);
-      await waitForMenu(page);
-      await page.touchscreen.tap(NEW_GAME.x, NEW_GAME.y);
-      await waitInPage(page, () => window.velmora.lines.some((line) => line.includes('skenario:0')), 60,
-        'the night did not start after the tap');
-      await page.close();
-    });
-
     await check('a link of the start menu opens in a new tab, cut off from the game', async () => {
       const page = await openPage(browser, server.url);
       await waitForMenu(page);
       const opened = new Promise((resolve) => browser.once('targetcreated', resolve));
-      await page.touchscreen.tap(OTHER_GAMES.x, OTHER_GAMES.y);
+      await page.touchscreen.tap(at.otherGames.x, at.otherGames.y);
       const target = await Promise.race([opened, new Promise((resolve) => setTimeout(() => resolve(null), 10000))]);
       if (!target) throw new Error('no tab opened within 10 s of the tap');
       const url = target.url();
@@ -130,7 +92,7 @@ async function main() {
       const stored = await autopilotPage.evaluate(() =>
         new TextDecoder().decode(Module.FS.readFile('/profile/prefs.json')));
       if (!/"id_skenario":\s*1\b/.test(stored)) throw new Error('the stored keys after the reload:\n' + stored);
-      const { x0, y0, x1, y1 } = CONTINUE_LABEL;
+      const { x0, y0, x1, y1 } = at.continueLabel;
       if (menu.count(x0, y0, x1, y1, pictures.bright) < ((x1 - x0) * (y1 - y0)) / 40)
         throw new Error('the Continue label is not drawn as a button that can be pressed');
       await autopilotPage.browserContext().close();
@@ -156,8 +118,15 @@ async function main() {
       if (problems.length) throw new Error(problems.join('; '));
       return note;
     });
+
+    await desktopChecks.run({ check, browser, url: server.url });
   } finally {
     await close();
+  }
+  try {
+    await phoneChecks.run({ check, url: server.url });
+    await storeChecks.run({ check, url: server.url });
+  } finally {
     server.stop();
   }
   console.log(`web: ${passed} passed, ${failed} failed`);

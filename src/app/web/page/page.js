@@ -13,6 +13,8 @@
   // The scenes whose content comes with the first download; any other waits for the rest.
   const START_SCENES = ['splash', 'scene_menu_awal'];
   const PROFILE = '/profile';
+  // The stored keys' file in it (kPrefsFileName in src/engine/prefs/profile_dir.h).
+  const STORE_FILE = 'prefs.json';
 
   const canvas = document.getElementById('canvas');
   const loading = document.getElementById('loading');
@@ -30,7 +32,21 @@
     storeWrites: 0,     // copies of the stored keys finished into IndexedDB
     storeBusy: false,   // a copy is under way or waiting
     storeError: null,
+    // For a test that kills the browser during a copy: the copies asked for (one a change of the
+    // stored keys), the stored keys' text as each of the last few was asked for, and how many had
+    // been asked for when the last finished copy began and when the copy under way began (a copy
+    // holds the text of that ask or a later one).
+    storeAsked: 0,
+    storeTexts: [],
+    storeCopiedFrom: 0,
+    storeCopyingFrom: 0,
+    frame: null,        // the latest frame the player played (src/app/web/browser_report.cpp)
+    frames: [],         // and those before it, the last few seconds of them
+    // The states of the game's sound ('suspended' until a touch or a click lets it play, 'running').
+    audioStates: () => (Module.audioStates ? Module.audioStates() : []),
   };
+  const FRAMES_KEPT = 600;
+  const STORE_TEXTS_KEPT = 50;
   window.velmora = report;
 
   // ---- the command line: only the page's own few settings come from its address ----
@@ -44,6 +60,7 @@
     seconds: /^[0-9]+(\.[0-9]+)?$/,
     'render-scale': /^(auto|[01](\.[0-9]+)?)$/,
     at: /^[0-9]+(\.[0-9]+)?$/,
+    'hand-over': /^[0-9]+(\.[0-9]+)?$/,
   };
   for (const [name, pattern] of Object.entries(allowed)) {
     const value = query.get(name);
@@ -131,10 +148,27 @@
     walk(Module.FS.lookupPath(PROFILE).node);
     lastCopyAt = now;
   }
+  function noteStoreText() {
+    report.storeAsked++;
+    let text = null;
+    try {
+      text = new TextDecoder().decode(Module.FS.readFile(PROFILE + '/' + STORE_FILE));
+    } catch (error) {
+      // No store yet.
+    }
+    report.storeTexts.push(text);
+    if (report.storeTexts.length > STORE_TEXTS_KEPT) report.storeTexts.shift();
+  }
   function persistProfile() {
+    noteStoreText();
+    copyProfile();
+  }
+  function copyProfile() {
     report.storeBusy = true;
     if (storeRunning) { storeAgain = true; return; }
     storeRunning = true;
+    const asked = report.storeAsked;
+    report.storeCopyingFrom = asked;
     stampChangedFiles();
     Module.FS.syncfs(false, (error) => {
       storeRunning = false;
@@ -143,8 +177,9 @@
         console.error('velmora: cannot keep the progress in IndexedDB:', error);
       } else {
         report.storeWrites++;
+        report.storeCopiedFrom = asked;
       }
-      if (storeAgain) { storeAgain = false; persistProfile(); return; }
+      if (storeAgain) { storeAgain = false; copyProfile(); return; }
       report.storeBusy = false;
     });
   }
@@ -202,6 +237,21 @@
     document.addEventListener(type, onGesture, { passive: true, capture: true });
   }
 
+  // ---- a hidden page (another tab, the phone's screen off) ----
+  // The game gets no frames while the page is hidden and pauses the night at the first one after it
+  // (a hidden window is one the player has looked away from), but the sound already playing would go
+  // on meanwhile: it is held from the moment the page hides, and let go two frames after it shows
+  // again, once the game has paused what it plays.
+  document.addEventListener('visibilitychange', () => {
+    if (document.visibilityState === 'hidden') {
+      if (Module.suspendAudio) Module.suspendAudio();
+    } else {
+      requestAnimationFrame(() => requestAnimationFrame(() => {
+        if (document.visibilityState === 'visible' && Module.resumeAudio) Module.resumeAudio();
+      }));
+    }
+  });
+
   function showTurnHint() {
     const portrait = matchMedia('(orientation: portrait)').matches;
     const touch = matchMedia('(pointer: coarse)').matches;
@@ -229,6 +279,11 @@
         showRestProgress();
       }
       return false;
+    },
+    frameReport: (frame) => {
+      report.frame = frame;
+      report.frames.push(frame);
+      if (report.frames.length > FRAMES_KEPT) report.frames.shift();
     },
     firstFrameDrawn: () => {
       if (report.firstFrameAt === null) report.firstFrameAt = performance.now() - report.started;
