@@ -187,8 +187,10 @@ web:
 web-serve: web
 	python3 tools/web/serve.py --port $(WEB_PORT) --dir $(WEB_DIR)
 
-# The page in headless Chromium: New Game tapped with touch events, the autopilot's first night to
-# its ending, Continue after a reload, and the lobby's picture (tools/web/browser/).
+# The page in headless Chromium, played as a person plays it (touch with several fingers, the sound
+# until the first touch and while hidden, keys, mouse and a gamepad), the autopilot's first night to
+# its ending, Continue after a reload, the lobby's picture, and the browser killed while it copies
+# the stored keys (tools/web/browser/).
 web-test: web
 	@tools/web/browser/run_checks.sh $(WEB_DIR)
 

@@ -48,6 +48,12 @@ const LightmapLayout* BakedLighting::layout(const std::filesystem::path& content
     return layout_ ? &*layout_ : nullptr;
 }
 
+void BakedLighting::forget_missing() {
+    if (!layout_)
+        layout_read_ = false;
+    std::erase_if(textures_, [](const auto& entry) { return entry.second == 0; });
+}
+
 GLuint BakedLighting::colour_atlas(const LightmapSettings* settings, int index) {
     if (!settings || settings->serial() == 0)
         return texture(start_atlas(index));

@@ -35,6 +35,9 @@ public:
     // The colour atlas `index` of the set in use (the scene's start lighting until the game puts a set
     // in); 0 when the set has no such atlas or its picture cannot be read.
     GLuint colour_atlas(const LightmapSettings* settings, int index);
+    // Lets a missing layout and the atlases that could not be read be tried again (see
+    // ModelLibrary::forget_missing).
+    void forget_missing();
 
 private:
     GLuint texture(const std::string& relative_path);

@@ -36,8 +36,8 @@ struct UploadedModel {
 };
 
 // The scene's named models (content/models/NAME.glb), read and uploaded the first time one is drawn,
-// so a scene's download holds only what it shows. A model that cannot be read is reported once and
-// drawn as its box.
+// so a scene's download holds only what it shows. A model that cannot be read is reported and drawn
+// as its box until forget_missing().
 class ModelLibrary {
 public:
     ModelLibrary() = default;
@@ -47,6 +47,9 @@ public:
 
     // The model, or nullptr when the file is missing or unreadable.
     const UploadedModel* find(const std::filesystem::path& content_dir, const std::string& name);
+    // Lets the models that could not be read be tried again: content may have come since (the
+    // browser's page fetches the ward's while the start menu shows).
+    void forget_missing() { failed_.clear(); }
 
 private:
     std::map<std::string, UploadedModel> models_;

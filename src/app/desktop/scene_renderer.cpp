@@ -699,6 +699,13 @@ void SceneRenderer::draw(const Scene& scene, glm::ivec2 viewport) {
     }
     if (!camera || viewport.x <= 0 || viewport.y <= 0)
         return;
+    if (&scene != drawn_scene_ || scene.name() != drawn_scene_name_) {
+        drawn_scene_ = &scene;
+        drawn_scene_name_ = scene.name();
+        models_.forget_missing();
+        textures_.forget_missing();
+        baked_.forget_missing();
+    }
 
     // The scene's frame is left-handed: x right, y up, z forward.
     const GameObject& eye_object = camera->game_object();

@@ -153,6 +153,10 @@ private:
     // The intensity each baked lamp (by object id) had when first seen: the one it was baked at.
     std::map<int, float> baked_intensity_;
     const Scene* baked_intensity_scene_ = nullptr;
+    // The scene drawn last, by address and name: a scene loaded since is drawn with another try at
+    // the content that was missing before.
+    const Scene* drawn_scene_ = nullptr;
+    std::string drawn_scene_name_;
     GLuint depth_program_ = 0;
     GLint depth_model_ = -1, depth_view_projection_ = -1;
     std::map<std::pair<std::string, MeshDetail>, Mesh> meshes_;

@@ -96,6 +96,19 @@ void SurfaceTextures::make_plain() {
     plain_.normal = upload(flat, 1, 1);
 }
 
+void SurfaceTextures::forget_missing() {
+    std::erase_if(loaded_, [&](const auto& entry) {
+        const SurfaceMaps& maps = entry.second;
+        if (maps.colour != plain_.colour && maps.normal != plain_.normal)
+            return false;
+        if (maps.colour != plain_.colour)
+            glDeleteTextures(1, &maps.colour);
+        if (maps.normal != plain_.normal)
+            glDeleteTextures(1, &maps.normal);
+        return true;
+    });
+}
+
 const SurfaceMaps& SurfaceTextures::maps(const std::filesystem::path& content_dir,
                                          const std::string& texture) {
     if (!plain_.colour)

@@ -33,6 +33,8 @@ public:
     // for the slowest picture rather than for them all in a row); uploaded here, on the GL thread.
     void read_all(const std::filesystem::path& content_dir, const std::vector<std::string>& textures);
     bool has(const std::string& texture) const { return texture.empty() || loaded_.count(texture) != 0; }
+    // Lets the pictures that could not be read be tried again (see ModelLibrary::forget_missing).
+    void forget_missing();
 
 private:
     void make_plain();

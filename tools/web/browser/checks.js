@@ -5,10 +5,12 @@
 //   3. a reload shows Continue: the stored progress survived in IndexedDB;
 //   4. the lobby after the lift ride is drawn as the window tests want it, and, given the desktop's
 //      picture of the same moment, close to it;
-//   5. in a desktop browser the keyboard, the mouse and a gamepad play her (desktop_checks.js);
-//   6. on a phone, the first touch lets the sound play, several fingers at once, and the hidden page
+//   5. the ward's content that came after the start menu is read and drawn in the night
+//      (late_content_checks.js);
+//   6. in a desktop browser the keyboard, the mouse and a gamepad play her (desktop_checks.js);
+//   7. on a phone, the first touch lets the sound play, several fingers at once, and the hidden page
 //      holding the night and its sound (phone_checks.js);
-//   7. the browser killed while it copies the stored keys leaves them whole (store_checks.js).
+//   8. the browser killed while it copies the stored keys leaves them whole (store_checks.js).
 // Each check prints one line; the last line is the plain count of passed and failed checks.
 'use strict';
 
@@ -19,6 +21,7 @@ const { at, printed, reportPageError, openPage, waitForMenu } = require('./game_
 const phoneChecks = require('./phone_checks.js');
 const desktopChecks = require('./desktop_checks.js');
 const storeChecks = require('./store_checks.js');
+const lateContentChecks = require('./late_content_checks.js');
 
 const site = process.argv[2] || 'build-web';
 const desktopLobby = process.argv[3];
@@ -119,6 +122,7 @@ async function main() {
       return note;
     });
 
+    await lateContentChecks.run({ check, browser, url: server.url });
     await desktopChecks.run({ check, browser, url: server.url });
   } finally {
     await close();
