@@ -151,8 +151,7 @@ std::optional<std::chrono::microseconds> time_of_store(const std::vector<std::st
         return std::nullopt;
     const auto anchored = std::chrono::steady_clock::now();
     std::optional<std::chrono::microseconds> at;
-    int status = 0;
-    while (::waitpid(child, &status, WNOHANG) == 0) {
+    const auto look = [&] {
         if (const auto store = store_with(file, key)) {
             if (store->ints.at(key) != value && !at)
                 before = *store;
@@ -160,8 +159,15 @@ std::optional<std::chrono::microseconds> time_of_store(const std::vector<std::st
                 at = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() -
                                                                            anchored);
         }
+    };
+    int status = 0;
+    while (::waitpid(child, &status, WNOHANG) == 0) {
+        look();
         std::this_thread::sleep_for(std::chrono::microseconds(100));
     }
+    // The store may come between the last look and the exit: one look after it, whose time is then
+    // the latest the store can have been.
+    look();
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << arguments[0] << " did not finish";
     return at;
 }
