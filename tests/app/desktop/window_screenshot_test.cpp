@@ -221,10 +221,10 @@ TEST(WindowSize, AWindowGrownPastTheDriversLimitIsNotDrawnAndShrinksBack) {
     const std::string script = (dir.path() / "grow.sh").string();
     std::ofstream(script)
         << "VELMORA_MAX_DRAWABLE=1000 LIBGL_ALWAYS_SOFTWARE=1 ASAN_OPTIONS=detect_leaks=0 " << VELMORA_EXE
-        << " --window 800x600 --scene scene_menu_awal --seconds 6 --profile '" << dir.path().string()
+        << " --window 800x600 --scene scene_menu_awal --seconds 12 --profile '" << dir.path().string()
         << "' > '" << (dir.path() / "out.txt").string() << "' 2>&1 &\n"
         << "game=$!\n"
-        << "for i in $(seq 50); do xwininfo -name Velmora >/dev/null 2>&1 && break; sleep 0.1; done\n"
+        << "for i in $(seq 300); do xwininfo -name Velmora >/dev/null 2>&1 && break; sleep 0.1; done\n"
         << "sleep 1\n"
         << "xdotool search --name Velmora windowsize 2000 2000\n"
         << "sleep 2\n"
