@@ -95,7 +95,7 @@ async function run({ check, browser, url }) {
     await check('in a desktop browser a gamepad walks her, turns her, and pauses and resumes the night', async () => {
       if (!page) throw new Error('no night to play with the gamepad');
       await page.evaluate(() => window.testPad.plug());
-      // Each stick held for a second of the night's time: the software renderer's frame rate varies.
+      // Each stick held for a second or two of the night's time: the software renderer's frame rate varies.
       const standing = await latestFrame(page);
       await tiltPad(page, [0, -1, 0, 0]);
       await waitGameSeconds(page, 1);
@@ -108,7 +108,7 @@ async function run({ check, browser, url }) {
       if (moved(walked, await latestFrame(page)) > 1e-3) throw new Error('she walked on after the stick was let go');
 
       await tiltPad(page, [0, 0, 1, 0]);
-      await waitGameSeconds(page, 1);
+      await waitGameSeconds(page, 2);
       await tiltPad(page, [0, 0, 1, 0], { back: true });
       await waitFrames(page, 3);
       const turn = turned(walked, await latestFrame(page));
